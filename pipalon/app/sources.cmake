@@ -1,0 +1,8 @@
+# Files of pipalon/app: pure ones go to the core, windows to the UI library.
+list(APPEND PIPALON_CORE_SOURCES
+)
+list(APPEND PIPALON_UI_SOURCES
+  app/UiServices.h app/UiServices.cpp
+  app/HelpWindow.h app/HelpWindow.cpp
+  app/Startup.h app/Startup.cpp
+)

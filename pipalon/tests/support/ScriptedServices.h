@@ -1,0 +1,75 @@
+// Test double of the calculator's services: records every message box with its icon, title and
+// exact text, answers from a queue, runs our own modal dialogs through scripted handlers and never
+// blocks. Anything the script has no answer for is recorded as unexpected, and the dialog refused.
+#pragma once
+
+#include "app/UiServices.h"
+
+#include <QDialog>
+#include <QList>
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <optional>
+
+struct ShownMessage
+{
+    QMessageBox::Icon icon;
+    QString title;
+    QString text;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton;
+};
+
+class ScriptedServices : public UiServices
+{
+public:
+    // Installs itself for its lifetime.
+    ScriptedServices();
+    ~ScriptedServices() override;
+
+    // --- script ---
+    // Answers for message boxes, in order; without one a box is answered with its default button
+    // (or Ok) and recorded as usual.
+    std::deque<QMessageBox::StandardButton> messageAnswers;
+    // Handlers for our own modal dialogs, in order: each gets the dialog (already laid out and
+    // shown offscreen) and returns the result code. Without one, the dialog is rejected and its
+    // objectName added to `unexpected`.
+    std::deque<std::function<int(QDialog &)>> modalScript;
+    std::deque<QString> openNames;
+    std::deque<QString> saveNames;
+    std::deque<std::optional<QFont>> fonts;
+    // Print dialog: the printer is switched to PDF output into this file; empty = cancelled.
+    std::deque<QString> printerFiles;
+
+    // --- record ---
+    QList<ShownMessage> messages;
+    QStringList modalDialogs;   // objectNames of the dialogs run modally
+    QStringList unexpected;     // interactions the script did not answer
+    QStringList helpPages;      // pages asked of the help viewer
+    int helpQuits = 0;
+    QString clipboard;
+
+    QStringList messageTexts() const;
+    void clearRecord();
+
+    QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                                        const QString &text, QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton) override;
+    int execModal(QDialog &dialog) override;
+    QString openFileName(QWidget *parent, const QString &caption, const QString &directory,
+                         const QString &filter) override;
+    QString saveFileName(QWidget *parent, const QString &caption, const QString &directory,
+                         const QString &filter) override;
+    std::optional<QFont> chooseFont(QWidget *parent, const QFont &initial) override;
+    bool choosePrinter(QWidget *parent, QPrinter &printer) override;
+    void setClipboardText(const QString &text) override;
+    QString clipboardText() override;
+    void showHelp(const QString &page) override;
+    void quitHelp() override;
+
+    // Last captions of the file dialogs asked, for tests of their texts.
+    QString lastFileCaption;
+    QString lastFileFilter;
+    QString lastFileDirectory;
+};

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build, the tests and a screenshot need; only what is missing,
+# so a second run costs a few dpkg queries.
+set -euo pipefail
+packages=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev qt6-tools-dev-tools
+          libgtest-dev libgmock-dev libbenchmark-dev
+          xvfb xauth xdotool imagemagick poppler-utils)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+echo "Installing: ${missing[*]}"
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
