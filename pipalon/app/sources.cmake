@@ -1,5 +1,6 @@
 # Files of pipalon/app: pure ones go to the core, windows to the UI library.
 list(APPEND PIPALON_CORE_SOURCES
+  app/InputChecks.h app/InputChecks.cpp
 )
 list(APPEND PIPALON_UI_SOURCES
   app/UiServices.h app/UiServices.cpp
