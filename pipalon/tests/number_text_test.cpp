@@ -32,8 +32,9 @@ TEST_P(TextToRealTest, ReadsOrNamesTheFirstBadCharacter)
     const double value = TextToReal(QString::fromUtf8(c.text));
     EXPECT_EQ(InputsValid, c.valid) << c.text;
     EXPECT_EQ(ConversionCode, c.code) << c.text;
-    if (c.valid)
+    if (c.valid) {
         EXPECT_DOUBLE_EQ(value, c.value) << c.text;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
