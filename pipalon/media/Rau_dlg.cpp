@@ -1,0 +1,150 @@
+#include "media/Rau_dlg.h"
+
+#include "app/UiServices.h"
+#include "engine/CalcState.h"
+#include "engine/NumberText.h"
+#include "media/Rau_db.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+TRauDialog *RauDialog = nullptr;
+
+namespace {
+// The calculator's message for a text that is no number, naming the field by its label.
+QString inputErrorText(const QString &labelCaption)
+{
+    return QStringLiteral("Falsche Eingabe im Eingabefeld\n\"") + labelCaption + QStringLiteral("\"!");
+}
+} // namespace
+
+TRauDialog::TRauDialog(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("RauDialog"));
+    setWindowTitle(tr("Rauhigkeitswerte"));
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setPlainText(tr("Es ist turbulente Strömung vorhanden,\n"
+                           "deshalb muß der Rauhigkeitswert des\n"
+                           "Rohres angegeben werden:"));
+    // A note, not an input: flat, borderless and on silver like the dialog face.
+    Memo1->setReadOnly(true);
+    Memo1->setFocusPolicy(Qt::NoFocus);
+    Memo1->setFrameShape(QFrame::NoFrame);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QPalette memoPalette = Memo1->palette();
+    memoPalette.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
+    memoPalette.setColor(QPalette::Text, Qt::black);
+    Memo1->setPalette(memoPalette);
+    const QFontMetrics fm(Memo1->font());
+    int memoWidth = 0;
+    for (const QString &line : Memo1->toPlainText().split(QLatin1Char('\n')))
+        memoWidth = qMax(memoWidth, fm.horizontalAdvance(line));
+    Memo1->setFixedSize(memoWidth + 16, 3 * fm.lineSpacing() + 12);
+
+    Label1 = new QLabel(tr("Rauhigkeitswert in mm:"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Edit1 = new QLineEdit(QStringLiteral("0,1"), this);
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Label1->setBuddy(Edit1);
+
+    Dabank = new QPushButton(tr("Datenbank"), this);
+    Dabank->setObjectName(QStringLiteral("Dabank"));
+    Dabank->setAutoDefault(false);
+    OKBtn = new QPushButton(tr("OK"), this);
+    OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    OKBtn->setDefault(true);
+    CancelBtn = new QPushButton(tr("Abbrechen"), this);
+    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    CancelBtn->setAutoDefault(false);
+
+    auto *fieldRow = new QHBoxLayout;
+    fieldRow->addWidget(Label1);
+    fieldRow->addWidget(Edit1);
+
+    auto *buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(Dabank);
+    buttonRow->addStretch();
+    buttonRow->addWidget(OKBtn);
+    buttonRow->addWidget(CancelBtn);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Memo1);
+    layout->addSpacing(6);
+    layout->addLayout(fieldRow);
+    layout->addSpacing(6);
+    layout->addLayout(buttonRow);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(OKBtn, &QPushButton::clicked, this, &TRauDialog::OKBtnClick);
+    connect(CancelBtn, &QPushButton::clicked, this, &TRauDialog::CancelBtnClick);
+    connect(Dabank, &QPushButton::clicked, this, &TRauDialog::DabankClick);
+}
+
+void TRauDialog::OKBtnClick()
+{
+    InputsValid = true;
+    const double roughness = TextToReal(Edit1->text());
+    if (!InputsValid) {
+        UiServices::error(this, inputErrorText(Label1->text()));
+        Edit1->setFocus();
+        return;
+    }
+    // A negative roughness has no physical meaning and gives no friction factor; 0 is a smooth pipe.
+    if (roughness < 0) {
+        UiServices::error(this, tr("Der Rauhigkeitswert darf nicht negativ sein!"));
+        Edit1->setFocus();
+        return;
+    }
+    Calc().Rauhigkeit = roughness;
+    Calc().CalculationAborted = false;
+    accept();
+}
+
+void TRauDialog::CancelBtnClick()
+{
+    Calc().CalculationAborted = true;
+    reject();
+}
+
+void TRauDialog::DabankClick()
+{
+    if (RauDatenbank)
+        UiServices::instance().execModal(*RauDatenbank);
+}
+
+void TRauDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    Edit1->setFocus();
+}
+
+// Escape is the cancel button; the close box (reject without a button) leaves the flags alone.
+void TRauDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        CancelBtnClick();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool askRoughness()
+{
+    if (RauDialog)
+        UiServices::instance().execModal(*RauDialog);
+    return !Calc().CalculationAborted;
+}
