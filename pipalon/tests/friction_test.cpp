@@ -112,7 +112,7 @@ TEST_P(FrictionGuard, SmoothPipesAtHighReynoldsNumbersConvergeInsteadOfNaN)
 
 INSTANTIATE_TEST_SUITE_P(Cases, FrictionGuard,
                          ::testing::Values(DivergingCase{0, 5.9e6}, DivergingCase{0, 1e7},
-                                           DivergingCase{0, 1e9}, DivergingCase{1e-5, 1.2e7},
+                                           DivergingCase{0, 1e9}, DivergingCase{1e-5, 1.25e7},
                                            DivergingCase{1e-5, 1e8}));
 
 TEST(FrictionGuard, AirAtTenBarInDn500AtTwentyMetresPerSecond)
