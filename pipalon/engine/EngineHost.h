@@ -19,3 +19,13 @@ public:
     // Shows one engine message; "\n" separates its lines.
     virtual void showMessage(EngineMessageKind kind, const QString &text) = 0;
 };
+
+// A host for runs that must neither ask nor show anything, such as the characteristic curve,
+// where the engine itself suppresses its dialogs and messages: a request is answered with
+// cancel and a message is dropped.
+class QuietEngineHost : public EngineHost
+{
+public:
+    bool askRoughness() override { return false; }
+    void showMessage(EngineMessageKind, const QString &) override {}
+};

@@ -9,6 +9,13 @@
 // Below this Reynolds number the flow counts as laminar.
 constexpr double LaminarLimit = 2320.0;
 
+// A written result whose Reynolds number lies from 2200 up to and including 2320 comes with a
+// warning that the flow is in the transition between the two forms.
+constexpr bool InTransitionRange(double reynolds)
+{
+    return reynolds >= 2200.0 && reynolds <= LaminarLimit;
+}
+
 struct FlowPoint
 {
     double velocity = 0;          // m/s

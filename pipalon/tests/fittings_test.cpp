@@ -182,6 +182,7 @@ TEST(Fittings, BranchPiecesComputeThroughPassageAndBranchPipe)
         {5, 0, 1.0, 0.33, 0.48},  {5, 1, 1.0, 0.35, 1.28},   {5, 0, 0.5, 0.015, 0.44},
         {5, 1, 0.1, -0.02, 0.915}, {6, 0, 0.4, 0.19, 0},       {6, 1, 0.4, 0.3, 0.08},
         {6, 0, 1.0, -0.54, 0.37}, {6, 1, 0.0, 0.04, -1.2},
+        {5, 0, 1.5, 0.33, 0.48},  {6, 1, -0.5, 0.04, -1.2}, // branch flow beyond the total or negative: end values
     };
     for (const BranchCase &c : cases) {
         CalcState s = fittingState(5, c.type, {100}, c.option);

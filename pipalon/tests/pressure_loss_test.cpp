@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <deque>
+#include <numbers>
 #include <vector>
 
 namespace {
@@ -114,7 +115,8 @@ CalcState pipeAtReynolds(double re)
     CalcState s = element(1, 1, 100, 10);
     s.Dichte = 1000;
     s.Viskositaet = 1000;
-    s.Volumenstrom = re / 100 / 1000 * 1000 / 1000 * (100.0 * 100 * 3.141592653589793 * 36) / (4 * 10000);
+    const double w = re / 1e5; // Re = 100 mm · 1000 kg/m³ · w · 1000 / 1000
+    s.Volumenstrom = w * 100.0 * 100 * std::numbers::pi * 36 / (4 * 10000);
     return s;
 }
 
@@ -136,6 +138,15 @@ TEST(CalcPressureLoss, LaminarBelowAndTurbulentFrom2320)
     EXPECT_EQ(host.roughnessRequests, 1);
     EXPECT_DOUBLE_EQ(s.Rohrreibungszahl, FrictionFactor(0.1, 2320, 100));
     EXPECT_TRUE(host.messages.empty());
+}
+
+TEST(TransitionRange, From2200UpToAndIncluding2320)
+{
+    EXPECT_FALSE(InTransitionRange(2199.99));
+    EXPECT_TRUE(InTransitionRange(2200));
+    EXPECT_TRUE(InTransitionRange(2250));
+    EXPECT_TRUE(InTransitionRange(2320));
+    EXPECT_FALSE(InTransitionRange(2320.01));
 }
 
 TEST(CalcPressureLoss, LaminarCircularPipe)
@@ -245,6 +256,16 @@ TEST(CalcPressureLoss, CharacteristicRunAsksNothingAndShowsNothing)
     run(s, host);
     EXPECT_EQ(host.roughnessRequests, 0);
     EXPECT_NEAR(s.Dp_bar, 0.51338, 1e-5);
+    EXPECT_FALSE(s.CalculationAborted);
+
+    QuietEngineHost quiet;
+    CalcState again = element(1, 1, 50, 100);
+    again.CharacteristicRunning = true;
+    again.Rauhigkeit = 0.1;
+    CalcFlowState(again);
+    CalcPressureLoss(quiet, again);
+    EXPECT_FALSE(again.CalculationAborted);
+    EXPECT_EQ(again.Dp_bar, s.Dp_bar);
 
     CalcState valve = element(7, 2, 100);
     valve.Volumenstrom = 0.1;
