@@ -26,7 +26,7 @@ public:
     std::vector<QString> messages;
 };
 
-CalcState fittingState(int group, int type, std::initializer_list<double> va, int option = 0)
+CalcState fittingState(int group, int type, const std::vector<double> &va, int option = 0)
 {
     CalcState s;
     s.ElementGroup = group;
@@ -54,7 +54,7 @@ struct FittingCase
 {
     int group;
     int type;
-    std::initializer_list<double> va;
+    std::vector<double> va; // Va1 .. Va4 as far as given
     int option;
     double zeta;
     const char *text;
