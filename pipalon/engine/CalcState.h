@@ -23,7 +23,9 @@ struct CalcState
 
     // Further engine inputs.
     double Rauhigkeit = 0;  // mm, from the roughness dialog
-    int OptionChoice = 0;   // selected index (0 or 1) of the element's two-choice group
+    // Selected index (0 or 1) of the element's two-choice group; for the rectangular bend the
+    // surface choice of the extra element window.
+    int OptionChoice = 0;
     bool GasFlag = false;   // the medium is gaseous
 
     // Numeric results.

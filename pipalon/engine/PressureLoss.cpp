@@ -1,0 +1,194 @@
+// The calculation run of one element after its flow state: flow form, element loss, gas
+// correction, element count and result texts.
+#include "engine/PressureLoss.h"
+
+#include "engine/FlowState.h"
+#include "engine/NumberText.h"
+
+#include <algorithm>
+#include <cmath>
+
+QString LaminarMessage()
+{
+    return QStringLiteral("Mit den angegebenen Daten ergibt sich eine laminare Strömungsform. Eine "
+                          "Berechnung ist bei diesem Element nur für den turbulenten Bereich möglich!\n"
+                          "Bitte vergrößern Sie den Volumenstrom oder verkleinern Sie den Rohrdurchmesser!");
+}
+
+QString GasTooLargeMessage()
+{
+    return QStringLiteral("Der Druckverlust des gasförmigen Mediums ist zu groß, um berechnet werden "
+                          "zu können!\n"
+                          "Abhilfe: Volumenstrom verrringern oder Durchmesser vergrößern oder "
+                          "Eingangsdruck erhöhen.");
+}
+
+QString TransitionMessage()
+{
+    return QStringLiteral("Die Strömung liegt im Übergangsbereich zwischen laminarer und turbulenter "
+                          "Strömung. Das Rechenergebnis kann deshalb stark fehlerbehaftet sein!");
+}
+
+QString AnnulusWithoutCrossSectionMessage()
+{
+    return QStringLiteral("Der Innendurchmesser Di muß kleiner als der Außendurchmesser D sein, "
+                          "sonst hat der Kreisring keinen Strömungsquerschnitt!");
+}
+
+namespace {
+
+void report(EngineHost &host, const CalcState &s, const QString &text)
+{
+    if (!s.CharacteristicRunning)
+        host.showMessage(EngineMessageKind::Error, text);
+}
+
+// An element that cannot be calculated in laminar flow: its message, no loss of its own.
+void refuseLaminar(EngineHost &host, CalcState &s)
+{
+    report(host, s, LaminarMessage());
+    s.CalculationAborted = true;
+    s.Dp_bar = 0;
+}
+
+void storeStraightZeta(CalcState &s, double zeta)
+{
+    s.Zeta = zeta;
+    storeText(s.ZetaText, FormatDecimal(zeta, 1), TextLength::Zeta);
+}
+
+} // namespace
+
+void CalcStraightPipeLoss(EngineHost &host, CalcState &s)
+{
+    const int t = s.ElementType;
+    const double re = s.Reynolds;
+    const double rho = s.Dichte;
+    const double w = s.Geschwindigkeit;
+    const double dh = s.Hydr_Durchmesser;
+    s.Rohrreibungszahl = 0;
+
+    if (s.LaminarFlow) {
+        switch (t) {
+        case 1: {
+            const double lambda = 64 / re;
+            s.Rohrreibungszahl = lambda;
+            storeStraightZeta(s, lambda * s.Va2 / s.Va1 * 1000);
+            s.Dp_bar = StraightPipeLoss(lambda, s.Va2, rho, w, s.Va1);
+            break;
+        }
+        case 2:
+        case 3:
+        case 4: {
+            const double factor = t == 3 ? RingFactor(s.Va1 / s.Va2)
+                                         : RectangleFactor(std::min(s.Va1, s.Va2) / std::max(s.Va1, s.Va2));
+            const double lambda = factor * 64 / re;
+            s.Rohrreibungszahl = lambda;
+            s.ZetaText.clear();
+            s.Dp_bar = StraightPipeLoss(lambda, s.Va3, rho, w, dh);
+            break;
+        }
+        case 5:
+            refuseLaminar(host, s); // no laminar law for an arbitrary shape
+            break;
+        default:
+            s.Dp_bar = 0;
+        }
+        return;
+    }
+
+    const double k = s.Rauhigkeit;
+    switch (t) {
+    case 1: {
+        const double lambda = FrictionFactor(k, re, s.Va1);
+        s.Rohrreibungszahl = lambda;
+        storeStraightZeta(s, lambda * s.Va2 / s.Va1 * 1000);
+        s.Dp_bar = StraightPipeLoss(lambda, s.Va2, rho, w, s.Va1);
+        break;
+    }
+    case 2:
+    case 3:
+    case 4:
+    case 5: {
+        const double lambda = FrictionFactor(k, re, dh);
+        s.Rohrreibungszahl = lambda;
+        storeStraightZeta(s, lambda * s.Va3 / dh * 1000);
+        s.Dp_bar = StraightPipeLoss(lambda, s.Va3, rho, w, dh);
+        break;
+    }
+    default:
+        s.Dp_bar = 0;
+    }
+}
+
+bool GasCorrection(EngineHost &host, CalcState &s)
+{
+    const double p1 = s.Eingangsdruck_bar;
+    const double t1 = s.Eingangstemperatur_K;
+    const double t2 = s.Ausgangstemperatur_K;
+    const double dp = s.Dp_bar;
+
+    bool calculable = !(dp > 0.5 * p1) && p1 > 0 && t1 > 0;
+    if (calculable) {
+        // p1² − p2² = 2 · p1 · Δp · T_mean / T1, solved for p1 − p2.
+        const double x = (t1 + t2) * (2 * dp / p1) * 0.5 / t1;
+        // A warmer outlet can push x past 1 although the loss passed the test above: the relation
+        // then has no real solution, and the loss counts as too large as well.
+        calculable = x <= 1;
+        if (calculable)
+            s.Dp_bar = (1 - std::sqrt(1 - x)) * p1;
+    }
+    if (calculable)
+        return true;
+
+    s.CalculationAborted = true;
+    if (s.CharacteristicRunning)
+        s.CharacteristicGasError = true;
+    else
+        host.showMessage(EngineMessageKind::Error, GasTooLargeMessage());
+    return false;
+}
+
+void CalcPressureLoss(EngineHost &host, CalcState &s)
+{
+    const int g = s.ElementGroup;
+    const int t = s.ElementType;
+    // Only this calculation's loss may reach the correction and the texts.
+    s.Dp_bar = 0;
+
+    if (g == 1 && t == 3 && !(s.Va1 > s.Va2)) {
+        report(host, s, AnnulusWithoutCrossSectionMessage());
+        s.CalculationAborted = true;
+    } else if (s.Reynolds < LaminarLimit) {
+        s.LaminarFlow = true;
+        if (g == 1)
+            CalcStraightPipeLoss(host, s);
+        else if (g == 10 && t == 1)
+            CalcFittingLoss(host, s);
+        else
+            refuseLaminar(host, s);
+    } else {
+        s.LaminarFlow = false;
+        if (g == 1) {
+            if (!s.CharacteristicRunning && !host.askRoughness())
+                s.CalculationAborted = true; // the values are still computed, but not written
+            CalcStraightPipeLoss(host, s);
+        } else {
+            CalcFittingLoss(host, s);
+        }
+    }
+
+    // An element already refused shows its own message only: no correction of a loss that will
+    // not be written.
+    if (s.GasFlag && !s.CalculationAborted)
+        GasCorrection(host, s);
+
+    s.Dp_bar = s.Va5 * s.Dp_bar;
+    storeText(s.DpBarText, FormatLarge(s.Dp_bar, 3, false), TextLength::Dp);
+    s.Dp_mbar = s.Dp_bar * 1000;
+    storeText(s.DpMbarText, FormatLarge(s.Dp_mbar, 3, false), TextLength::Dp);
+    if (g == 1)
+        storeText(s.LambdaText, FormatDecimal(s.Rohrreibungszahl, 4), TextLength::Lambda);
+    if (g == 5 && (t == 5 || t == 6))
+        storeText(s.DpAbzwText, FormatDecimal(s.Dp_abzw_mbar, 3), TextLength::Dp);
+}

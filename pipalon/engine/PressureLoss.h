@@ -1,0 +1,32 @@
+// Second calculation step: laminar or turbulent handling, the loss of straight pipes and fittings,
+// the gas correction, the element count and the result texts.
+//
+// The calculate command runs, after its input checks:
+//     CalcFlowState();
+//     CalcPressureLoss(host);
+// and writes a result column only when Calc().CalculationAborted is still clear.
+#pragma once
+
+#include "engine/CalcState.h"
+#include "engine/EngineHost.h"
+
+#include <QString>
+
+void CalcPressureLoss(EngineHost &host, CalcState &state = Calc());
+
+// The loss of the element in the state's flow form, without gas correction and element count.
+// Writes Dp_bar and the coefficient values and texts of the element.
+void CalcStraightPipeLoss(EngineHost &host, CalcState &state);
+void CalcFittingLoss(EngineHost &host, CalcState &state);
+
+// Corrects Dp_bar (bar, one element) for the expansion of a gas. Returns false, sets
+// CalculationAborted and reports (message, or CharacteristicGasError during the characteristic
+// run) when the loss cannot be calculated: above half the inlet pressure, or beyond the range of
+// the relation.
+bool GasCorrection(EngineHost &host, CalcState &state = Calc());
+
+// Texts the engine shows, also for the windows that report the same conditions.
+QString LaminarMessage();
+QString GasTooLargeMessage();
+QString TransitionMessage();
+QString AnnulusWithoutCrossSectionMessage();

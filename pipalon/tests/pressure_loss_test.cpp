@@ -1,0 +1,521 @@
+// The calculation run of one element: flow form, roughness request, straight pipes, gas
+// correction, element count and result texts, with a scripted host.
+#include "engine/CalcState.h"
+#include "engine/EngineHost.h"
+#include "engine/FlowState.h"
+#include "engine/PressureLoss.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <deque>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+struct ShownMessage
+{
+    EngineMessageKind kind;
+    QString text;
+};
+
+// Answers the roughness request from a script and records every message.
+class ScriptedHost : public EngineHost
+{
+public:
+    explicit ScriptedHost(CalcState &state) : m_state(state) {}
+
+    // Next answer of the roughness dialog: a roughness in mm, or cancel.
+    void answerRoughness(double mm) { m_answers.push_back(mm); }
+    void cancelRoughness() { m_answers.push_back(std::nan("")); }
+
+    bool askRoughness() override
+    {
+        ++roughnessRequests;
+        if (m_answers.empty()) {
+            ADD_FAILURE() << "roughness requested without a scripted answer";
+            return false;
+        }
+        const double answer = m_answers.front();
+        m_answers.pop_front();
+        if (std::isnan(answer))
+            return false;
+        m_state.Rauhigkeit = answer;
+        return true;
+    }
+
+    void showMessage(EngineMessageKind kind, const QString &text) override
+    {
+        messages.push_back({kind, text});
+    }
+
+    int roughnessRequests = 0;
+    std::vector<ShownMessage> messages;
+
+private:
+    CalcState &m_state;
+    std::deque<double> m_answers;
+};
+
+CalcState element(int group, int type, double va1, double va2 = 0, double va3 = 0, double va4 = 0)
+{
+    CalcState s;
+    s.ElementGroup = group;
+    s.ElementType = type;
+    s.Va1 = va1;
+    s.Va2 = va2;
+    s.Va3 = va3;
+    s.Va4 = va4;
+    s.Va5 = 1;
+    s.Volumenstrom = 10;
+    s.Dichte = 998.2;
+    s.Viskositaet = 1002;
+    s.Eingangsdruck_bar = 10;
+    s.Eingangstemperatur_K = 300 + 273.15;
+    s.Ausgangstemperatur_K = 250 + 273.15;
+    return s;
+}
+
+void run(CalcState &s, ScriptedHost &host)
+{
+    CalcFlowState(s);
+    CalcPressureLoss(host, s);
+}
+
+const QString laminarText = QStringLiteral(
+    "Mit den angegebenen Daten ergibt sich eine laminare Strömungsform. Eine Berechnung ist bei "
+    "diesem Element nur für den turbulenten Bereich möglich!\n"
+    "Bitte vergrößern Sie den Volumenstrom oder verkleinern Sie den Rohrdurchmesser!");
+
+TEST(CalcPressureLoss, WaterThroughFiftyMillimetresOverHundredMetres)
+{
+    CalcState s = element(1, 1, 50, 100);
+    ScriptedHost host(s);
+    host.answerRoughness(0.1);
+    run(s, host);
+
+    EXPECT_EQ(host.roughnessRequests, 1);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_FALSE(s.CalculationAborted);
+    EXPECT_FALSE(s.LaminarFlow);
+    EXPECT_EQ(s.GeschwText, "1,41");
+    EXPECT_EQ(s.ReynoldsText, "7,05E+0004");
+    EXPECT_EQ(s.LambdaText, "0,0257");
+    EXPECT_EQ(s.ZetaText, "51,4");
+    EXPECT_NEAR(s.Zeta, 51.39, 0.005);
+    EXPECT_EQ(s.DpMbarText, "513,384");
+    EXPECT_EQ(s.DpBarText, "0,513");
+    EXPECT_NEAR(s.Dp_bar, 0.51338, 1e-5);
+}
+
+// Flow that gives a Reynolds number of exactly `re` in a 100 mm pipe with ρ = 1000, η = 1000.
+CalcState pipeAtReynolds(double re)
+{
+    CalcState s = element(1, 1, 100, 10);
+    s.Dichte = 1000;
+    s.Viskositaet = 1000;
+    const double w = re / 1e5; // Re = 100 mm · 1000 kg/m³ · w · 1000 / 1000
+    s.Volumenstrom = w * 100.0 * 100 * std::numbers::pi * 36 / (4 * 10000);
+    return s;
+}
+
+TEST(CalcPressureLoss, LaminarBelowAndTurbulentFrom2320)
+{
+    CalcState s = element(1, 1, 100, 10);
+    ScriptedHost host(s);
+    CalcFlowState(s);
+    s.Reynolds = 2319.999;
+    CalcPressureLoss(host, s);
+    EXPECT_TRUE(s.LaminarFlow);
+    EXPECT_EQ(host.roughnessRequests, 0);
+    EXPECT_DOUBLE_EQ(s.Rohrreibungszahl, 64 / 2319.999);
+
+    s.Reynolds = 2320;
+    host.answerRoughness(0.1);
+    CalcPressureLoss(host, s);
+    EXPECT_FALSE(s.LaminarFlow);
+    EXPECT_EQ(host.roughnessRequests, 1);
+    EXPECT_DOUBLE_EQ(s.Rohrreibungszahl, FrictionFactor(0.1, 2320, 100));
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST(TransitionRange, From2200UpToAndIncluding2320)
+{
+    EXPECT_FALSE(InTransitionRange(2199.99));
+    EXPECT_TRUE(InTransitionRange(2200));
+    EXPECT_TRUE(InTransitionRange(2250));
+    EXPECT_TRUE(InTransitionRange(2320));
+    EXPECT_FALSE(InTransitionRange(2320.01));
+}
+
+TEST(CalcPressureLoss, LaminarCircularPipe)
+{
+    CalcState s = pipeAtReynolds(2250);
+    ScriptedHost host(s);
+    run(s, host);
+    ASSERT_NEAR(s.Reynolds, 2250, 1e-6);
+    EXPECT_TRUE(s.LaminarFlow);
+    EXPECT_FALSE(s.CalculationAborted);
+    const double lambda = 64 / s.Reynolds;
+    EXPECT_DOUBLE_EQ(s.Rohrreibungszahl, lambda);
+    EXPECT_DOUBLE_EQ(s.Zeta, lambda * 10 / 100 * 1000);
+    EXPECT_EQ(s.ZetaText, "2,8");
+    EXPECT_DOUBLE_EQ(s.Dp_bar, StraightPipeLoss(lambda, 10, 1000, s.Geschwindigkeit, 100));
+    EXPECT_EQ(s.LambdaText, "0,0284");
+}
+
+TEST(CalcPressureLoss, LaminarRectangleAndAnnulusUseTheirShapeFactors)
+{
+    struct Case
+    {
+        int type;
+        double va1, va2;
+        double factor;
+    } cases[] = {{2, 100, 100, 0.88}, {4, 100, 5, 1.42}, {2, 10, 40, 1.15}, {3, 100, 1, 1.25}, {3, 100, 50, 1.4875}};
+    for (const Case &c : cases) {
+        CalcState s = element(1, c.type, c.va1, c.va2, 2);
+        s.Volumenstrom = 0.01;
+        ScriptedHost host(s);
+        s.ZetaText = "9,9";
+        run(s, host);
+        ASSERT_TRUE(s.LaminarFlow) << c.type;
+        const double lambda = c.factor * 64 / s.Reynolds;
+        EXPECT_NEAR(s.Rohrreibungszahl, lambda, 1e-12 * lambda) << c.type;
+        EXPECT_NEAR(s.Dp_bar, StraightPipeLoss(lambda, 2, 998.2, s.Geschwindigkeit, s.Hydr_Durchmesser),
+                    1e-12 * s.Dp_bar);
+        EXPECT_EQ(s.ZetaText, "") << c.type;
+        EXPECT_FALSE(s.CalculationAborted);
+    }
+}
+
+TEST(CalcPressureLoss, ArbitraryShapeIsRefusedInLaminarFlow)
+{
+    CalcState s = element(1, 5, 0.01, 0.4, 1);
+    s.Volumenstrom = 0.01;
+    ScriptedHost host(s);
+    run(s, host);
+    EXPECT_TRUE(s.LaminarFlow);
+    EXPECT_TRUE(s.CalculationAborted);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].kind, EngineMessageKind::Error);
+    EXPECT_EQ(host.messages[0].text, laminarText);
+    EXPECT_EQ(host.roughnessRequests, 0);
+}
+
+TEST(CalcPressureLoss, TurbulentNonCircularPipesUseTheHydraulicDiameter)
+{
+    const double va[][3] = {{100, 50, 20}, {100, 50, 20}, {1000, 500, 20}, {0.01, 0.4, 20}};
+    for (int type = 2; type <= 5; ++type) {
+        const double *v = va[type - 2];
+        CalcState s = element(1, type, v[0], v[1], v[2]);
+        s.Volumenstrom = 50;
+        ScriptedHost host(s);
+        host.answerRoughness(0.05);
+        run(s, host);
+        ASSERT_FALSE(s.LaminarFlow) << type;
+        const double dh = s.Hydr_Durchmesser;
+        const double lambda = FrictionFactor(0.05, s.Reynolds, dh);
+        EXPECT_DOUBLE_EQ(s.Rohrreibungszahl, lambda) << type;
+        EXPECT_DOUBLE_EQ(s.Zeta, lambda * 20 / dh * 1000) << type;
+        EXPECT_DOUBLE_EQ(s.Dp_bar, StraightPipeLoss(lambda, 20, 998.2, s.Geschwindigkeit, dh)) << type;
+        EXPECT_FALSE(s.ZetaText.isEmpty()) << type;
+    }
+}
+
+TEST(CalcPressureLoss, CancellingTheRoughnessAbortsButStillComputes)
+{
+    CalcState s = element(1, 1, 50, 100);
+    s.Rauhigkeit = 0.1;
+    ScriptedHost host(s);
+    host.cancelRoughness();
+    run(s, host);
+    EXPECT_TRUE(s.CalculationAborted);
+    EXPECT_NEAR(s.Dp_bar, 0.51338, 1e-5);
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST(CalcPressureLoss, AnnulusWithoutCrossSectionIsRefused)
+{
+    CalcState s = element(1, 3, 100, 100, 1);
+    ScriptedHost host(s);
+    run(s, host);
+    EXPECT_TRUE(s.CalculationAborted);
+    EXPECT_EQ(host.roughnessRequests, 0);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, AnnulusWithoutCrossSectionMessage());
+    EXPECT_EQ(s.DpBarText, "0,000");
+}
+
+TEST(CalcPressureLoss, CharacteristicRunAsksNothingAndShowsNothing)
+{
+    CalcState s = element(1, 1, 50, 100);
+    s.CharacteristicRunning = true;
+    s.Rauhigkeit = 0.1;
+    ScriptedHost host(s);
+    run(s, host);
+    EXPECT_EQ(host.roughnessRequests, 0);
+    EXPECT_NEAR(s.Dp_bar, 0.51338, 1e-5);
+    EXPECT_FALSE(s.CalculationAborted);
+
+    QuietEngineHost quiet;
+    CalcState again = element(1, 1, 50, 100);
+    again.CharacteristicRunning = true;
+    again.Rauhigkeit = 0.1;
+    CalcFlowState(again);
+    CalcPressureLoss(quiet, again);
+    EXPECT_FALSE(again.CalculationAborted);
+    EXPECT_EQ(again.Dp_bar, s.Dp_bar);
+
+    CalcState valve = element(7, 2, 100);
+    valve.Volumenstrom = 0.1;
+    valve.CharacteristicRunning = true;
+    run(valve, host);
+    EXPECT_TRUE(valve.CalculationAborted);
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST(CalcPressureLoss, FittingInLaminarFlowIsRefused)
+{
+    CalcState s = element(7, 2, 100);
+    s.Volumenstrom = 0.4; // Reynolds about 1400
+    ScriptedHost host(s);
+    run(s, host);
+    EXPECT_LT(s.Reynolds, 2320);
+    EXPECT_TRUE(s.LaminarFlow);
+    EXPECT_TRUE(s.CalculationAborted);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, laminarText);
+}
+
+TEST(CalcPressureLoss, KnownZetaIsRefusedInLaminarFlow)
+{
+    CalcState s = element(10, 2, 100, 2);
+    s.Volumenstrom = 0.4;
+    ScriptedHost host(s);
+    run(s, host);
+    EXPECT_TRUE(s.CalculationAborted);
+    ASSERT_EQ(host.messages.size(), 1u);
+}
+
+TEST(CalcPressureLoss, ElementCountMultipliesOnlyTheLoss)
+{
+    CalcState s = element(5, 5, 100);
+    s.Volumenstrom = 40;
+    s.Volumenstrom_abzw = 20;
+    ScriptedHost host(s);
+    run(s, host);
+    const double single = s.Dp_bar;
+    const QString zeta = s.ZetaText, abzw = s.DpAbzwText, velocity = s.GeschwText;
+
+    s.Va5 = 3;
+    run(s, host);
+    EXPECT_DOUBLE_EQ(s.Dp_bar, 3 * single);
+    EXPECT_DOUBLE_EQ(s.Dp_mbar, 3000 * single);
+    EXPECT_EQ(s.ZetaText, zeta);
+    EXPECT_EQ(s.DpAbzwText, abzw);
+    EXPECT_EQ(s.GeschwText, velocity);
+}
+
+TEST(CalcPressureLoss, LargeLossesInExponentFormWithTheBlankKept)
+{
+    // ζ = 12 / (0.5 · 1e-5 · 1000 · w²) gives exactly 12 bar at w from the flow state.
+    CalcState s = element(10, 2, 100, 0);
+    s.Dichte = 1000;
+    s.Viskositaet = 1000;
+    CalcFlowState(s);
+    s.Va2 = 12 / (0.5 * 0.00001 * 1000 * s.Geschwindigkeit * s.Geschwindigkeit);
+    ScriptedHost host(s);
+    CalcPressureLoss(host, s);
+    EXPECT_NEAR(s.Dp_bar, 12, 1e-9);
+    EXPECT_EQ(s.DpBarText, "12,000");
+    EXPECT_EQ(s.DpMbarText, " 1,20E+0004");
+}
+
+TEST(CalcPressureLoss, TypedZetaKeepsItsIntegerDigits)
+{
+    CalcState s = element(10, 2, 100, 123456);
+    ScriptedHost host(s);
+    run(s, host);
+    EXPECT_EQ(s.ZetaText, "123456");
+    s.Va2 = 1234.5;
+    run(s, host);
+    EXPECT_EQ(s.ZetaText, "1234");
+    s.Va2 = 800;
+    run(s, host);
+    EXPECT_EQ(s.ZetaText, "800,0");
+}
+
+TEST(CalcPressureLoss, HeightDifferenceIsIndependentOfTheFlow)
+{
+    for (double flow : {0.0, 1.0, 100.0}) {
+        CalcState s = element(10, 1, 10);
+        s.Volumenstrom = flow;
+        s.ZetaText = "1,00";
+        ScriptedHost host(s);
+        run(s, host);
+        EXPECT_TRUE(s.LaminarFlow);
+        EXPECT_FALSE(s.CalculationAborted);
+        EXPECT_NEAR(s.Dp_bar, 10 * 998.2 * 9.81 * 0.00001, 1e-15);
+        EXPECT_EQ(s.DpBarText, "0,979");
+        EXPECT_EQ(s.ZetaText, "");
+        EXPECT_TRUE(host.messages.empty());
+    }
+    CalcState down = element(10, 1, -10);
+    ScriptedHost host(down);
+    run(down, host);
+    EXPECT_EQ(down.DpBarText, "-0,979");
+}
+
+// Gas correction.
+
+CalcState gasLoss(double dp, double p1, double t1, double t2)
+{
+    CalcState s;
+    s.Dp_bar = dp;
+    s.Eingangsdruck_bar = p1;
+    s.Eingangstemperatur_K = t1;
+    s.Ausgangstemperatur_K = t2;
+    return s;
+}
+
+TEST(GasCorrection, ExpansionAlongTheElement)
+{
+    CalcState s = gasLoss(1, 10, 300, 300);
+    ScriptedHost host(s);
+    EXPECT_TRUE(GasCorrection(host, s));
+    EXPECT_NEAR(s.Dp_bar, 10 * (1 - std::sqrt(0.8)), 1e-12);
+    EXPECT_NEAR(s.Dp_bar, 1.0557, 1e-4);
+
+    CalcState cooler = gasLoss(1, 10, 300, 250);
+    EXPECT_TRUE(GasCorrection(host, cooler));
+    EXPECT_LT(cooler.Dp_bar, s.Dp_bar);
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST(GasCorrection, HalfTheInletPressureIsTheLimit)
+{
+    CalcState edge = gasLoss(5, 10, 300, 300);
+    ScriptedHost host(edge);
+    EXPECT_TRUE(GasCorrection(host, edge));
+    EXPECT_DOUBLE_EQ(edge.Dp_bar, 10);
+    EXPECT_FALSE(edge.CalculationAborted);
+
+    CalcState above = gasLoss(5.000001, 10, 300, 300);
+    EXPECT_FALSE(GasCorrection(host, above));
+    EXPECT_TRUE(above.CalculationAborted);
+    EXPECT_DOUBLE_EQ(above.Dp_bar, 5.000001);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].kind, EngineMessageKind::Error);
+    EXPECT_EQ(host.messages[0].text,
+              QStringLiteral("Der Druckverlust des gasförmigen Mediums ist zu groß, um berechnet werden zu "
+                             "können!\nAbhilfe: Volumenstrom verrringern oder Durchmesser vergrößern oder "
+                             "Eingangsdruck erhöhen."));
+}
+
+TEST(GasCorrection, CharacteristicRunFlagsInsteadOfShowing)
+{
+    CalcState s = gasLoss(6, 10, 300, 300);
+    s.CharacteristicRunning = true;
+    ScriptedHost host(s);
+    EXPECT_FALSE(GasCorrection(host, s));
+    EXPECT_TRUE(s.CalculationAborted);
+    EXPECT_TRUE(s.CharacteristicGasError);
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST(GasCorrection, CasesWithoutARealSolutionCountAsTooLarge)
+{
+    const CalcState cases[] = {
+        gasLoss(4.5, 10, 300, 400), // warmer outlet: x = 1.05
+        gasLoss(-1, 0, 300, 300), // no inlet pressure
+        gasLoss(1, 10, 0, 300),   // no inlet temperature
+    };
+    for (CalcState s : cases) {
+        ScriptedHost host(s);
+        EXPECT_FALSE(GasCorrection(host, s));
+        EXPECT_TRUE(s.CalculationAborted);
+        EXPECT_TRUE(std::isfinite(s.Dp_bar));
+        EXPECT_EQ(host.messages.size(), 1u);
+    }
+}
+
+TEST(CalcPressureLoss, GasCorrectionBeforeTheElementCount)
+{
+    CalcState s = element(10, 2, 100, 2);
+    s.GasFlag = true;
+    s.Dichte = 10;
+    s.Viskositaet = 18;
+    s.Volumenstrom = 200;
+    s.Va5 = 2;
+    ScriptedHost host(s);
+    run(s, host);
+    const double incompressible = 2 * 0.5 * 0.00001 * 10 * s.Geschwindigkeit * s.Geschwindigkeit;
+    CalcState single = gasLoss(incompressible, 10, 573.15, 523.15);
+    GasCorrection(host, single);
+    EXPECT_DOUBLE_EQ(s.Dp_bar, 2 * single.Dp_bar);
+    EXPECT_FALSE(s.CalculationAborted);
+}
+
+TEST(CalcPressureLoss, LiquidIsNeverCorrected)
+{
+    CalcState s = element(10, 2, 100, 2);
+    s.Eingangsdruck_bar = 0.0001; // would be far too small for a gas
+    ScriptedHost host(s);
+    run(s, host);
+    EXPECT_FALSE(s.CalculationAborted);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_DOUBLE_EQ(s.Dp_bar, 2 * 0.5 * 0.00001 * 998.2 * s.Geschwindigkeit * s.Geschwindigkeit);
+}
+
+TEST(CalcPressureLoss, TooLargeGasLossAbortsWithItsMessage)
+{
+    CalcState s = element(10, 2, 100, 2);
+    s.GasFlag = true;
+    s.Eingangsdruck_bar = 0.001;
+    ScriptedHost host(s);
+    run(s, host);
+    EXPECT_TRUE(s.CalculationAborted);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, GasTooLargeMessage());
+}
+
+// A fitting refused as laminar must not have the loss of the previous calculation corrected:
+// no extra gas message, and during the characteristic run no gas error instead of the laminar one.
+TEST(CalcPressureLoss, RefusedFittingGetsNoGasCorrectionOfAnOldLoss)
+{
+    CalcState s = element(7, 2, 100);
+    s.GasFlag = true;
+    s.Dp_bar = 50; // left behind by an earlier calculation
+    s.Volumenstrom = 0.4;
+    ScriptedHost host(s);
+    run(s, host);
+    EXPECT_TRUE(s.CalculationAborted);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, laminarText);
+    EXPECT_EQ(s.Dp_bar, 0);
+    EXPECT_EQ(s.DpBarText, "0,000");
+
+    CalcState curve = s;
+    curve.CharacteristicRunning = true;
+    curve.CalculationAborted = false;
+    curve.Dp_bar = 50;
+    run(curve, host);
+    EXPECT_TRUE(curve.CalculationAborted);
+    EXPECT_FALSE(curve.CharacteristicGasError);
+    EXPECT_EQ(host.messages.size(), 1u);
+}
+
+TEST(CalcPressureLoss, CancelledRoughnessShowsNoGasMessage)
+{
+    CalcState s = element(1, 1, 50, 1000);
+    s.GasFlag = true;
+    s.Eingangsdruck_bar = 1;
+    ScriptedHost host(s);
+    host.cancelRoughness();
+    run(s, host);
+    EXPECT_TRUE(s.CalculationAborted);
+    EXPECT_TRUE(host.messages.empty());
+}
+
+} // namespace
