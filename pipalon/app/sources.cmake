@@ -1,6 +1,7 @@
 # Files of pipalon/app: pure ones go to the core, windows to the UI library.
 list(APPEND PIPALON_CORE_SOURCES
   app/InputChecks.h app/InputChecks.cpp
+  app/ElementCatalog.h app/ElementCatalog.cpp
 )
 list(APPEND PIPALON_UI_SOURCES
   app/UiServices.h app/UiServices.cpp
