@@ -2,7 +2,14 @@
 qt_add_resources(pipalon_ui pipalon_help
   PREFIX /help
   BASE app/help
-  FILES app/help/index.html)
+  FILES
+    app/help/index.html
+    app/help/hauptfenster.html
+    app/help/elemente.html
+    app/help/tabelle.html
+    app/help/medien.html
+    app/help/rechner.html
+    app/help/kennlinie.html)
 
 # The element pictures (<number>.bmp, 105 x 105) and the chooser's button glyphs (SBnn.bmp,
 # 25 x 25) are drawn at build time beside the executable; no bitmaps are kept in the sources.
