@@ -1,9 +1,11 @@
 #include "app/Hauptfe.h"
+#include "app/ElementCatalog.h"
 #include "app/Elemente.h"
 #include "app/FormKit.h"
 #include "app/Gasdaten.h"
 #include "app/Glyphs.h"
 #include "app/UiServices.h"
+#include "app/ZusatzElementfenster.h"
 #include "app/ZusatzVolumenstromfenster.h"
 #include "calculators/Dnfl_dlg.h"
 #include "calculators/Dnga_dlg.h"
@@ -488,7 +490,14 @@ void TMyWindow::ReadElementInputs()
     calc.OptionChoice = qMax(0, RadioGroup1->itemIndex());
 }
 
-void TMyWindow::CheckElementInputs() {}
+void TMyWindow::CheckElementInputs()
+{
+    const CalcState &calc = Calc();
+    ShowFindings(::CheckElementInputs(calc.ElementGroup, calc.ElementType,
+                                      {calc.Va1, calc.Va2, calc.Va3, calc.Va4},
+                                      {Va1_Static->text(), Va2_Static->text(), Va3_Static->text(),
+                                       Va4_Static->text()}));
+}
 
 void TMyWindow::ReadMediumInputs()
 {
@@ -536,7 +545,76 @@ void TMyWindow::CheckMediumInputs()
     ShowFindings(findings);
 }
 
-void TMyWindow::ShowElementInputs() {}
+void TMyWindow::ShowElementInputs()
+{
+    const int group = Calc().ElementGroup;
+    const int type = Calc().ElementType;
+    if (ZusatzElementfenster)
+        ZusatzElementfenster->hide();
+    if (ZusatzVolumenstromfenster)
+        ZusatzVolumenstromfenster->hide();
+
+    // A missing picture must not stop the layout: the fields would stay those of the previous
+    // element while the new one is calculated from them.
+    const QString pictureName = ElementPictureFile(group, type);
+    const QString picturePath = FindPictureFile(pictureName);
+    QPixmap picture;
+    if (!picturePath.isEmpty())
+        picture.load(picturePath);
+    if (picture.isNull())
+        Image1->clear();
+    else
+        Image1->setPixmap(picture);
+
+    Statisch_Element_Name->setText(ElementCaptionLine(group, type));
+    RadioGroup1->clearItems();
+
+    if (const ElementSpec *e = FindElement(group, type)) {
+        const auto &f = e->fields;
+        SetElementFields(elementText(f[0].caption), elementText(f[0].defaultText), elementText(f[1].caption),
+                         elementText(f[1].defaultText), elementText(f[2].caption), elementText(f[2].defaultText),
+                         elementText(f[3].caption), elementText(f[3].defaultText));
+        if (*e->optionCaption)
+            SetElementOption(elementText(e->optionCaption), elementText(e->option1), elementText(e->option2));
+        if (e->extra == ExtraWindow::Zusatzelement && ZusatzElementfenster)
+            ZusatzElementfenster->show();
+        if (e->extra == ExtraWindow::ZusatzVolumenstrom && ZusatzVolumenstromfenster)
+            ZusatzVolumenstromfenster->show();
+    } else {
+        SetElementFields({}, {}, {}, {}, {}, {}, {}, {});
+    }
+
+    if (picture.isNull() && !pictureName.isEmpty())
+        UiServices::error(this, tr("Die Bilddatei \"%1\" kann nicht geöffnet werden.\n"
+                                   "Das Element wird ohne Bild angezeigt.")
+                                    .arg(pictureName));
+}
+
+void TMyWindow::SetElementFields(const QString &caption1, const QString &text1, const QString &caption2,
+                                 const QString &text2, const QString &caption3, const QString &text3,
+                                 const QString &caption4, const QString &text4)
+{
+    RadioGroup1->hide();
+    const std::tuple<QLabel *, QLineEdit *, const QString &, const QString &> fields[] = {
+        {Va1_Static, Va1_Edit, caption1, text1}, {Va2_Static, Va2_Edit, caption2, text2},
+        {Va3_Static, Va3_Edit, caption3, text3}, {Va4_Static, Va4_Edit, caption4, text4}};
+    for (const auto &[label, edit, caption, text] : fields) {
+        label->setText(caption);
+        edit->setText(text);
+        if (edit != Va1_Edit)
+            edit->setVisible(!text.isEmpty());
+    }
+    Va1_Edit->show();
+    Va1_Edit->setFocus();
+}
+
+void TMyWindow::SetElementOption(const QString &caption, const QString &first, const QString &second)
+{
+    RadioGroup1->show();
+    RadioGroup1->setTitle(caption);
+    RadioGroup1->setItems(first, second);
+    RadioGroup1->setItemIndex(0);
+}
 
 void TMyWindow::ShowInputError(QLineEdit *edit, QLabel *label)
 {

@@ -114,6 +114,13 @@ public:
     virtual void CheckMediumInputs();
     // Lays out the element panel for the current element.
     virtual void ShowElementInputs();
+    // Captions and default texts of the four value fields (empty: the field is not used); hides
+    // the option group and gives field 1 the focus.
+    void SetElementFields(const QString &caption1, const QString &text1, const QString &caption2,
+                          const QString &text2, const QString &caption3, const QString &text3,
+                          const QString &caption4, const QString &text4);
+    // Shows the option group with its caption and two items, the first one selected.
+    void SetElementOption(const QString &caption, const QString &first, const QString &second);
 
     // "Falsche Eingabe im Eingabefeld" with the label's caption; focuses the field.
     void ShowInputError(QLineEdit *edit, QLabel *label);

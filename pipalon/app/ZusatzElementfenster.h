@@ -4,8 +4,7 @@
 
 #include <QDialog>
 
-class QGroupBox;
-class QRadioButton;
+class OptionGroup;
 
 class TZusatzElementfenster : public QDialog
 {
@@ -13,13 +12,8 @@ class TZusatzElementfenster : public QDialog
 public:
     explicit TZusatzElementfenster(QWidget *parent = nullptr);
 
-    // Index of the selected surface: 0 "glatt", 1 "rauh".
-    int ItemIndex() const;
-    void SetItemIndex(int index);
-
-    QGroupBox *RadioGroup1;
-    QRadioButton *Item_glatt;
-    QRadioButton *Item_rauh;
+    // "Die Rohroberfläche ist:" with "glatt" (index 0) and "rauh" (index 1).
+    OptionGroup *RadioGroup1;
 };
 
 extern TZusatzElementfenster *ZusatzElementfenster;
