@@ -23,3 +23,14 @@ TZusatzElementfenster::TZusatzElementfenster(QWidget *parent)
     layout->addWidget(RadioGroup1);
     resize(240, 70);
 }
+
+void TZusatzElementfenster::showEvent(QShowEvent *event)
+{
+    // First shown beside the main window, so that it covers none of the element's fields; later
+    // it stays where the user put it.
+    if (!m_placed && parentWidget()) {
+        move(parentWidget()->frameGeometry().topRight() + QPoint(8, 0));
+        m_placed = true;
+    }
+    QDialog::showEvent(event);
+}

@@ -14,6 +14,12 @@ public:
 
     // "Die Rohroberfläche ist:" with "glatt" (index 0) and "rauh" (index 1).
     OptionGroup *RadioGroup1;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    bool m_placed = false;
 };
 
 extern TZusatzElementfenster *ZusatzElementfenster;
