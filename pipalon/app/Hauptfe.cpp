@@ -180,7 +180,7 @@ void TMyWindow::buildMediumPanel()
     SpeedButton6->setFont(bold);
 
     auto *grid = new QGridLayout(panel);
-    grid->setContentsMargins(6, 3, 6, 3);
+    grid->setContentsMargins(6, 2, 6, 2);
     grid->setHorizontalSpacing(4);
     grid->setVerticalSpacing(1);
     grid->addWidget(Ueberschrift_Medium, 0, 0, 1, 2);
