@@ -25,4 +25,6 @@ add_custom_command(
   COMMENT "Drawing the element pictures and button glyphs"
   VERBATIM)
 add_custom_target(pipalon_element_pictures ALL DEPENDS ${ELEMENT_PICTURES_STAMP})
-add_dependencies(pipalon pipalon_element_pictures)
+# The windows load them at run time, so everything built on the windows (program, window tests)
+# brings them along.
+add_dependencies(pipalon_ui pipalon_element_pictures)

@@ -329,7 +329,7 @@ void branch(Canvas &c, bool joining)
         c.arrow(polar(start, c.big ? 36 : 30, 45), polar(start, c.big ? 58 : 75, 45), true);
         c.arrow(QPointF(78, y), QPointF(98, y));
     }
-    c.angleArc(start, 22, 0, 45, QStringLiteral("w"), polar(start, 32, 18) + QPointF(6, 0));
+    c.angleArc(start, 22, 0, 45, QStringLiteral("w"), polar(start, 22, 8) + QPointF(8, 0));
 }
 
 // The throttling devices: pipe of diameter D1 with a built-in narrowing to D2.
