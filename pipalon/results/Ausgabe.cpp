@@ -196,7 +196,7 @@ TAusgabe_Fenster::TAusgabe_Fenster(QWidget *parent)
     Panel1->setFrameShape(QFrame::Panel);
     Panel1->setFrameShadow(QFrame::Raised);
     Panel1->setFixedWidth(29);
-    struct ButtonSpec
+    struct BarButton
     {
         QToolButton **button;
         const char *name;
@@ -204,7 +204,7 @@ TAusgabe_Fenster::TAusgabe_Fenster(QWidget *parent)
         const char *hint;
         void (TAusgabe_Fenster::*handler)();
     };
-    const ButtonSpec buttons[] = {
+    const BarButton buttons[] = {
         {&SpeedButton1, "SpeedButton1", Glyph::Print, "Tabelle drucken", &TAusgabe_Fenster::SpeedButton1Click},
         {&SpeedButton2, "SpeedButton2", Glyph::Font, "Schriftart ändern", &TAusgabe_Fenster::SpeedButton2Click},
         {&SpeedButton3, "SpeedButton3", Glyph::ZoomIn, "Ansicht größer", &TAusgabe_Fenster::SpeedButton3Click},
@@ -219,11 +219,11 @@ TAusgabe_Fenster::TAusgabe_Fenster(QWidget *parent)
     auto *bar = new QVBoxLayout(Panel1);
     bar->setContentsMargins(2, 2, 2, 2);
     bar->setSpacing(1);
-    for (const ButtonSpec &spec : buttons) {
-        *spec.button = makePictureButton(Panel1, spec.name, glyphIcon(spec.glyph),
-                                         QString::fromUtf8(spec.hint));
-        bar->addWidget(*spec.button);
-        connect(*spec.button, &QToolButton::clicked, this, spec.handler);
+    for (const BarButton &entry : buttons) {
+        *entry.button = makePictureButton(Panel1, entry.name, glyphIcon(entry.glyph),
+                                         QString::fromUtf8(entry.hint));
+        bar->addWidget(*entry.button);
+        connect(*entry.button, &QToolButton::clicked, this, entry.handler);
     }
     bar->addStretch();
 
