@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -46,6 +47,114 @@ constexpr FixedCaption kFixedCaptions[] = {
 
 constexpr int kSumTextLength = 11;
 
+// Keeps the caption column and the number row of the table in place while the cells scroll: three
+// read-only views of the same model lie over the table's edges (left column, top row, corner).
+class FixedCells : public QObject
+{
+public:
+    explicit FixedCells(QTableWidget *grid)
+        : QObject(grid)
+        , m_grid(grid)
+    {
+        m_column = makeView(QStringLiteral("FixedColumn"));
+        m_row = makeView(QStringLiteral("FixedRow"));
+        m_corner = makeView(QStringLiteral("FixedCorner"));
+        grid->installEventFilter(this);
+        grid->viewport()->installEventFilter(this);
+        connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { followScrolling(); });
+        connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { followScrolling(); });
+        connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this,
+                [this](int col, int, int size) {
+                    for (QTableView *view : {m_column, m_row, m_corner})
+                        view->setColumnWidth(col, size);
+                    place();
+                });
+        connect(grid->verticalHeader(), &QHeaderView::sectionResized, this, [this](int row, int, int size) {
+            for (QTableView *view : {m_column, m_row, m_corner})
+                view->setRowHeight(row, size);
+            place();
+        });
+        connect(grid->model(), &QAbstractItemModel::columnsInserted, this, [this] { syncSizes(); });
+        connect(grid->model(), &QAbstractItemModel::columnsRemoved, this, [this] { syncSizes(); });
+        syncSizes();
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show
+            || event->type() == QEvent::FontChange)
+            syncSizes();
+        return false;
+    }
+
+private:
+    QTableView *makeView(const QString &name)
+    {
+        auto *view = new QTableView(m_grid);
+        view->setObjectName(name);
+        view->setModel(m_grid->model());
+        view->setFocusPolicy(Qt::NoFocus);
+        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        view->setSelectionMode(QAbstractItemView::NoSelection);
+        view->horizontalHeader()->hide();
+        view->verticalHeader()->hide();
+        view->verticalHeader()->setMinimumSectionSize(1);
+        view->horizontalHeader()->setMinimumSectionSize(1);
+        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+        view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        view->setFrameShape(QFrame::NoFrame);
+        view->setWordWrap(false);
+        view->show();
+        return view;
+    }
+
+    void syncSizes()
+    {
+        const int cols = m_grid->columnCount();
+        const int rows = m_grid->rowCount();
+        for (QTableView *view : {m_column, m_row, m_corner}) {
+            for (int col = 0; col < cols; ++col)
+                view->setColumnWidth(col, m_grid->columnWidth(col));
+            for (int row = 0; row < rows; ++row)
+                view->setRowHeight(row, m_grid->rowHeight(row));
+        }
+        place();
+    }
+
+    void place()
+    {
+        const QRect area = m_grid->viewport()->geometry();
+        const int width = qMin(m_grid->columnWidth(0), area.width());
+        const int height = qMin(m_grid->rowHeight(0), area.height());
+        m_column->setGeometry(area.x(), area.y(), width, area.height());
+        m_row->setGeometry(area.x(), area.y(), area.width(), height);
+        m_corner->setGeometry(area.x(), area.y(), width, height);
+        m_corner->raise();
+        followScrolling();
+    }
+
+    void followScrolling()
+    {
+        const int down = m_grid->verticalScrollBar()->value();
+        const int across = m_grid->horizontalScrollBar()->value();
+        // The views lay out lazily; their scroll ranges must be current before they follow.
+        if (m_column->verticalScrollBar()->maximum() < down)
+            m_column->doItemsLayout();
+        if (m_row->horizontalScrollBar()->maximum() < across)
+            m_row->doItemsLayout();
+        m_column->verticalScrollBar()->setValue(down);
+        m_row->horizontalScrollBar()->setValue(across);
+    }
+
+    QTableWidget *m_grid;
+    QTableView *m_column;
+    QTableView *m_row;
+    QTableView *m_corner;
+};
+
 } // namespace
 
 TAusgabe_Fenster::TAusgabe_Fenster(QWidget *parent)
@@ -79,13 +188,15 @@ TAusgabe_Fenster::TAusgabe_Fenster(QWidget *parent)
     StringGrid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                                  | QAbstractItemView::AnyKeyPressed);
     StringGrid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    StringGrid1->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    StringGrid1->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameShape(QFrame::Panel);
     Panel1->setFrameShadow(QFrame::Raised);
     Panel1->setFixedWidth(29);
-    struct ButtonSpec
+    struct BarButton
     {
         QToolButton **button;
         const char *name;
@@ -93,7 +204,7 @@ TAusgabe_Fenster::TAusgabe_Fenster(QWidget *parent)
         const char *hint;
         void (TAusgabe_Fenster::*handler)();
     };
-    const ButtonSpec buttons[] = {
+    const BarButton buttons[] = {
         {&SpeedButton1, "SpeedButton1", Glyph::Print, "Tabelle drucken", &TAusgabe_Fenster::SpeedButton1Click},
         {&SpeedButton2, "SpeedButton2", Glyph::Font, "Schriftart ändern", &TAusgabe_Fenster::SpeedButton2Click},
         {&SpeedButton3, "SpeedButton3", Glyph::ZoomIn, "Ansicht größer", &TAusgabe_Fenster::SpeedButton3Click},
@@ -108,11 +219,11 @@ TAusgabe_Fenster::TAusgabe_Fenster(QWidget *parent)
     auto *bar = new QVBoxLayout(Panel1);
     bar->setContentsMargins(2, 2, 2, 2);
     bar->setSpacing(1);
-    for (const ButtonSpec &spec : buttons) {
-        *spec.button = makePictureButton(Panel1, spec.name, glyphIcon(spec.glyph),
-                                         QString::fromUtf8(spec.hint));
-        bar->addWidget(*spec.button);
-        connect(*spec.button, &QToolButton::clicked, this, spec.handler);
+    for (const BarButton &entry : buttons) {
+        *entry.button = makePictureButton(Panel1, entry.name, glyphIcon(entry.glyph),
+                                         QString::fromUtf8(entry.hint));
+        bar->addWidget(*entry.button);
+        connect(*entry.button, &QToolButton::clicked, this, entry.handler);
     }
     bar->addStretch();
 
@@ -151,6 +262,7 @@ TAusgabe_Fenster::TAusgabe_Fenster(QWidget *parent)
     resize(640, 277);
 
     FormCreate();
+    new FixedCells(StringGrid1);
     connect(StringGrid1, &QTableWidget::currentCellChanged, this, &TAusgabe_Fenster::StringGrid1Click);
     connect(StringGrid1, &QTableWidget::itemSelectionChanged, this, &TAusgabe_Fenster::StringGrid1Click);
 }

@@ -360,6 +360,19 @@ private slots:
         }
     }
 
+    void newProjectKeepsATableThatWasNotSaved()
+    {
+        Ausgabe_Fenster->setColCount(3);
+        Ausgabe_Fenster->setCell(1, 23, QStringLiteral("5,000"));
+        QPointer<TAusgabe_Fenster> old = Ausgabe_Fenster;
+        services->messageAnswers.push_back(QMessageBox::Yes);
+        services->saveNames.push_back(QString()); // the file dialog, should one be asked, is cancelled
+        MyWindow->Neu1Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(Ausgabe_Fenster, old.data());
+        QCOMPARE(Ausgabe_Fenster->cell(1, 23), QStringLiteral("5,000"));
+    }
+
     void closeAsksOnlyForAnUnsavedTable()
     {
         QSignalSpy closed(MyWindow, &TMyWindow::closed);

@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QToolButton>
@@ -145,6 +146,42 @@ private slots:
         QVERIFY(w->SpeedButton10->isEnabled());
         w->StringGrid1->setCurrentCell(5, 2);
         QVERIFY(!w->SpeedButton10->isEnabled());
+    }
+
+    void captionsAndNumbersStayWhileScrolling()
+    {
+        TAusgabe_Fenster *w = Ausgabe_Fenster;
+        w->setColCount(9);
+        for (int col = 1; col < 9; ++col) {
+            w->setCell(col, 0, QString::number(col));
+            w->setCell(col, 24, QStringLiteral("0,00%1").arg(col));
+        }
+        QScrollBar *across = w->StringGrid1->horizontalScrollBar();
+        QScrollBar *down = w->StringGrid1->verticalScrollBar();
+        across->setValue(across->maximum());
+        down->setValue(down->maximum());
+        QVERIFY(across->value() > 0);
+        QVERIFY(down->value() > 0);
+
+        auto *fixedColumn = control<QTableView>(w->StringGrid1, "FixedColumn");
+        auto *fixedRow = control<QTableView>(w->StringGrid1, "FixedRow");
+        auto *corner = control<QTableView>(w->StringGrid1, "FixedCorner");
+        const QRect viewport = w->StringGrid1->viewport()->geometry();
+        QCOMPARE(fixedColumn->geometry().topLeft(), viewport.topLeft());
+        QCOMPARE(fixedColumn->width(), 145);
+        QCOMPARE(fixedRow->height(), 16);
+        // The caption column shows the captions of the rows the table scrolled to...
+        const QModelIndex bottomLeft = fixedColumn->indexAt(QPoint(5, fixedColumn->height() - 3));
+        QCOMPARE(bottomLeft.column(), 0);
+        QCOMPARE(bottomLeft.row(), w->StringGrid1->indexAt(QPoint(200, viewport.height() - 3)).row());
+        // ...and the number row the numbers of the columns it scrolled to.
+        const QModelIndex topRight = fixedRow->indexAt(QPoint(fixedRow->width() - 3, 5));
+        QCOMPARE(topRight.row(), 0);
+        QCOMPARE(topRight.column(), w->StringGrid1->indexAt(QPoint(viewport.width() - 3, 100)).column());
+        QCOMPARE(corner->indexAt(QPoint(5, 5)), w->StringGrid1->model()->index(0, 0));
+        // A wider caption column widens the fixed one.
+        w->StringGrid1->setColumnWidth(0, 180);
+        QCOMPARE(fixedColumn->width(), 180);
     }
 
     void saveAndOpenButtonsReachTheMainWindow()
