@@ -2,4 +2,10 @@
 list(APPEND PIPALON_CORE_SOURCES
 )
 list(APPEND PIPALON_UI_SOURCES
+  calculators/Dnfl_dlg.h calculators/Dnfl_dlg.cpp
+  calculators/Dnga_dlg.h calculators/Dnga_dlg.cpp
+  calculators/Foehoehe.h calculators/Foehoehe.cpp
+  calculators/Ge_v.h calculators/Ge_v.cpp
+  calculators/V_ge.h calculators/V_ge.cpp
+  calculators/Ehu.h calculators/Ehu.cpp
 )

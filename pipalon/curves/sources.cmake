@@ -2,4 +2,6 @@
 list(APPEND PIPALON_CORE_SOURCES
 )
 list(APPEND PIPALON_UI_SOURCES
+  curves/Alkl.h curves/Alkl.cpp
+  curves/Kurveu.h curves/Kurveu.cpp
 )

@@ -2,4 +2,6 @@
 list(APPEND PIPALON_CORE_SOURCES
 )
 list(APPEND PIPALON_UI_SOURCES
+  results/Ausgabe.h results/Ausgabe.cpp
+  results/Zell_dlg.h results/Zell_dlg.cpp
 )

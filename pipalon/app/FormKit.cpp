@@ -1,0 +1,112 @@
+#include "app/FormKit.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QToolButton>
+
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
+QLabel *makeHeading(QWidget *parent, const char *name, const QString &caption, const QColor &colour)
+{
+    QLabel *label = makeLabel(parent, name, caption);
+    QFont font = label->font();
+    font.setUnderline(true);
+    font.setBold(true);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+QLineEdit *makeEdit(QWidget *parent, const char *name, const QString &text, int maxLength)
+{
+    auto *edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    if (maxLength > 0)
+        edit->setMaxLength(maxLength);
+    edit->setText(text);
+    return edit;
+}
+
+QToolButton *makePictureButton(QWidget *parent, const char *name, const QIcon &icon,
+                               const QString &hint)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setIcon(icon);
+    button->setIconSize(QSize(18, 16));
+    button->setToolTip(hint);
+    button->setFixedSize(25, 22);
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+void setUpWindow(QWidget *window, const char *name, const QString &caption, int width, int height)
+{
+    window->setObjectName(QString::fromLatin1(name));
+    window->setWindowTitle(caption);
+    window->resize(width, height);
+}
+
+OptionGroup::OptionGroup(QWidget *parent)
+    : QGroupBox(parent)
+    , Item0(new QRadioButton(this))
+    , Item1(new QRadioButton(this))
+{
+    Item0->setObjectName(QStringLiteral("Item0"));
+    Item1->setObjectName(QStringLiteral("Item1"));
+    auto *group = new QButtonGroup(this);
+    group->addButton(Item0, 0);
+    group->addButton(Item1, 1);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(6, 0, 6, 2);
+    layout->addWidget(Item0);
+    layout->addWidget(Item1);
+}
+
+void OptionGroup::setItems(const QString &first, const QString &second)
+{
+    Item0->setText(first);
+    Item1->setText(second);
+    Item0->setVisible(!first.isEmpty());
+    Item1->setVisible(!second.isEmpty());
+}
+
+QString OptionGroup::itemText(int index) const
+{
+    return index == 0 ? Item0->text() : index == 1 ? Item1->text() : QString();
+}
+
+int OptionGroup::itemIndex() const
+{
+    if (Item0->text().isEmpty() && Item1->text().isEmpty())
+        return -1;
+    if (Item0->isChecked())
+        return 0;
+    if (Item1->isChecked())
+        return 1;
+    return -1;
+}
+
+void OptionGroup::setItemIndex(int index)
+{
+    if (index == 0)
+        Item0->setChecked(true);
+    else if (index == 1)
+        Item1->setChecked(true);
+}
+
+void OptionGroup::clearItems()
+{
+    setTitle(QString());
+    setItems(QString(), QString());
+}

@@ -1,0 +1,854 @@
+#include "app/Hauptfe.h"
+#include "app/ElementCatalog.h"
+#include "app/Elemente.h"
+#include "app/FormKit.h"
+#include "app/Gasdaten.h"
+#include "app/Glyphs.h"
+#include "app/UiServices.h"
+#include "app/ZusatzElementfenster.h"
+#include "app/ZusatzVolumenstromfenster.h"
+#include "calculators/Dnfl_dlg.h"
+#include "calculators/Dnga_dlg.h"
+#include "calculators/Ehu.h"
+#include "calculators/Foehoehe.h"
+#include "calculators/Ge_v.h"
+#include "calculators/V_ge.h"
+#include "curves/Alkl.h"
+#include "engine/CalcState.h"
+#include "engine/NumberText.h"
+#include "media/Bendaba.h"
+#include "media/Bendaba2.h"
+#include "media/Luft_dlg.h"
+#include "media/Med_dlg.h"
+#include "media/Satt_dlg.h"
+#include "media/Sgas_dlg.h"
+#include "media/Wa_dlg.h"
+#include "results/Ausgabe.h"
+#include "app/Ueber.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TMyWindow *MyWindow = nullptr;
+
+namespace {
+
+const QColor kHeadingBlue(0, 0, 160);
+const QColor kNameRed(176, 0, 0);
+
+// The design picture of the first element (a straight circular pipe), shown until another
+// element is chosen.
+QPixmap straightPipePicture()
+{
+    QPixmap pixmap(105, 105);
+    pixmap.fill(Qt::white);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::black, 1.5));
+    p.setBrush(QColor(200, 210, 225));
+    p.drawRect(QRectF(14, 38, 70, 28));
+    p.setBrush(QColor(170, 185, 205));
+    p.drawEllipse(QRectF(76, 38, 16, 28));
+    p.setPen(QPen(QColor(20, 80, 190), 1.5));
+    p.drawLine(QPointF(18, 80), QPointF(80, 80));
+    p.drawLine(QPointF(18, 80), QPointF(24, 77));
+    p.drawLine(QPointF(18, 80), QPointF(24, 83));
+    p.drawLine(QPointF(80, 80), QPointF(74, 77));
+    p.drawLine(QPointF(80, 80), QPointF(74, 83));
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setPixelSize(11);
+    font.setBold(true);
+    p.setFont(font);
+    p.drawText(QRectF(14, 82, 70, 16), Qt::AlignCenter, QStringLiteral("L"));
+    p.drawText(QRectF(88, 44, 16, 16), Qt::AlignCenter, QStringLiteral("D"));
+    return pixmap;
+}
+
+QAction *makeAction(QMenu *menu, const char *name, const QString &caption,
+                    const QKeySequence &shortcut = {})
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    if (!shortcut.isEmpty())
+        action->setShortcut(shortcut);
+    return action;
+}
+
+bool isEditCommandKey(const QKeyEvent *key)
+{
+    const QKeyCombination combination = key->keyCombination();
+    return combination == QKeyCombination(Qt::ControlModifier, Qt::Key_Insert)
+           || combination == QKeyCombination(Qt::ShiftModifier, Qt::Key_Delete)
+           || combination == QKeyCombination(Qt::ControlModifier, Qt::Key_Delete);
+}
+
+void openModal(QDialog *dialog)
+{
+    if (dialog)
+        UiServices::instance().execModal(*dialog);
+}
+
+} // namespace
+
+TMyWindow::TMyWindow(QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                              | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                              | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("MyWindow"));
+    setWindowTitle(QStringLiteral("Pipalon"));
+    setWindowIcon(glyphIcon(Glyph::Program));
+
+    auto *central = new QWidget(this);
+    central->setObjectName(QStringLiteral("Panels"));
+    buildElementPanel();
+    buildMediumPanel();
+    Element_Fenster->setParent(central);
+    Medium_Fenster->setParent(central);
+    Element_Fenster->setFixedWidth(381);
+    Medium_Fenster->setFixedWidth(246);
+    auto *panels = new QHBoxLayout(central);
+    panels->setContentsMargins(0, 0, 0, 0);
+    panels->setSpacing(5);
+    panels->addWidget(Element_Fenster);
+    panels->addWidget(Medium_Fenster);
+    setCentralWidget(central);
+    buildMenus();
+
+    // The design size, unless the fonts of this desktop need more room.
+    const QSize needed = central->minimumSizeHint();
+    central->setFixedSize(qMax(632, needed.width()), qMax(154, needed.height()));
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    move(0, 0);
+
+    // The menu's edit shortcuts win over the text fields' own bindings of the same keys.
+    for (QLineEdit *edit : findChildren<QLineEdit *>())
+        edit->installEventFilter(this);
+}
+
+void TMyWindow::buildMediumPanel()
+{
+    Medium_Fenster = new QFrame(this);
+    Medium_Fenster->setObjectName(QStringLiteral("Medium_Fenster"));
+    Medium_Fenster->setFrameShape(QFrame::Panel);
+    Medium_Fenster->setFrameShadow(QFrame::Raised);
+    QWidget *panel = Medium_Fenster;
+
+    Ueberschrift_Medium = makeHeading(panel, "Ueberschrift_Medium", tr("Fördermedium"), kHeadingBlue);
+    Medium_Titel = makeLabel(panel, "Medium_Titel", tr("Fördermedium:"));
+    Eingabe_Medium = makeEdit(panel, "Eingabe_Medium", tr("Wasser"), 22);
+    Volumenstrom_Titel = makeLabel(panel, "Volumenstrom_Titel", tr("Volumenstrom in m³/h:"));
+    Eingabe_Volumenstrom = makeEdit(panel, "Eingabe_Volumenstrom", QStringLiteral("1,0"), 10);
+    Dichte_Titel = makeLabel(panel, "Dichte_Titel", tr("Dichte in kg/m³:"));
+    Eingabe_Dichte = makeEdit(panel, "Eingabe_Dichte", QStringLiteral("998,2"), 10);
+    Visko_Titel = makeLabel(panel, "Visko_Titel", tr("Dyn.Viskos.in 10^-6 kg/ms:"));
+    Eingabe_Viskositaet = makeEdit(panel, "Eingabe_Viskositaet", QStringLiteral("1002"), 10);
+    Label3 = makeLabel(panel, "Label3", tr("Aggreg.zustand:"));
+    Radio_Fluessig = new QRadioButton(tr("flüssig"), panel);
+    Radio_Fluessig->setObjectName(QStringLiteral("Radio_Fluessig"));
+    Radio_Gas = new QRadioButton(tr("gasförmig"), panel);
+    Radio_Gas->setObjectName(QStringLiteral("Radio_Gas"));
+    Radio_Fluessig->setChecked(true);
+    for (QLineEdit *edit : {Eingabe_Medium, Eingabe_Volumenstrom, Eingabe_Dichte, Eingabe_Viskositaet})
+        edit->setFixedWidth(84);
+
+    Btn_Stoffdaten_Wasser = makePictureButton(panel, "Btn_Stoffdaten_Wasser", glyphIcon(Glyph::Water),
+                                              tr("Stoffdaten Wasser"));
+    Btn_Stoffdaten_Fluessigkeiten = makePictureButton(panel, "Btn_Stoffdaten_Fluessigkeiten",
+                                                      glyphIcon(Glyph::Liquid),
+                                                      tr("Stoffdaten sonstige Flüssigkeiten"));
+    Btn_Stoffdaten_Luft = makePictureButton(panel, "Btn_Stoffdaten_Luft", glyphIcon(Glyph::Air),
+                                            tr("Stoffdaten Luft"));
+    Btn_Stoffdaten_Sattdampf = makePictureButton(panel, "Btn_Stoffdaten_Sattdampf",
+                                                 glyphIcon(Glyph::Steam), tr("Stoffdaten Sattdampf"));
+    Btn_Stoffdaten_Gase = makePictureButton(panel, "Btn_Stoffdaten_Gase", glyphIcon(Glyph::Gas),
+                                            tr("Stoffdaten sonstige Gase"));
+    SpeedButton6 = makePictureButton(panel, "SpeedButton6", QIcon(), tr("Benutzerdefinierte Datenbank"));
+    SpeedButton6->setText(QStringLiteral("B"));
+    QFont bold = SpeedButton6->font();
+    bold.setBold(true);
+    SpeedButton6->setFont(bold);
+
+    auto *grid = new QGridLayout(panel);
+    grid->setContentsMargins(6, 2, 6, 2);
+    grid->setHorizontalSpacing(4);
+    grid->setVerticalSpacing(1);
+    grid->addWidget(Ueberschrift_Medium, 0, 0, 1, 2);
+    grid->addWidget(Medium_Titel, 1, 0);
+    grid->addWidget(Eingabe_Medium, 1, 1);
+    grid->addWidget(Volumenstrom_Titel, 2, 0);
+    grid->addWidget(Eingabe_Volumenstrom, 2, 1);
+    grid->addWidget(Dichte_Titel, 3, 0);
+    grid->addWidget(Eingabe_Dichte, 3, 1);
+    grid->addWidget(Visko_Titel, 4, 0);
+    grid->addWidget(Eingabe_Viskositaet, 4, 1);
+    auto *state = new QHBoxLayout;
+    state->setSpacing(6);
+    state->addWidget(Label3);
+    state->addStretch();
+    state->addWidget(Radio_Fluessig);
+    state->addWidget(Radio_Gas);
+    grid->addLayout(state, 5, 0, 1, 2);
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(2);
+    buttons->addStretch();
+    for (QToolButton *button : {Btn_Stoffdaten_Wasser, Btn_Stoffdaten_Fluessigkeiten, Btn_Stoffdaten_Luft,
+                                Btn_Stoffdaten_Sattdampf, Btn_Stoffdaten_Gase, SpeedButton6})
+        buttons->addWidget(button);
+    grid->addLayout(buttons, 6, 0, 1, 2);
+    grid->setColumnStretch(1, 1);
+
+    connect(Btn_Stoffdaten_Wasser, &QToolButton::clicked, this, &TMyWindow::Btn_Stoffdaten_WasserClick);
+    connect(Btn_Stoffdaten_Fluessigkeiten, &QToolButton::clicked, this,
+            &TMyWindow::Btn_Stoffdaten_FluessigkeitenClick);
+    connect(Btn_Stoffdaten_Luft, &QToolButton::clicked, this, &TMyWindow::Btn_Stoffdaten_LuftClick);
+    connect(Btn_Stoffdaten_Sattdampf, &QToolButton::clicked, this, &TMyWindow::Btn_Stoffdaten_SattdampfClick);
+    connect(Btn_Stoffdaten_Gase, &QToolButton::clicked, this, &TMyWindow::Btn_Stoffdaten_GaseClick);
+    connect(SpeedButton6, &QToolButton::clicked, this, &TMyWindow::SpeedButton6Click);
+    // A click on the selected button and a selection from program code both count as clicks.
+    connect(Radio_Fluessig, &QRadioButton::clicked, this, &TMyWindow::Radio_FluessigClick);
+    connect(Radio_Gas, &QRadioButton::clicked, this, &TMyWindow::Radio_GasClick);
+    connect(Radio_Fluessig, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            Radio_FluessigClick();
+    });
+    connect(Radio_Gas, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            Radio_GasClick();
+    });
+}
+
+void TMyWindow::buildElementPanel()
+{
+    Element_Fenster = new QFrame(this);
+    Element_Fenster->setObjectName(QStringLiteral("Element_Fenster"));
+    Element_Fenster->setFrameShape(QFrame::Panel);
+    Element_Fenster->setFrameShadow(QFrame::Raised);
+    QWidget *panel = Element_Fenster;
+
+    Ueberschrift_Element = makeHeading(panel, "Ueberschrift_Element", tr("Rohrleitungselement"), kHeadingBlue);
+    Statisch_Element_Name = makeHeading(panel, "Statisch_Element_Name", tr("Gerade Rohre - kreisförmig"),
+                                        kNameRed);
+    Image1 = makeLabel(panel, "Image1", QString());
+    Image1->setFixedSize(105, 105);
+    Image1->setFrameShape(QFrame::Box);
+    Image1->setAlignment(Qt::AlignCenter);
+    Image1->setPixmap(straightPipePicture());
+
+    Va1_Static = makeLabel(panel, "Va1_Static", tr("Rohrdurchmesser D in mm:"));
+    Va1_Edit = makeEdit(panel, "Va1_Edit", QStringLiteral("100"), 6);
+    Va2_Static = makeLabel(panel, "Va2_Static", tr("Rohrlänge L in Meter:"));
+    Va2_Edit = makeEdit(panel, "Va2_Edit", QStringLiteral("1,0"), 6);
+    Va3_Static = makeLabel(panel, "Va3_Static", QString());
+    Va3_Edit = makeEdit(panel, "Va3_Edit", QString(), 6);
+    Va4_Static = makeLabel(panel, "Va4_Static", QString());
+    Va4_Edit = makeEdit(panel, "Va4_Edit", QString(), 6);
+    Va5_Titel = makeLabel(panel, "Va5_Titel", tr("Anzahl Elemente:"));
+    Va5_Edit = makeEdit(panel, "Va5_Edit", QStringLiteral("1"), 3);
+    for (QLineEdit *edit : {Va1_Edit, Va2_Edit, Va3_Edit, Va4_Edit, Va5_Edit})
+        edit->setFixedWidth(58);
+    RadioGroup1 = new OptionGroup(panel);
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    RadioGroup1->clearItems();
+
+    Berechnungsschalter = makePictureButton(panel, "Berechnungsschalter", glyphIcon(Glyph::Calculate),
+                                            tr("Druckverlust berechnen"));
+    Berechnungsschalter->setFixedSize(34, 32);
+    Berechnungsschalter->setIconSize(QSize(24, 24));
+    SpeedButton1 = makePictureButton(panel, "SpeedButton1", glyphIcon(Glyph::ChooseElement),
+                                     tr("Rohrleitungselement wählen"));
+    SpeedButton1->setFixedSize(34, 32);
+    SpeedButton1->setIconSize(QSize(24, 24));
+
+    auto *fields = new QGridLayout;
+    fields->setHorizontalSpacing(4);
+    fields->setVerticalSpacing(1);
+    const std::pair<QLabel *, QLineEdit *> rows[] = {
+        {Va1_Static, Va1_Edit}, {Va2_Static, Va2_Edit}, {Va3_Static, Va3_Edit},
+        {Va4_Static, Va4_Edit}, {Va5_Titel, Va5_Edit}};
+    int row = 0;
+    for (const auto &[label, edit] : rows) {
+        fields->addWidget(label, row, 0);
+        fields->addWidget(edit, row, 1);
+        ++row;
+    }
+    fields->addWidget(RadioGroup1, row, 0, 1, 2);
+    fields->setRowStretch(row + 1, 1);
+    fields->setColumnStretch(0, 1);
+
+    auto *buttons = new QVBoxLayout;
+    buttons->setSpacing(4);
+    buttons->addStretch();
+    buttons->addWidget(SpeedButton1);
+    buttons->addWidget(Berechnungsschalter);
+
+    auto *grid = new QGridLayout(panel);
+    grid->setContentsMargins(6, 3, 6, 4);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(1);
+    grid->addWidget(Ueberschrift_Element, 0, 0, 1, 3);
+    grid->addWidget(Statisch_Element_Name, 1, 0, 1, 3);
+    grid->addWidget(Image1, 2, 0, Qt::AlignTop);
+    grid->addLayout(fields, 2, 1);
+    grid->addLayout(buttons, 2, 2);
+    grid->setRowStretch(2, 1);
+
+    // Hidden fields (empty text) take their labels out of the layout with them.
+    for (QLineEdit *edit : {Va2_Edit, Va3_Edit, Va4_Edit})
+        edit->installEventFilter(this);
+    Va3_Edit->hide();
+    Va4_Edit->hide();
+    Va3_Static->hide();
+    Va4_Static->hide();
+    RadioGroup1->hide();
+
+    connect(Berechnungsschalter, &QToolButton::clicked, this, &TMyWindow::BerechnungsschalterClick);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TMyWindow::SpeedButton1Click);
+}
+
+void TMyWindow::buildMenus()
+{
+    QMenuBar *bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+
+    Datei1 = bar->addMenu(tr("&Datei"));
+    Datei1->setObjectName(QStringLiteral("Datei1"));
+    Neu1 = makeAction(Datei1, "Neu1", tr("&Neues Projekt"));
+    ffnen1 = makeAction(Datei1, "ffnen1", tr("Projekt ö&ffnen..."));
+    Speichern1 = makeAction(Datei1, "Speichern1", tr("Projekt &speichern"));
+    Speichernunter1 = makeAction(Datei1, "Speichernunter1", tr("Projekt speichern &unter..."));
+    Datei1->addSeparator();
+    Beenden1 = makeAction(Datei1, "Beenden1", tr("&Beenden"));
+
+    Bearbeiten1 = bar->addMenu(tr("&Bearbeiten"));
+    Bearbeiten1->setObjectName(QStringLiteral("Bearbeiten1"));
+    Kopieren1 = makeAction(Bearbeiten1, "Kopieren1", tr("&Kopieren"), QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    Einfgen1 = makeAction(Bearbeiten1, "Einfgen1", tr("&Einfügen"), QKeySequence(Qt::SHIFT | Qt::Key_Delete));
+    Lschen1 = makeAction(Bearbeiten1, "Lschen1", tr("&Löschen"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
+
+    Tabelle1 = bar->addMenu(tr("&Tabelle"));
+    Tabelle1->setObjectName(QStringLiteral("Tabelle1"));
+    Tabelledrucken2 = makeAction(Tabelle1, "Tabelledrucken2", tr("Tabelle &drucken"));
+    Tabelle1->addSeparator();
+    Schriftartndern1 = makeAction(Tabelle1, "Schriftartndern1", tr("&Schriftart ändern..."));
+    Ansichtgrer1 = makeAction(Tabelle1, "Ansichtgrer1", tr("Ansicht &größer"));
+    Ansichtkleiner1 = makeAction(Tabelle1, "Ansichtkleiner1", tr("Ansicht &kleiner"));
+    Spaltenbreitendern1 = makeAction(Tabelle1, "Spaltenbreitendern1", tr("Spalten&breite ändern..."));
+    Tabelle1->addSeparator();
+    GewhlteSpalteentfernen1 = makeAction(Tabelle1, "GewhlteSpalteentfernen1", tr("Gewählte Spalte &entfernen"));
+    KopiereninZwischenablage1 = makeAction(Tabelle1, "KopiereninZwischenablage1",
+                                           tr("Kopieren in &Zwischenablage"));
+    KopiereninEingabefelder1 = makeAction(Tabelle1, "KopiereninEingabefelder1",
+                                          tr("Kopieren in &Eingabefelder"));
+
+    Frdermedien1 = bar->addMenu(tr("&Fördermedium"));
+    Frdermedien1->setObjectName(QStringLiteral("Frdermedien1"));
+    StoffdatenWasser1 = makeAction(Frdermedien1, "StoffdatenWasser1", tr("Stoffdaten &Wasser..."));
+    StoffdatensonstigeMedien1 = makeAction(Frdermedien1, "StoffdatensonstigeMedien1",
+                                           tr("Stoffdaten sonstige &Flüssigkeiten..."));
+    StoffdatenLuft1 = makeAction(Frdermedien1, "StoffdatenLuft1", tr("Stoffdaten &Luft..."));
+    StoffdatenSattdampf1 = makeAction(Frdermedien1, "StoffdatenSattdampf1", tr("Stoffdaten &Sattdampf..."));
+    StoffdatensonstigeGase1 = makeAction(Frdermedien1, "StoffdatensonstigeGase1",
+                                         tr("Stoffdaten sonstige &Gase..."));
+    Frdermedien1->addSeparator();
+    BenutzerdefinierteDatenbank1 = makeAction(Frdermedien1, "BenutzerdefinierteDatenbank1",
+                                              tr("Benutzerdefinierte &Datenbank..."));
+    Stoffdatenbankbearbeiten1 = makeAction(Frdermedien1, "Stoffdatenbankbearbeiten1",
+                                           tr("Benutzerdefinierte Datenbank &bearbeiten..."));
+
+    Berechnen1 = bar->addMenu(tr("Be&rechnen"));
+    Berechnen1->setObjectName(QStringLiteral("Berechnen1"));
+    Pipalon1 = makeAction(Berechnen1, "Pipalon1", tr("&Druckverlust berechnen"), QKeySequence(Qt::Key_F3));
+    Rohrleitungselementwhlen1 = makeAction(Berechnen1, "Rohrleitungselementwhlen1",
+                                           tr("Rohrleitungs&element wählen..."));
+    Berechnen1->addSeparator();
+    Nennweite1 = makeAction(Berechnen1, "Nennweite1", tr("Wirtscha. Rohrnennweite &Flüssigkeit..."));
+    NennweiteGase1 = makeAction(Berechnen1, "NennweiteGase1", tr("Wirtscha. Rohrnennweite &Gas..."));
+    Frderhhe1 = makeAction(Berechnen1, "Frderhhe1", tr("F&örderhöhe..."));
+    GeschwindigkeitinVolumenstrom1 = makeAction(Berechnen1, "GeschwindigkeitinVolumenstrom1",
+                                                tr("Ge&schwindigkeit in Volumenstrom..."));
+    VolumenstrominGeschwindigkeit1 = makeAction(Berechnen1, "VolumenstrominGeschwindigkeit1",
+                                                tr("V&olumenstrom in Geschwindigkeit..."));
+    Berechnen1->addSeparator();
+    PipalonfVolulmenstrom1 = makeAction(Berechnen1, "PipalonfVolulmenstrom1",
+                                        tr("Druckverlust = f (Volulmenstrom)..."));
+
+    Einstellungen1 = bar->addMenu(tr("&Extras"));
+    Einstellungen1->setObjectName(QStringLiteral("Einstellungen1"));
+    Einheitenndern1 = makeAction(Einstellungen1, "Einheitenndern1", tr("&Daten umrechnen..."));
+
+    Hilfe1 = bar->addMenu(tr("&Hilfe"));
+    Hilfe1->setObjectName(QStringLiteral("Hilfe1"));
+    Index1 = makeAction(Hilfe1, "Index1", tr("&Index"), QKeySequence(Qt::Key_F1));
+    berPipalon1 = makeAction(Hilfe1, "berPipalon1", tr("&Über Pipalon"));
+
+    const std::pair<QAction *, void (TMyWindow::*)()> commands[] = {
+        {Neu1, &TMyWindow::Neu1Click},
+        {ffnen1, &TMyWindow::ffnen1Click},
+        {Speichernunter1, &TMyWindow::Speichernunter1Click},
+        {Beenden1, &TMyWindow::Beenden1Click},
+        {Kopieren1, &TMyWindow::Kopieren1Click},
+        {Einfgen1, &TMyWindow::Einfgen1Click},
+        {Lschen1, &TMyWindow::Lschen1Click},
+        {Tabelledrucken2, &TMyWindow::Tabelledrucken2Click},
+        {Schriftartndern1, &TMyWindow::Schriftartndern1Click},
+        {Ansichtgrer1, &TMyWindow::Ansichtgrer1Click},
+        {Ansichtkleiner1, &TMyWindow::Ansichtkleiner1Click},
+        {Spaltenbreitendern1, &TMyWindow::Spaltenbreitendern1Click},
+        {GewhlteSpalteentfernen1, &TMyWindow::GewhlteSpalteentfernen1Click},
+        {KopiereninZwischenablage1, &TMyWindow::KopiereninZwischenablage1Click},
+        {KopiereninEingabefelder1, &TMyWindow::KopiereninEingabefelder1Click},
+        {StoffdatenWasser1, &TMyWindow::Btn_Stoffdaten_WasserClick},
+        {StoffdatensonstigeMedien1, &TMyWindow::Btn_Stoffdaten_FluessigkeitenClick},
+        {StoffdatenLuft1, &TMyWindow::Btn_Stoffdaten_LuftClick},
+        {StoffdatenSattdampf1, &TMyWindow::Btn_Stoffdaten_SattdampfClick},
+        {StoffdatensonstigeGase1, &TMyWindow::Btn_Stoffdaten_GaseClick},
+        {BenutzerdefinierteDatenbank1, &TMyWindow::SpeedButton6Click},
+        {Stoffdatenbankbearbeiten1, &TMyWindow::Stoffdatenbankbearbeiten1Click},
+        {Pipalon1, &TMyWindow::BerechnungsschalterClick},
+        {Rohrleitungselementwhlen1, &TMyWindow::SpeedButton1Click},
+        {Nennweite1, &TMyWindow::Nennweite1Click},
+        {NennweiteGase1, &TMyWindow::NennweiteGase1Click},
+        {Frderhhe1, &TMyWindow::Frderhhe1Click},
+        {GeschwindigkeitinVolumenstrom1, &TMyWindow::GeschwindigkeitinVolumenstrom1Click},
+        {VolumenstrominGeschwindigkeit1, &TMyWindow::VolumenstrominGeschwindigkeit1Click},
+        {PipalonfVolulmenstrom1, &TMyWindow::PipalonfVolulmenstrom1Click},
+        {Einheitenndern1, &TMyWindow::Einheitenndern1Click},
+        {Index1, &TMyWindow::Index1Click},
+        {berPipalon1, &TMyWindow::berPipalon1Click},
+    };
+    for (const auto &[action, handler] : commands)
+        connect(action, &QAction::triggered, this, handler);
+    connect(Speichern1, &QAction::triggered, this, [this] { Speichern1Click(); });
+
+    connect(Datei1, &QMenu::aboutToShow, this, &TMyWindow::Datei1Click);
+    connect(Bearbeiten1, &QMenu::aboutToShow, this, &TMyWindow::Bearbeiten1Click);
+    connect(Tabelle1, &QMenu::aboutToShow, this, &TMyWindow::Tabelle1Click);
+    // The edit shortcuts stay live while the menu is closed; each command checks its own case.
+    connect(Bearbeiten1, &QMenu::aboutToHide, this, [this] {
+        for (QAction *action : {Kopieren1, Einfgen1, Lschen1})
+            action->setEnabled(true);
+    });
+}
+
+// --- calculate command ---
+
+void TMyWindow::BerechnungsschalterClick()
+{
+    CalcState &calc = Calc();
+    InputsValid = true;
+    calc.ChecksPassed = true;
+    calc.CalculationAborted = false;
+
+    ReadElementInputs();
+    if (InputsValid)
+        ReadMediumInputs();
+    if (!InputsValid)
+        return;
+
+    CheckElementInputs();
+    CheckMediumInputs();
+    if (!calc.ChecksPassed)
+        return;
+
+    runEngineAndWrite();
+}
+
+void TMyWindow::runEngineAndWrite() {}
+
+bool TMyWindow::readField(QLineEdit *edit, QLabel *label, double &value)
+{
+    value = TextToReal(edit->text());
+    if (!InputsValid) {
+        ShowInputError(edit, label);
+        return false;
+    }
+    return true;
+}
+
+void TMyWindow::ReadElementInputs()
+{
+    CalcState &calc = Calc();
+    const std::tuple<QLineEdit *, QLabel *, double *> fields[] = {
+        {Va1_Edit, Va1_Static, &calc.Va1}, {Va2_Edit, Va2_Static, &calc.Va2},
+        {Va3_Edit, Va3_Static, &calc.Va3}, {Va4_Edit, Va4_Static, &calc.Va4},
+        {Va5_Edit, Va5_Titel, &calc.Va5}};
+    for (const auto &[edit, label, value] : fields) {
+        if (!readField(edit, label, *value))
+            return;
+    }
+    calc.OptionChoice = qMax(0, RadioGroup1->itemIndex());
+}
+
+void TMyWindow::CheckElementInputs()
+{
+    const CalcState &calc = Calc();
+    ShowFindings(::CheckElementInputs(calc.ElementGroup, calc.ElementType,
+                                      {calc.Va1, calc.Va2, calc.Va3, calc.Va4},
+                                      {Va1_Static->text(), Va2_Static->text(), Va3_Static->text(),
+                                       Va4_Static->text()}));
+}
+
+void TMyWindow::ReadMediumInputs()
+{
+    CalcState &calc = Calc();
+    if (!readField(Eingabe_Volumenstrom, Volumenstrom_Titel, calc.Volumenstrom)
+        || !readField(Eingabe_Dichte, Dichte_Titel, calc.Dichte)
+        || !readField(Eingabe_Viskositaet, Visko_Titel, calc.Viskositaet))
+        return;
+
+    const bool branchPiece = calc.ElementGroup == 5 && (calc.ElementType == 5 || calc.ElementType == 6);
+    if (branchPiece && ZusatzVolumenstromfenster
+        && !readField(ZusatzVolumenstromfenster->Edit_abzwVolumenstrom, ZusatzVolumenstromfenster->Label1,
+                      calc.Volumenstrom_abzw))
+        return;
+
+    calc.GasFlag = Radio_Gas->isChecked();
+    if (!calc.GasFlag || !Gasdaten)
+        return;
+    double pressureMbar = 0;
+    double inletCelsius = 0;
+    double outletCelsius = 0;
+    if (!readField(Gasdaten->Edit_Eingangsdruck, Gasdaten->Label1, pressureMbar))
+        return;
+    calc.Eingangsdruck_bar = pressureMbar * 0.001;
+    if (!readField(Gasdaten->Edit_Eingangstemperatur, Gasdaten->Label2, inletCelsius))
+        return;
+    calc.Eingangstemperatur_K = inletCelsius + 273.15;
+    if (!readField(Gasdaten->Edit_Ausgangstemperatur, Gasdaten->Label3, outletCelsius))
+        return;
+    calc.Ausgangstemperatur_K = outletCelsius + 273.15;
+}
+
+void TMyWindow::CheckMediumInputs()
+{
+    const CalcState &calc = Calc();
+    const std::tuple<double, QLabel *, QLineEdit *> values[] = {
+        {calc.Volumenstrom, Volumenstrom_Titel, Eingabe_Volumenstrom},
+        {calc.Dichte, Dichte_Titel, Eingabe_Dichte},
+        {calc.Viskositaet, Visko_Titel, Eingabe_Viskositaet}};
+    CheckFindings findings;
+    for (const auto &[value, label, edit] : values) {
+        if (auto finding = CheckRange(value, std::nullopt, label->text(), edit->objectName()))
+            findings << *finding;
+    }
+    ShowFindings(findings);
+}
+
+void TMyWindow::ShowElementInputs()
+{
+    const int group = Calc().ElementGroup;
+    const int type = Calc().ElementType;
+    if (ZusatzElementfenster)
+        ZusatzElementfenster->hide();
+    if (ZusatzVolumenstromfenster)
+        ZusatzVolumenstromfenster->hide();
+
+    // A missing picture must not stop the layout: the fields would stay those of the previous
+    // element while the new one is calculated from them.
+    const QString pictureName = ElementPictureFile(group, type);
+    const QString picturePath = FindPictureFile(pictureName);
+    QPixmap picture;
+    if (!picturePath.isEmpty())
+        picture.load(picturePath);
+    if (picture.isNull())
+        Image1->clear();
+    else
+        Image1->setPixmap(picture);
+
+    Statisch_Element_Name->setText(ElementCaptionLine(group, type));
+    RadioGroup1->clearItems();
+
+    if (const ElementSpec *e = FindElement(group, type)) {
+        const auto &f = e->fields;
+        SetElementFields(elementText(f[0].caption), elementText(f[0].defaultText), elementText(f[1].caption),
+                         elementText(f[1].defaultText), elementText(f[2].caption), elementText(f[2].defaultText),
+                         elementText(f[3].caption), elementText(f[3].defaultText));
+        if (*e->optionCaption)
+            SetElementOption(elementText(e->optionCaption), elementText(e->option1), elementText(e->option2));
+        if (e->extra == ExtraWindow::Zusatzelement && ZusatzElementfenster)
+            ZusatzElementfenster->show();
+        if (e->extra == ExtraWindow::ZusatzVolumenstrom && ZusatzVolumenstromfenster)
+            ZusatzVolumenstromfenster->show();
+    } else {
+        SetElementFields({}, {}, {}, {}, {}, {}, {}, {});
+    }
+
+    if (picture.isNull() && !pictureName.isEmpty())
+        UiServices::error(this, tr("Die Bilddatei \"%1\" kann nicht geöffnet werden.\n"
+                                   "Das Element wird ohne Bild angezeigt.")
+                                    .arg(pictureName));
+}
+
+void TMyWindow::SetElementFields(const QString &caption1, const QString &text1, const QString &caption2,
+                                 const QString &text2, const QString &caption3, const QString &text3,
+                                 const QString &caption4, const QString &text4)
+{
+    RadioGroup1->hide();
+    const std::tuple<QLabel *, QLineEdit *, const QString &, const QString &> fields[] = {
+        {Va1_Static, Va1_Edit, caption1, text1}, {Va2_Static, Va2_Edit, caption2, text2},
+        {Va3_Static, Va3_Edit, caption3, text3}, {Va4_Static, Va4_Edit, caption4, text4}};
+    for (const auto &[label, edit, caption, text] : fields) {
+        label->setText(caption);
+        edit->setText(text);
+        if (edit != Va1_Edit)
+            edit->setVisible(!text.isEmpty());
+    }
+    Va1_Edit->show();
+    Va1_Edit->setFocus();
+}
+
+void TMyWindow::SetElementOption(const QString &caption, const QString &first, const QString &second)
+{
+    RadioGroup1->show();
+    RadioGroup1->setTitle(caption);
+    RadioGroup1->setItems(first, second);
+    RadioGroup1->setItemIndex(0);
+}
+
+void TMyWindow::ShowInputError(QLineEdit *edit, QLabel *label)
+{
+    UiServices::error(this, QStringLiteral("Falsche Eingabe im Eingabefeld\n\"") + label->text()
+                                + QStringLiteral("\"!"));
+    edit->setFocus();
+}
+
+void TMyWindow::ShowFindings(const CheckFindings &findings)
+{
+    for (const CheckFinding &finding : findings) {
+        Calc().ChecksPassed = false;
+        UiServices::error(this, finding.message);
+        QLineEdit *field = findChild<QLineEdit *>(finding.field);
+        if (!field) {
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                if ((field = window->findChild<QLineEdit *>(finding.field)))
+                    break;
+            }
+        }
+        if (field)
+            field->setFocus();
+    }
+}
+
+// --- Datei ---
+
+void TMyWindow::Neu1Click()
+{
+    const auto answer = UiServices::instance().message(
+        this, QMessageBox::Question, QStringLiteral("Achtung!"), QStringLiteral("Vorhandenes Projekt speichern?"),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No);
+    if (answer == QMessageBox::Cancel)
+        return;
+    // A table whose saving did not happen (the file dialog cancelled, a write error) is kept.
+    if (answer == QMessageBox::Yes && !Speichern1Click())
+        return;
+    createResultsWindow();
+}
+
+void TMyWindow::ffnen1Click() {}
+
+bool TMyWindow::Speichern1Click()
+{
+    return false;
+}
+
+void TMyWindow::Speichernunter1Click() {}
+
+void TMyWindow::Beenden1Click()
+{
+    close();
+}
+
+void TMyWindow::closeEvent(QCloseEvent *event)
+{
+    if (!Calc().ProjectSaved && Ausgabe_Fenster && Ausgabe_Fenster->hasElementColumns()) {
+        const auto answer = UiServices::instance().message(
+            this, QMessageBox::Question, QStringLiteral("Achtung!"),
+            QStringLiteral("Vorhandenes Projekt speichern?"), QMessageBox::Yes | QMessageBox::No,
+            QMessageBox::Yes);
+        if (answer == QMessageBox::Yes)
+            Speichern1Click();
+    }
+    UiServices::instance().quitHelp();
+    event->accept();
+    emit closed();
+}
+
+// --- Bearbeiten ---
+
+QLineEdit *TMyWindow::focusedEdit() const
+{
+    return qobject_cast<QLineEdit *>(focusWidget());
+}
+
+void TMyWindow::Kopieren1Click()
+{
+    QLineEdit *edit = focusedEdit();
+    if (edit && edit->hasSelectedText())
+        UiServices::instance().setClipboardText(edit->selectedText());
+}
+
+void TMyWindow::Einfgen1Click()
+{
+    if (QLineEdit *edit = focusedEdit())
+        edit->insert(UiServices::instance().clipboardText());
+}
+
+void TMyWindow::Lschen1Click()
+{
+    QLineEdit *edit = focusedEdit();
+    if (edit && edit->hasSelectedText())
+        edit->del();
+}
+
+// --- Tabelle: the results window's commands ---
+
+void TMyWindow::Tabelledrucken2Click()
+{
+    if (Ausgabe_Fenster)
+        Ausgabe_Fenster->SpeedButton1Click();
+}
+
+void TMyWindow::Schriftartndern1Click()
+{
+    if (Ausgabe_Fenster)
+        Ausgabe_Fenster->SpeedButton2Click();
+}
+
+void TMyWindow::Ansichtgrer1Click()
+{
+    if (Ausgabe_Fenster)
+        Ausgabe_Fenster->SpeedButton3Click();
+}
+
+void TMyWindow::Ansichtkleiner1Click()
+{
+    if (Ausgabe_Fenster)
+        Ausgabe_Fenster->SpeedButton4Click();
+}
+
+void TMyWindow::Spaltenbreitendern1Click()
+{
+    if (Ausgabe_Fenster)
+        Ausgabe_Fenster->SpeedButton5Click();
+}
+
+void TMyWindow::GewhlteSpalteentfernen1Click()
+{
+    if (Ausgabe_Fenster)
+        Ausgabe_Fenster->SpeedButton6Click();
+}
+
+void TMyWindow::KopiereninZwischenablage1Click()
+{
+    if (Ausgabe_Fenster)
+        Ausgabe_Fenster->SpeedButton9Click();
+}
+
+void TMyWindow::KopiereninEingabefelder1Click()
+{
+    if (Ausgabe_Fenster)
+        Ausgabe_Fenster->SpeedButton10Click();
+}
+
+// --- medium dialogs, chooser, calculators ---
+
+void TMyWindow::Btn_Stoffdaten_WasserClick() { openModal(Wasser_Dialog); }
+void TMyWindow::Btn_Stoffdaten_FluessigkeitenClick() { openModal(MedienDialog); }
+void TMyWindow::Btn_Stoffdaten_LuftClick() { openModal(LuftDialog); }
+void TMyWindow::Btn_Stoffdaten_SattdampfClick() { openModal(SattdampfDialog); }
+void TMyWindow::Btn_Stoffdaten_GaseClick() { openModal(SonstigeGase_Dialog); }
+void TMyWindow::SpeedButton6Click() { openModal(Ben_Daba_Dlg2); }
+void TMyWindow::Stoffdatenbankbearbeiten1Click() { openModal(Ben_Daba_Dlg); }
+void TMyWindow::SpeedButton1Click() { openModal(BtnBottomDlg); }
+void TMyWindow::Nennweite1Click() { openModal(Nennw_Fl_Dlg); }
+void TMyWindow::NennweiteGase1Click() { openModal(Nennw_Ga_Dlg); }
+void TMyWindow::Frderhhe1Click() { openModal(Foerderhoehe_Dlg); }
+void TMyWindow::GeschwindigkeitinVolumenstrom1Click() { openModal(geschw_v); }
+void TMyWindow::VolumenstrominGeschwindigkeit1Click() { openModal(v_geschw); }
+void TMyWindow::Einheitenndern1Click() { openModal(Einh_Umr); }
+void TMyWindow::berPipalon1Click() { openModal(ueberBox); }
+
+void TMyWindow::PipalonfVolulmenstrom1Click()
+{
+    if (!Ausgabe_Fenster || !Ausgabe_Fenster->hasElementColumns()) {
+        UiServices::error(this, QStringLiteral("In der Wertetabelle sind keine Daten eingetragen. Deshalb kann "
+                                               "die Kennlinie nicht berechnet werden!\nSiehe Hilfe!!"));
+        return;
+    }
+    openModal(Anlagenkennlinie_Dlg);
+}
+
+void TMyWindow::Index1Click()
+{
+    UiServices::instance().showHelp(QStringLiteral("index"));
+}
+
+// --- state of the medium ---
+
+void TMyWindow::Radio_FluessigClick()
+{
+    if (Radio_Fluessig->isChecked() && Gasdaten)
+        Gasdaten->hide();
+}
+
+void TMyWindow::Radio_GasClick()
+{
+    if (Radio_Gas->isChecked() && Gasdaten)
+        Gasdaten->show();
+}
+
+// --- menu enabling ---
+
+void TMyWindow::Datei1Click()
+{
+    const bool hasColumns = Ausgabe_Fenster && Ausgabe_Fenster->hasElementColumns();
+    Speichern1->setEnabled(hasColumns);
+    Speichernunter1->setEnabled(hasColumns);
+}
+
+void TMyWindow::Bearbeiten1Click()
+{
+    const QLineEdit *edit = focusedEdit();
+    const bool selection = edit && edit->hasSelectedText();
+    Kopieren1->setEnabled(selection);
+    Lschen1->setEnabled(selection);
+    Einfgen1->setEnabled(!UiServices::instance().clipboardText().isEmpty());
+}
+
+void TMyWindow::Tabelle1Click()
+{
+    const bool hasColumns = Ausgabe_Fenster && Ausgabe_Fenster->hasElementColumns();
+    Tabelledrucken2->setEnabled(hasColumns);
+    KopiereninZwischenablage1->setEnabled(hasColumns);
+    KopiereninEingabefelder1->setEnabled(Ausgabe_Fenster
+                                         && Ausgabe_Fenster->selectedColumn() != Ausgabe_Fenster->colCount() - 1);
+}
+
+bool TMyWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride && isEditCommandKey(static_cast<QKeyEvent *>(event))) {
+        event->ignore();
+        return true;
+    }
+    if (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent) {
+        const bool shown = event->type() == QEvent::ShowToParent;
+        if (watched == Va2_Edit)
+            Va2_Static->setVisible(shown);
+        else if (watched == Va3_Edit)
+            Va3_Static->setVisible(shown);
+        else if (watched == Va4_Edit)
+            Va4_Static->setVisible(shown);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

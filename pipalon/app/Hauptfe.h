@@ -1,0 +1,194 @@
+// The main window: the medium panel, the element panel, the menu bar and the calculate command.
+// The calculation's inputs are read from here into the calculation state (Calc()).
+#pragma once
+
+#include "app/InputChecks.h"
+
+#include <QMainWindow>
+
+class OptionGroup;
+class QAction;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QRadioButton;
+class QToolButton;
+
+class TMyWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit TMyWindow(QWidget *parent = nullptr);
+
+    // Medium panel.
+    QFrame *Medium_Fenster;
+    QLabel *Ueberschrift_Medium;
+    QLabel *Medium_Titel;
+    QLineEdit *Eingabe_Medium;
+    QLabel *Volumenstrom_Titel;
+    QLineEdit *Eingabe_Volumenstrom;
+    QLabel *Dichte_Titel;
+    QLineEdit *Eingabe_Dichte;
+    QLabel *Visko_Titel;
+    QLineEdit *Eingabe_Viskositaet;
+    QLabel *Label3;
+    QRadioButton *Radio_Fluessig;
+    QRadioButton *Radio_Gas;
+    QToolButton *Btn_Stoffdaten_Wasser;
+    QToolButton *Btn_Stoffdaten_Fluessigkeiten;
+    QToolButton *Btn_Stoffdaten_Luft;
+    QToolButton *Btn_Stoffdaten_Sattdampf;
+    QToolButton *Btn_Stoffdaten_Gase;
+    QToolButton *SpeedButton6;
+
+    // Element panel.
+    QFrame *Element_Fenster;
+    QLabel *Ueberschrift_Element;
+    QLabel *Statisch_Element_Name;
+    QLabel *Image1; // 105 by 105 pixels
+    QLabel *Va1_Static;
+    QLineEdit *Va1_Edit;
+    QLabel *Va2_Static;
+    QLineEdit *Va2_Edit;
+    QLabel *Va3_Static;
+    QLineEdit *Va3_Edit;
+    QLabel *Va4_Static;
+    QLineEdit *Va4_Edit;
+    QLabel *Va5_Titel;
+    QLineEdit *Va5_Edit; // element count
+    OptionGroup *RadioGroup1;
+    QToolButton *Berechnungsschalter;
+    QToolButton *SpeedButton1;
+
+    // Menus and their items.
+    QMenu *Datei1;
+    QAction *Neu1;
+    QAction *ffnen1;
+    QAction *Speichern1;
+    QAction *Speichernunter1;
+    QAction *Beenden1;
+    QMenu *Bearbeiten1;
+    QAction *Kopieren1;
+    QAction *Einfgen1;
+    QAction *Lschen1;
+    QMenu *Tabelle1;
+    QAction *Tabelledrucken2;
+    QAction *Schriftartndern1;
+    QAction *Ansichtgrer1;
+    QAction *Ansichtkleiner1;
+    QAction *Spaltenbreitendern1;
+    QAction *GewhlteSpalteentfernen1;
+    QAction *KopiereninZwischenablage1;
+    QAction *KopiereninEingabefelder1;
+    QMenu *Frdermedien1;
+    QAction *StoffdatenWasser1;
+    QAction *StoffdatensonstigeMedien1;
+    QAction *StoffdatenLuft1;
+    QAction *StoffdatenSattdampf1;
+    QAction *StoffdatensonstigeGase1;
+    QAction *BenutzerdefinierteDatenbank1;
+    QAction *Stoffdatenbankbearbeiten1;
+    QMenu *Berechnen1;
+    QAction *Pipalon1;
+    QAction *Rohrleitungselementwhlen1;
+    QAction *Nennweite1;
+    QAction *NennweiteGase1;
+    QAction *Frderhhe1;
+    QAction *GeschwindigkeitinVolumenstrom1;
+    QAction *VolumenstrominGeschwindigkeit1;
+    QAction *PipalonfVolulmenstrom1;
+    QMenu *Einstellungen1;
+    QAction *Einheitenndern1;
+    QMenu *Hilfe1;
+    QAction *Index1;
+    QAction *berPipalon1;
+
+    // Element values Va1 … Va5 from their fields; stops at the first text that is no number.
+    virtual void ReadElementInputs();
+    // Element checks.
+    virtual void CheckElementInputs();
+    // Volume flow, density, viscosity, branch volume flow and gas values from their fields.
+    virtual void ReadMediumInputs();
+    // Volume flow, density and viscosity must be greater than zero.
+    virtual void CheckMediumInputs();
+    // Lays out the element panel for the current element.
+    virtual void ShowElementInputs();
+    // Captions and default texts of the four value fields (empty: the field is not used); hides
+    // the option group and gives field 1 the focus.
+    void SetElementFields(const QString &caption1, const QString &text1, const QString &caption2,
+                          const QString &text2, const QString &caption3, const QString &text3,
+                          const QString &caption4, const QString &text4);
+    // Shows the option group with its caption and two items, the first one selected.
+    void SetElementOption(const QString &caption, const QString &first, const QString &second);
+
+    // "Falsche Eingabe im Eingabefeld" with the label's caption; focuses the field.
+    void ShowInputError(QLineEdit *edit, QLabel *label);
+    // Shows each finding as an error message, focuses its field and clears ChecksPassed.
+    void ShowFindings(const CheckFindings &findings);
+
+public slots:
+    void BerechnungsschalterClick();
+    void Neu1Click();
+    void ffnen1Click();
+    // Saves the project; true when the table is in its file afterwards.
+    bool Speichern1Click();
+    void Speichernunter1Click();
+    void Beenden1Click();
+    void Kopieren1Click();
+    void Einfgen1Click();
+    void Lschen1Click();
+    void Tabelledrucken2Click();
+    void Schriftartndern1Click();
+    void Ansichtgrer1Click();
+    void Ansichtkleiner1Click();
+    void Spaltenbreitendern1Click();
+    void GewhlteSpalteentfernen1Click();
+    void KopiereninZwischenablage1Click();
+    void KopiereninEingabefelder1Click();
+    void Btn_Stoffdaten_WasserClick();
+    void Btn_Stoffdaten_FluessigkeitenClick();
+    void Btn_Stoffdaten_LuftClick();
+    void Btn_Stoffdaten_SattdampfClick();
+    void Btn_Stoffdaten_GaseClick();
+    void SpeedButton6Click();
+    void Stoffdatenbankbearbeiten1Click();
+    void SpeedButton1Click();
+    void Nennweite1Click();
+    void NennweiteGase1Click();
+    void Frderhhe1Click();
+    void GeschwindigkeitinVolumenstrom1Click();
+    void VolumenstrominGeschwindigkeit1Click();
+    void PipalonfVolulmenstrom1Click();
+    void Einheitenndern1Click();
+    void Index1Click();
+    void berPipalon1Click();
+    void Radio_FluessigClick();
+    void Radio_GasClick();
+    // Menu enabling, recomputed each time the menu opens.
+    void Datei1Click();
+    void Bearbeiten1Click();
+    void Tabelle1Click();
+
+signals:
+    // The window has closed: the program ends.
+    void closed();
+
+protected:
+    // Steps 5 to 7 of the calculate command: the engine, the new result column, the sum and the
+    // results window's buttons.
+    virtual void runEngineAndWrite();
+
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void buildMediumPanel();
+    void buildElementPanel();
+    void buildMenus();
+    // The focused text field of this window, if any.
+    QLineEdit *focusedEdit() const;
+    bool readField(QLineEdit *edit, QLabel *label, double &value);
+};
+
+extern TMyWindow *MyWindow;

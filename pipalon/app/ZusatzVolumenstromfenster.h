@@ -1,0 +1,20 @@
+// The extra input of the branch pieces: the volume flow of the branch pipe.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+
+class TZusatzVolumenstromfenster : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TZusatzVolumenstromfenster(QWidget *parent = nullptr);
+
+    QLabel *Label1;
+    QLineEdit *Edit_abzwVolumenstrom; // m³/h
+    QLabel *Label2;
+};
+
+extern TZusatzVolumenstromfenster *ZusatzVolumenstromfenster;

@@ -1,0 +1,13 @@
+// The economical nominal width calculator for liquids.
+#pragma once
+
+#include <QDialog>
+
+class TNennw_Fl_Dlg : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TNennw_Fl_Dlg(QWidget *parent = nullptr);
+};
+
+extern TNennw_Fl_Dlg *Nennw_Fl_Dlg;

@@ -1,0 +1,13 @@
+// The economical nominal width calculator for gases.
+#pragma once
+
+#include <QDialog>
+
+class TNennw_Ga_Dlg : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TNennw_Ga_Dlg(QWidget *parent = nullptr);
+};
+
+extern TNennw_Ga_Dlg *Nennw_Ga_Dlg;

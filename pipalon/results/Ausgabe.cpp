@@ -1,0 +1,418 @@
+#include "results/Ausgabe.h"
+#include "app/FormKit.h"
+#include "app/Glyphs.h"
+#include "app/Hauptfe.h"
+#include "app/UiServices.h"
+#include "engine/NumberText.h"
+#include "results/Zell_dlg.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TAusgabe_Fenster *Ausgabe_Fenster = nullptr;
+
+namespace {
+
+struct FixedCaption
+{
+    int row;
+    const char *text;
+};
+
+// Row captions that do not come from the main window.
+constexpr FixedCaption kFixedCaptions[] = {
+    {6, "Rohrkennzeichn.(Benutzer):"},
+    {7, "Rohrleitungselement/Anzahl:"},
+    {8, "Elementabmessungen:"},
+    {13, "Strömungsgeschw.in m/s:"},
+    {14, "Reynolds-Zahl:"},
+    {15, "Strömungsgeschw.2 in m/s:"},
+    {16, "Reynolds-Zahl 2:"},
+    {17, "Strömungsform:"},
+    {18, "Rohrrauhigkeit in mm:"},
+    {19, "Rohrreibungszahl:"},
+    {20, "Zeta-Wert:"},
+    {21, "Zeta-Wert abzw.Rohr:"},
+    {22, "Druckv.abzw.Rohr (mbar):"},
+    {23, "Druckverlust in mbar:"},
+    {24, "Druckverlust in bar:"},
+};
+
+constexpr int kSumTextLength = 11;
+
+// Keeps the caption column and the number row of the table in place while the cells scroll: three
+// read-only views of the same model lie over the table's edges (left column, top row, corner).
+class FixedCells : public QObject
+{
+public:
+    explicit FixedCells(QTableWidget *grid)
+        : QObject(grid)
+        , m_grid(grid)
+    {
+        m_column = makeView(QStringLiteral("FixedColumn"));
+        m_row = makeView(QStringLiteral("FixedRow"));
+        m_corner = makeView(QStringLiteral("FixedCorner"));
+        grid->installEventFilter(this);
+        grid->viewport()->installEventFilter(this);
+        connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { followScrolling(); });
+        connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { followScrolling(); });
+        connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this,
+                [this](int col, int, int size) {
+                    for (QTableView *view : {m_column, m_row, m_corner})
+                        view->setColumnWidth(col, size);
+                    place();
+                });
+        connect(grid->verticalHeader(), &QHeaderView::sectionResized, this, [this](int row, int, int size) {
+            for (QTableView *view : {m_column, m_row, m_corner})
+                view->setRowHeight(row, size);
+            place();
+        });
+        connect(grid->model(), &QAbstractItemModel::columnsInserted, this, [this] { syncSizes(); });
+        connect(grid->model(), &QAbstractItemModel::columnsRemoved, this, [this] { syncSizes(); });
+        syncSizes();
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show
+            || event->type() == QEvent::FontChange)
+            syncSizes();
+        return false;
+    }
+
+private:
+    QTableView *makeView(const QString &name)
+    {
+        auto *view = new QTableView(m_grid);
+        view->setObjectName(name);
+        view->setModel(m_grid->model());
+        view->setFocusPolicy(Qt::NoFocus);
+        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        view->setSelectionMode(QAbstractItemView::NoSelection);
+        view->horizontalHeader()->hide();
+        view->verticalHeader()->hide();
+        view->verticalHeader()->setMinimumSectionSize(1);
+        view->horizontalHeader()->setMinimumSectionSize(1);
+        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+        view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        view->setFrameShape(QFrame::NoFrame);
+        view->setWordWrap(false);
+        view->show();
+        return view;
+    }
+
+    void syncSizes()
+    {
+        const int cols = m_grid->columnCount();
+        const int rows = m_grid->rowCount();
+        for (QTableView *view : {m_column, m_row, m_corner}) {
+            for (int col = 0; col < cols; ++col)
+                view->setColumnWidth(col, m_grid->columnWidth(col));
+            for (int row = 0; row < rows; ++row)
+                view->setRowHeight(row, m_grid->rowHeight(row));
+        }
+        place();
+    }
+
+    void place()
+    {
+        const QRect area = m_grid->viewport()->geometry();
+        const int width = qMin(m_grid->columnWidth(0), area.width());
+        const int height = qMin(m_grid->rowHeight(0), area.height());
+        m_column->setGeometry(area.x(), area.y(), width, area.height());
+        m_row->setGeometry(area.x(), area.y(), area.width(), height);
+        m_corner->setGeometry(area.x(), area.y(), width, height);
+        m_corner->raise();
+        followScrolling();
+    }
+
+    void followScrolling()
+    {
+        const int down = m_grid->verticalScrollBar()->value();
+        const int across = m_grid->horizontalScrollBar()->value();
+        // The views lay out lazily; their scroll ranges must be current before they follow.
+        if (m_column->verticalScrollBar()->maximum() < down)
+            m_column->doItemsLayout();
+        if (m_row->horizontalScrollBar()->maximum() < across)
+            m_row->doItemsLayout();
+        m_column->verticalScrollBar()->setValue(down);
+        m_row->horizontalScrollBar()->setValue(across);
+    }
+
+    QTableWidget *m_grid;
+    QTableView *m_column;
+    QTableView *m_row;
+    QTableView *m_corner;
+};
+
+} // namespace
+
+TAusgabe_Fenster::TAusgabe_Fenster(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+{
+    // Other windows reach this one only through its global reference.
+    Ausgabe_Fenster = this;
+    setObjectName(QStringLiteral("Ausgabe_Fenster"));
+    setWindowTitle(QStringLiteral("UNBENANNT.PIP"));
+    setWindowIcon(glyphIcon(Glyph::Program));
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+
+    StringGrid1 = new QTableWidget(RowCount, 2, this);
+    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    StringGrid1->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    StringGrid1->verticalHeader()->hide();
+    StringGrid1->verticalHeader()->setMinimumSectionSize(8);
+    StringGrid1->verticalHeader()->setDefaultSectionSize(16);
+    StringGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // A slim header strip above the columns keeps their widths draggable.
+    QHeaderView *columns = StringGrid1->horizontalHeader();
+    columns->setDefaultSectionSize(150);
+    columns->setMinimumSectionSize(8);
+    columns->setFixedHeight(6);
+    columns->setSectionResizeMode(QHeaderView::Interactive);
+    columns->setHighlightSections(false);
+    StringGrid1->setHorizontalHeaderLabels({QString(), QString()});
+    StringGrid1->setShowGrid(true);
+    StringGrid1->setWordWrap(false);
+    StringGrid1->setTabKeyNavigation(true);
+    StringGrid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                                 | QAbstractItemView::AnyKeyPressed);
+    StringGrid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    StringGrid1->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    StringGrid1->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameShape(QFrame::Panel);
+    Panel1->setFrameShadow(QFrame::Raised);
+    Panel1->setFixedWidth(29);
+    struct BarButton
+    {
+        QToolButton **button;
+        const char *name;
+        Glyph glyph;
+        const char *hint;
+        void (TAusgabe_Fenster::*handler)();
+    };
+    const BarButton buttons[] = {
+        {&SpeedButton1, "SpeedButton1", Glyph::Print, "Tabelle drucken", &TAusgabe_Fenster::SpeedButton1Click},
+        {&SpeedButton2, "SpeedButton2", Glyph::Font, "Schriftart ändern", &TAusgabe_Fenster::SpeedButton2Click},
+        {&SpeedButton3, "SpeedButton3", Glyph::ZoomIn, "Ansicht größer", &TAusgabe_Fenster::SpeedButton3Click},
+        {&SpeedButton4, "SpeedButton4", Glyph::ZoomOut, "Ansicht kleiner", &TAusgabe_Fenster::SpeedButton4Click},
+        {&SpeedButton5, "SpeedButton5", Glyph::ColumnWidth, "Spaltenbreite ändern", &TAusgabe_Fenster::SpeedButton5Click},
+        {&SpeedButton6, "SpeedButton6", Glyph::RemoveColumn, "Gewählte Spalte entfernen", &TAusgabe_Fenster::SpeedButton6Click},
+        {&SpeedButton7, "SpeedButton7", Glyph::Open, "Projekt öffnen", &TAusgabe_Fenster::SpeedButton7Click},
+        {&SpeedButton8, "SpeedButton8", Glyph::Save, "Projekt speichern", &TAusgabe_Fenster::SpeedButton8Click},
+        {&SpeedButton9, "SpeedButton9", Glyph::CopyTable, "Tabelle kopieren", &TAusgabe_Fenster::SpeedButton9Click},
+        {&SpeedButton10, "SpeedButton10", Glyph::CopyToInputs, "Kopieren in Eingabefelder", &TAusgabe_Fenster::SpeedButton10Click},
+    };
+    auto *bar = new QVBoxLayout(Panel1);
+    bar->setContentsMargins(2, 2, 2, 2);
+    bar->setSpacing(1);
+    for (const BarButton &entry : buttons) {
+        *entry.button = makePictureButton(Panel1, entry.name, glyphIcon(entry.glyph),
+                                         QString::fromUtf8(entry.hint));
+        bar->addWidget(*entry.button);
+        connect(*entry.button, &QToolButton::clicked, this, entry.handler);
+    }
+    bar->addStretch();
+
+    Panel2 = new QFrame(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setFrameShape(QFrame::Panel);
+    Panel2->setFrameShadow(QFrame::Raised);
+    Panel2->setFixedHeight(30);
+    Label1 = makeLabel(Panel2, "Label1", tr("Summe der Druckverluste :"));
+    Label_Summe = makeLabel(Panel2, "Label_Summe", QStringLiteral("0,00 bar"));
+    QFont bold = Label_Summe->font();
+    bold.setBold(true);
+    Label_Summe->setFont(bold);
+    auto *status = new QHBoxLayout(Panel2);
+    status->setContentsMargins(8, 2, 8, 2);
+    status->addWidget(Label1);
+    status->addWidget(Label_Summe);
+    status->addStretch();
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->hide();
+
+    auto *top = new QHBoxLayout;
+    top->setContentsMargins(0, 0, 0, 0);
+    top->setSpacing(0);
+    top->addWidget(StringGrid1);
+    top->addWidget(Panel1);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addLayout(top);
+    layout->addWidget(Panel2);
+
+    move(0, 193);
+    resize(640, 277);
+
+    FormCreate();
+    new FixedCells(StringGrid1);
+    connect(StringGrid1, &QTableWidget::currentCellChanged, this, &TAusgabe_Fenster::StringGrid1Click);
+    connect(StringGrid1, &QTableWidget::itemSelectionChanged, this, &TAusgabe_Fenster::StringGrid1Click);
+}
+
+TAusgabe_Fenster::~TAusgabe_Fenster()
+{
+    if (Ausgabe_Fenster == this)
+        Ausgabe_Fenster = nullptr;
+}
+
+void TAusgabe_Fenster::FormCreate()
+{
+    for (QToolButton *button : {SpeedButton6, SpeedButton8, SpeedButton9, SpeedButton10})
+        button->setEnabled(false);
+    StringGrid1->setColumnWidth(0, 145);
+    for (int row = 0; row < RowCount; ++row)
+        setCell(0, row, QString());
+    setCell(0, 0, QStringLiteral("Berechnungsnummer:"));
+    setCell(1, 0, QStringLiteral("1"));
+    if (MyWindow) {
+        setCell(0, 1, MyWindow->Medium_Titel->text());
+        setCell(0, 2, MyWindow->Volumenstrom_Titel->text());
+        setCell(0, 3, MyWindow->Dichte_Titel->text());
+        setCell(0, 4, MyWindow->Visko_Titel->text());
+    }
+    for (const FixedCaption &caption : kFixedCaptions)
+        setCell(0, caption.row, QString::fromUtf8(caption.text));
+    StringGrid1->setCurrentCell(1, 1);
+}
+
+int TAusgabe_Fenster::colCount() const
+{
+    return StringGrid1->columnCount();
+}
+
+void TAusgabe_Fenster::setColCount(int count)
+{
+    const int old = colCount();
+    StringGrid1->setColumnCount(count);
+    for (int col = old; col < count; ++col) {
+        StringGrid1->setHorizontalHeaderItem(col, new QTableWidgetItem);
+        setCell(col, 0, cell(col, 0));
+    }
+}
+
+QString TAusgabe_Fenster::cell(int col, int row) const
+{
+    const QTableWidgetItem *item = StringGrid1->item(row, col);
+    return item ? item->text() : QString();
+}
+
+void TAusgabe_Fenster::setCell(int col, int row, const QString &text)
+{
+    QTableWidgetItem *item = StringGrid1->item(row, col);
+    if (!item) {
+        item = new QTableWidgetItem;
+        StringGrid1->setItem(row, col, item);
+    }
+    item->setText(text);
+    styleCell(col, row);
+}
+
+void TAusgabe_Fenster::styleCell(int col, int row)
+{
+    QTableWidgetItem *item = StringGrid1->item(row, col);
+    if (!item || (col != 0 && row != 0))
+        return;
+    // The caption column and the number row are headers: drawn alike, never edited.
+    item->setFlags(Qt::ItemIsEnabled);
+    item->setBackground(palette().button());
+    item->setForeground(palette().buttonText());
+}
+
+int TAusgabe_Fenster::selectedColumn() const
+{
+    const auto ranges = StringGrid1->selectedRanges();
+    if (!ranges.isEmpty()) {
+        int left = ranges.first().leftColumn();
+        for (const auto &range : ranges)
+            left = qMin(left, range.leftColumn());
+        return left;
+    }
+    return StringGrid1->currentColumn();
+}
+
+void TAusgabe_Fenster::UpdateSum()
+{
+    // Reading the sum is no input: a cell edited into a non-number adds 0 and must not mark the
+    // current calculation's inputs as invalid.
+    const bool inputsValid = InputsValid;
+    double sum = 0;
+    for (int col = 1; col < colCount(); ++col)
+        sum += TextToReal(cell(col, RowDpMbar));
+    InputsValid = inputsValid;
+
+    Summe = sum;
+    SummeMbarText = CutToField(FormatLarge(sum, 3, false), kSumTextLength);
+    SummeBarText = CutToField(FormatLarge(sum * 0.001, 3, false), kSumTextLength);
+    Label_Summe->setText(SummeMbarText + QStringLiteral(" mbar") + QStringLiteral(" oder ")
+                         + SummeBarText + QStringLiteral(" bar"));
+}
+
+void TAusgabe_Fenster::SpeedButton1Click() {}
+void TAusgabe_Fenster::SpeedButton2Click() {}
+void TAusgabe_Fenster::SpeedButton3Click() {}
+void TAusgabe_Fenster::SpeedButton4Click() {}
+
+void TAusgabe_Fenster::SpeedButton5Click()
+{
+    if (ZellbreiteDlg)
+        UiServices::instance().execModal(*ZellbreiteDlg);
+}
+
+void TAusgabe_Fenster::SpeedButton6Click() {}
+
+void TAusgabe_Fenster::SpeedButton7Click()
+{
+    if (MyWindow)
+        MyWindow->ffnen1Click();
+}
+
+void TAusgabe_Fenster::SpeedButton8Click()
+{
+    if (MyWindow)
+        MyWindow->Speichern1Click();
+}
+
+void TAusgabe_Fenster::SpeedButton9Click() {}
+void TAusgabe_Fenster::SpeedButton10Click() {}
+
+void TAusgabe_Fenster::StringGrid1Click()
+{
+    SpeedButton10->setEnabled(selectedColumn() != colCount() - 1);
+}
+
+void TAusgabe_Fenster::closeEvent(QCloseEvent *event)
+{
+    // Closing the results window ends the program through the main window's close handler.
+    event->accept();
+    if (MyWindow)
+        MyWindow->close();
+}
+
+void createResultsWindow()
+{
+    if (TAusgabe_Fenster *old = Ausgabe_Fenster) {
+        Ausgabe_Fenster = nullptr;
+        old->hide();
+        old->deleteLater();
+    }
+    auto *window = new TAusgabe_Fenster(MyWindow);
+    window->show();
+}

@@ -1,0 +1,86 @@
+// The results window: the project table (one column per calculated element, one row per
+// quantity) with the sum of all pressure losses below it. The table's cell texts are the project.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QTableWidget;
+class QToolButton;
+
+class TAusgabe_Fenster : public QWidget
+{
+    Q_OBJECT
+public:
+    // Rows of the table.
+    static constexpr int RowCount = 25;
+    static constexpr int RowDpMbar = 23;
+
+    explicit TAusgabe_Fenster(QWidget *parent = nullptr);
+    ~TAusgabe_Fenster() override;
+
+    QFrame *Panel1; // button bar on the right
+    QFrame *Panel2; // status bar with the sum
+    QTableWidget *StringGrid1;
+    QLabel *Label1;
+    QLabel *Label_Summe;
+    QToolButton *SpeedButton1;
+    QToolButton *SpeedButton2;
+    QToolButton *SpeedButton3;
+    QToolButton *SpeedButton4;
+    QToolButton *SpeedButton5;
+    QToolButton *SpeedButton6;
+    QToolButton *SpeedButton7;
+    QToolButton *SpeedButton8;
+    QToolButton *SpeedButton9;
+    QToolButton *SpeedButton10;
+    QPlainTextEdit *Memo1; // hidden text buffer
+
+    // The sum of row 23 over all element columns, in mbar, and its two texts.
+    double Summe = 0;
+    QString SummeMbarText;
+    QString SummeBarText;
+
+    // The table as texts: column 0 holds the captions, the last column is the empty one that
+    // receives the next result.
+    int colCount() const;
+    void setColCount(int count);
+    QString cell(int col, int row) const;
+    void setCell(int col, int row, const QString &text);
+    // Left column of the table's selection.
+    int selectedColumn() const;
+    // True when the table has at least one element column.
+    bool hasElementColumns() const { return colCount() > 2; }
+
+    void UpdateSum();
+
+public slots:
+    void SpeedButton1Click();  // print the table
+    void SpeedButton2Click();  // table font
+    void SpeedButton3Click();  // zoom in
+    void SpeedButton4Click();  // zoom out
+    void SpeedButton5Click();  // column width dialog
+    void SpeedButton6Click();  // remove the selected column
+    void SpeedButton7Click();  // open a project
+    void SpeedButton8Click();  // save the project
+    void SpeedButton9Click();  // copy the table to the clipboard
+    void SpeedButton10Click(); // copy the selected column into the inputs
+    void StringGrid1Click();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void FormCreate();
+    void styleCell(int col, int row);
+};
+
+extern TAusgabe_Fenster *Ausgabe_Fenster;
+
+// Replaces the results window by a new, empty one (shown, untitled), for the start and for a new
+// or opened project. The old window is hidden at once and deleted when control returns to the
+// event loop, so a command of the old window may safely cause this.
+void createResultsWindow();

@@ -1,0 +1,487 @@
+// The main window: reading and checking the inputs, the gas window, menus, shortcuts, the new
+// project and close questions.
+#include "ScriptedServices.h"
+#include "TestHelpers.h"
+
+#include "app/FormKit.h"
+#include "app/Gasdaten.h"
+#include "app/Hauptfe.h"
+#include "app/Startup.h"
+#include "app/Ueber.h"
+#include "app/ZusatzVolumenstromfenster.h"
+#include "engine/CalcState.h"
+#include "engine/NumberText.h"
+#include "results/Ausgabe.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+    ScriptedServices *services = nullptr;
+
+    QLineEdit *edit(const char *name) { return control<QLineEdit>(MyWindow, name); }
+
+private slots:
+    void init()
+    {
+        Calc() = CalcState{};
+        InputsValid = true;
+        services = new ScriptedServices;
+        createPipalonWindows();
+    }
+
+    void cleanup()
+    {
+        destroyPipalonWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(services->unexpected, QStringList());
+        delete services;
+        services = nullptr;
+    }
+
+    void designDefaults()
+    {
+        QCOMPARE(MyWindow->windowTitle(), QStringLiteral("Pipalon"));
+        QCOMPARE(MyWindow->centralWidget()->size(), QSize(632, 154));
+        QVERIFY(!(MyWindow->windowFlags() & Qt::WindowMaximizeButtonHint));
+        struct Field
+        {
+            const char *label;
+            const char *caption;
+            const char *edit;
+            const char *text;
+            int limit;
+        };
+        const Field fields[] = {
+            {"Medium_Titel", "Fördermedium:", "Eingabe_Medium", "Wasser", 22},
+            {"Volumenstrom_Titel", "Volumenstrom in m³/h:", "Eingabe_Volumenstrom", "1,0", 10},
+            {"Dichte_Titel", "Dichte in kg/m³:", "Eingabe_Dichte", "998,2", 10},
+            {"Visko_Titel", "Dyn.Viskos.in 10^-6 kg/ms:", "Eingabe_Viskositaet", "1002", 10},
+            {"Va1_Static", "Rohrdurchmesser D in mm:", "Va1_Edit", "100", 6},
+            {"Va2_Static", "Rohrlänge L in Meter:", "Va2_Edit", "1,0", 6},
+            {"Va3_Static", "", "Va3_Edit", "", 6},
+            {"Va4_Static", "", "Va4_Edit", "", 6},
+            {"Va5_Titel", "Anzahl Elemente:", "Va5_Edit", "1", 3},
+        };
+        for (const Field &f : fields) {
+            QCOMPARE(control<QLabel>(MyWindow, f.label)->text(), QString::fromUtf8(f.caption));
+            QCOMPARE(edit(f.edit)->text(), QString::fromUtf8(f.text));
+            QCOMPARE(edit(f.edit)->maxLength(), f.limit);
+        }
+        QVERIFY(MyWindow->Va2_Edit->isVisible());
+        QVERIFY(!MyWindow->Va3_Edit->isVisible());
+        QVERIFY(!MyWindow->Va4_Edit->isVisible());
+        QVERIFY(!MyWindow->RadioGroup1->isVisible());
+        QVERIFY(MyWindow->Radio_Fluessig->isChecked());
+        QCOMPARE(MyWindow->Statisch_Element_Name->text(), QStringLiteral("Gerade Rohre - kreisförmig"));
+        QCOMPARE(MyWindow->Image1->size(), QSize(105, 105));
+        QCOMPARE(control<QToolButton>(MyWindow, "SpeedButton1")->toolTip(),
+                 QStringLiteral("Rohrleitungselement wählen"));
+        QCOMPARE(control<QToolButton>(MyWindow, "SpeedButton6")->text(), QStringLiteral("B"));
+        QCOMPARE(Gasdaten->Edit_Eingangsdruck->text(), QStringLiteral("10000"));
+        QCOMPARE(Gasdaten->Edit_Eingangstemperatur->text(), QStringLiteral("300"));
+        QCOMPARE(Gasdaten->Edit_Ausgangstemperatur->text(), QStringLiteral("250"));
+        QCOMPARE(ZusatzVolumenstromfenster->Label1->text(), QStringLiteral("Volumenstrom des abzw.Rohres:"));
+        QCOMPARE(ZusatzVolumenstromfenster->Edit_abzwVolumenstrom->text(), QString());
+    }
+
+    void menuCaptionsAndShortcuts()
+    {
+        struct Item
+        {
+            const char *name;
+            const char *caption;
+            QKeySequence shortcut;
+        };
+        const Item items[] = {
+            {"Neu1", "&Neues Projekt", {}},
+            {"ffnen1", "Projekt ö&ffnen...", {}},
+            {"Kopieren1", "&Kopieren", QKeySequence(Qt::CTRL | Qt::Key_Insert)},
+            {"Einfgen1", "&Einfügen", QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
+            {"Lschen1", "&Löschen", QKeySequence(Qt::CTRL | Qt::Key_Delete)},
+            {"Pipalon1", "&Druckverlust berechnen", QKeySequence(Qt::Key_F3)},
+            {"PipalonfVolulmenstrom1", "Druckverlust = f (Volulmenstrom)...", {}},
+            {"Einheitenndern1", "&Daten umrechnen...", {}},
+            {"Index1", "&Index", QKeySequence(Qt::Key_F1)},
+            {"berPipalon1", "&Über Pipalon", {}},
+        };
+        for (const Item &item : items) {
+            QAction *action = control<QAction>(MyWindow, item.name);
+            QCOMPARE(action->text(), QString::fromUtf8(item.caption));
+            QCOMPARE(action->shortcut(), item.shortcut);
+        }
+        for (QAction *action : MyWindow->findChildren<QAction *>())
+            QVERIFY2(action->shortcut() != QKeySequence(Qt::SHIFT | Qt::Key_Insert), qPrintable(action->objectName()));
+        QCOMPARE(control<QMenu>(MyWindow, "Frdermedien1")->title(), QStringLiteral("&Fördermedium"));
+        QCOMPARE(control<QMenu>(MyWindow, "Einstellungen1")->title(), QStringLiteral("&Extras"));
+    }
+
+    void letterInFieldStopsBeforeMedium()
+    {
+        Calc().Volumenstrom = 123;
+        edit("Va2_Edit")->setText(QStringLiteral("1,a"));
+        edit("Eingabe_Volumenstrom")->setText(QStringLiteral("x"));
+        MyWindow->BerechnungsschalterClick();
+
+        QCOMPARE(services->messages.size(), 1);
+        QCOMPARE(services->messages[0].icon, QMessageBox::Critical);
+        QCOMPARE(services->messages[0].text,
+                 QStringLiteral("Falsche Eingabe im Eingabefeld\n\"Rohrlänge L in Meter:\"!"));
+        QCOMPARE(MyWindow->focusWidget(), edit("Va2_Edit"));
+        QVERIFY(!InputsValid);
+        QCOMPARE(Calc().Va1, 100.0);    // read before the faulty field
+        QCOMPARE(Calc().Volumenstrom, 123.0); // no medium field read
+    }
+
+    void readsMediumAndGasValues()
+    {
+        MyWindow->Radio_Gas->setChecked(true);
+        Gasdaten->Edit_Eingangsdruck->setText(QStringLiteral("1500"));
+        Gasdaten->Edit_Eingangstemperatur->setText(QStringLiteral("20"));
+        Gasdaten->Edit_Ausgangstemperatur->setText(QStringLiteral("-10,5"));
+        InputsValid = true;
+        MyWindow->ReadMediumInputs();
+        QVERIFY(InputsValid);
+        QCOMPARE(Calc().Volumenstrom, 1.0);
+        QCOMPARE(Calc().Dichte, 998.2);
+        QCOMPARE(Calc().Viskositaet, 1002.0);
+        QVERIFY(Calc().GasFlag);
+        QCOMPARE(Calc().Eingangsdruck_bar, 1.5);
+        QCOMPARE(Calc().Eingangstemperatur_K, 293.15);
+        QCOMPARE(Calc().Ausgangstemperatur_K, 262.65);
+        QVERIFY(services->messages.isEmpty());
+    }
+
+    void mediumFieldErrorsNameTheirLabel_data()
+    {
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("branchText");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("branch flow of 5/5") << 5 << 5 << "1;5" << "Volumenstrom des abzw.Rohres:";
+        QTest::newRow("branch flow of 5/6") << 5 << 6 << "abc" << "Volumenstrom des abzw.Rohres:";
+        // Without a branch piece the branch field is not read; the gas pressure is.
+        QTest::newRow("gas pressure") << 5 << 4 << "abc" << "Eintrittsdruck in mbar:";
+    }
+
+    void mediumFieldErrorsNameTheirLabel()
+    {
+        QFETCH(int, group);
+        QFETCH(int, type);
+        QFETCH(QString, branchText);
+        QFETCH(QString, label);
+        Calc().ElementGroup = group;
+        Calc().ElementType = type;
+        ZusatzVolumenstromfenster->Edit_abzwVolumenstrom->setText(branchText);
+        MyWindow->Radio_Gas->setChecked(true);
+        Gasdaten->Edit_Eingangsdruck->setText(QStringLiteral("1O00"));
+        Calc().Eingangstemperatur_K = -1;
+        InputsValid = true;
+        MyWindow->ReadMediumInputs();
+        QVERIFY(!InputsValid);
+        QCOMPARE(services->messageTexts(),
+                 QStringList{QStringLiteral("Falsche Eingabe im Eingabefeld\n\"") + label + QStringLiteral("\"!")});
+        QCOMPARE(Calc().Eingangstemperatur_K, -1.0); // reading stopped at the faulty field
+    }
+
+    void twoRangeMessagesInOrder()
+    {
+        edit("Eingabe_Dichte")->setText(QStringLiteral("0"));
+        edit("Eingabe_Viskositaet")->setText(QStringLiteral("-1"));
+        MyWindow->BerechnungsschalterClick();
+
+        QVERIFY(InputsValid);
+        QVERIFY(!Calc().ChecksPassed);
+        QCOMPARE(services->messageTexts(),
+                 (QStringList{QStringLiteral("Der Wert im Eingabefeld \n>> Dichte in kg/m³: << \nmuß größer als Null sein!"),
+                              QStringLiteral("Der Wert im Eingabefeld \n>> Dyn.Viskos.in 10^-6 kg/ms: << \nmuß größer als Null sein!")}));
+        for (const ShownMessage &m : services->messages) {
+            QCOMPARE(m.icon, QMessageBox::Critical);
+            QCOMPARE(m.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        }
+        QCOMPARE(MyWindow->focusWidget(), edit("Eingabe_Viskositaet"));
+        QCOMPARE(Ausgabe_Fenster->colCount(), 2);
+    }
+
+    void emptyVolumeFlowIsZeroAndRefused()
+    {
+        edit("Eingabe_Volumenstrom")->clear();
+        MyWindow->BerechnungsschalterClick();
+        QVERIFY(InputsValid);
+        QCOMPARE(services->messageTexts(),
+                 QStringList{QStringLiteral("Der Wert im Eingabefeld \n>> Volumenstrom in m³/h: << \nmuß größer als Null sein!")});
+        QCOMPARE(MyWindow->focusWidget(), edit("Eingabe_Volumenstrom"));
+    }
+
+    void designDefaultsPassTheChecks()
+    {
+        MyWindow->BerechnungsschalterClick();
+        QVERIFY(services->messages.isEmpty());
+        QVERIFY(InputsValid);
+        QVERIFY(Calc().ChecksPassed);
+        QCOMPARE(Calc().Va1, 100.0);
+        QCOMPARE(Calc().Va2, 1.0);
+        QCOMPARE(Calc().Va3, 0.0);
+        QCOMPARE(Calc().Va5, 1.0);
+    }
+
+    void gasWindowFollowsTheStateButtons()
+    {
+        QVERIFY(!Gasdaten->isVisible());
+        QTest::mouseClick(MyWindow->Radio_Gas, Qt::LeftButton);
+        QVERIFY(MyWindow->Radio_Gas->isChecked());
+        QVERIFY(Gasdaten->isVisible());
+        QVERIFY(Gasdaten->windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(!Gasdaten->isModal());
+        QTest::mouseClick(MyWindow->Radio_Fluessig, Qt::LeftButton);
+        QVERIFY(!Gasdaten->isVisible());
+        // Selected from program code, as the medium dialogs do.
+        MyWindow->Radio_Gas->setChecked(true);
+        QVERIFY(Gasdaten->isVisible());
+        MyWindow->Radio_Fluessig->setChecked(true);
+        QVERIFY(!Gasdaten->isVisible());
+        // A click on the selected button shows the window again.
+        MyWindow->Radio_Gas->setChecked(true);
+        Gasdaten->hide();
+        QTest::mouseClick(MyWindow->Radio_Gas, Qt::LeftButton);
+        QVERIFY(Gasdaten->isVisible());
+    }
+
+    void menuEnablingFollowsTableAndFocus()
+    {
+        MyWindow->Datei1Click();
+        QVERIFY(!MyWindow->Speichern1->isEnabled());
+        QVERIFY(!MyWindow->Speichernunter1->isEnabled());
+        MyWindow->Tabelle1Click();
+        QVERIFY(!MyWindow->Tabelledrucken2->isEnabled());
+        QVERIFY(!MyWindow->KopiereninZwischenablage1->isEnabled());
+        QVERIFY(!MyWindow->KopiereninEingabefelder1->isEnabled());
+        QVERIFY(MyWindow->Schriftartndern1->isEnabled());
+
+        Ausgabe_Fenster->setColCount(3);
+        Ausgabe_Fenster->StringGrid1->setCurrentCell(1, 1);
+        MyWindow->Datei1Click();
+        QVERIFY(MyWindow->Speichern1->isEnabled());
+        QVERIFY(MyWindow->Speichernunter1->isEnabled());
+        MyWindow->Tabelle1Click();
+        QVERIFY(MyWindow->Tabelledrucken2->isEnabled());
+        QVERIFY(MyWindow->KopiereninZwischenablage1->isEnabled());
+        QVERIFY(MyWindow->KopiereninEingabefelder1->isEnabled());
+
+        edit("Va1_Edit")->setFocus();
+        edit("Va1_Edit")->deselect();
+        services->clipboard.clear();
+        MyWindow->Bearbeiten1Click();
+        QVERIFY(!MyWindow->Kopieren1->isEnabled());
+        QVERIFY(!MyWindow->Lschen1->isEnabled());
+        QVERIFY(!MyWindow->Einfgen1->isEnabled());
+        edit("Va1_Edit")->selectAll();
+        services->clipboard = QStringLiteral("7");
+        MyWindow->Bearbeiten1Click();
+        QVERIFY(MyWindow->Kopieren1->isEnabled());
+        QVERIFY(MyWindow->Lschen1->isEnabled());
+        QVERIFY(MyWindow->Einfgen1->isEnabled());
+    }
+
+    void editCommandsThroughTheirShortcuts()
+    {
+        MyWindow->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(MyWindow));
+        QLineEdit *field = edit("Eingabe_Medium");
+        field->setFocus();
+        field->setText(QStringLiteral("Wasser"));
+        field->setSelection(0, 3);
+        QTest::keyClick(field, Qt::Key_Insert, Qt::ControlModifier);
+        QCOMPARE(services->clipboard, QStringLiteral("Was"));
+        QCOMPARE(field->text(), QStringLiteral("Wasser"));
+
+        QTest::keyClick(field, Qt::Key_Delete, Qt::ControlModifier);
+        QCOMPARE(field->text(), QStringLiteral("ser"));
+
+        services->clipboard = QStringLiteral("Öl");
+        field->setCursorPosition(3);
+        QTest::keyClick(field, Qt::Key_Delete, Qt::ShiftModifier);
+        QCOMPARE(field->text(), QStringLiteral("serÖl"));
+    }
+
+    void newProjectQuestion_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("Cancel keeps the table") << int(QMessageBox::Cancel) << false;
+        QTest::newRow("No starts a new table") << int(QMessageBox::No) << true;
+    }
+
+    void newProjectQuestion()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, replaced);
+        Ausgabe_Fenster->setColCount(3);
+        Ausgabe_Fenster->setCell(1, 23, QStringLiteral("5,000"));
+        Ausgabe_Fenster->UpdateSum();
+        QPointer<TAusgabe_Fenster> old = Ausgabe_Fenster;
+        Calc().ProjectSaved = false;
+        services->messageAnswers.push_back(QMessageBox::StandardButton(answer));
+
+        MyWindow->Neu1Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        QCOMPARE(services->messages.size(), 1);
+        const ShownMessage &m = services->messages[0];
+        QCOMPARE(m.title, QStringLiteral("Achtung!"));
+        QCOMPARE(m.text, QStringLiteral("Vorhandenes Projekt speichern?"));
+        QCOMPARE(m.icon, QMessageBox::Question);
+        QCOMPARE(m.buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QCOMPARE(m.defaultButton, QMessageBox::No);
+        QVERIFY(Ausgabe_Fenster);
+        QVERIFY(!Calc().ProjectSaved);
+        if (replaced) {
+            QVERIFY(old.isNull());
+            QCOMPARE(Ausgabe_Fenster->colCount(), 2);
+            QCOMPARE(Ausgabe_Fenster->windowTitle(), QStringLiteral("UNBENANNT.PIP"));
+            QCOMPARE(Ausgabe_Fenster->Label_Summe->text(), QStringLiteral("0,00 bar"));
+            QVERIFY(Ausgabe_Fenster->isVisible());
+        } else {
+            QCOMPARE(Ausgabe_Fenster, old.data());
+            QCOMPARE(Ausgabe_Fenster->colCount(), 3);
+            QCOMPARE(Ausgabe_Fenster->cell(1, 23), QStringLiteral("5,000"));
+        }
+    }
+
+    void newProjectKeepsATableThatWasNotSaved()
+    {
+        Ausgabe_Fenster->setColCount(3);
+        Ausgabe_Fenster->setCell(1, 23, QStringLiteral("5,000"));
+        QPointer<TAusgabe_Fenster> old = Ausgabe_Fenster;
+        services->messageAnswers.push_back(QMessageBox::Yes);
+        services->saveNames.push_back(QString()); // the file dialog, should one be asked, is cancelled
+        MyWindow->Neu1Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(Ausgabe_Fenster, old.data());
+        QCOMPARE(Ausgabe_Fenster->cell(1, 23), QStringLiteral("5,000"));
+    }
+
+    void closeAsksOnlyForAnUnsavedTable()
+    {
+        QSignalSpy closed(MyWindow, &TMyWindow::closed);
+        Ausgabe_Fenster->setColCount(3);
+        Calc().ProjectSaved = false;
+        services->messageAnswers.push_back(QMessageBox::No);
+        MyWindow->Beenden1Click();
+        QCOMPARE(closed.count(), 1);
+        QCOMPARE(services->messageTexts(), QStringList{QStringLiteral("Vorhandenes Projekt speichern?")});
+        QCOMPARE(services->messages[0].buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(services->messages[0].title, QStringLiteral("Achtung!"));
+        QCOMPARE(services->helpQuits, 1);
+
+        // After a new project answered with No the table is empty: no question.
+        services->clearRecord();
+        MyWindow->show();
+        services->messageAnswers.push_back(QMessageBox::No);
+        MyWindow->Neu1Click();
+        services->messages.clear();
+        MyWindow->close();
+        QVERIFY(services->messages.isEmpty());
+        QCOMPARE(services->helpQuits, 1);
+        QCOMPARE(closed.count(), 2);
+    }
+
+    void closingTheResultsWindowClosesTheMainWindow()
+    {
+        QSignalSpy closed(MyWindow, &TMyWindow::closed);
+        Ausgabe_Fenster->close();
+        QCOMPARE(closed.count(), 1);
+        QVERIFY(!MyWindow->isVisible());
+    }
+
+    void helpIndexWithF1()
+    {
+        MyWindow->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(MyWindow));
+        QTest::keyClick(MyWindow, Qt::Key_F1);
+        QCOMPARE(services->helpPages, QStringList{QStringLiteral("index")});
+    }
+
+    void systemCurveNeedsData()
+    {
+        MyWindow->PipalonfVolulmenstrom1Click();
+        QCOMPARE(services->messageTexts(),
+                 QStringList{QStringLiteral("In der Wertetabelle sind keine Daten eingetragen. Deshalb kann die "
+                                            "Kennlinie nicht berechnet werden!\nSiehe Hilfe!!")});
+        QCOMPARE(services->messages[0].icon, QMessageBox::Critical);
+        QVERIFY(services->modalDialogs.isEmpty());
+
+        services->clearRecord();
+        Ausgabe_Fenster->setColCount(3);
+        services->modalScript.push_back([](QDialog &) { return int(QDialog::Rejected); });
+        MyWindow->PipalonfVolulmenstrom1Click();
+        QCOMPARE(services->modalDialogs, QStringList{QStringLiteral("Anlagenkennlinie_Dlg")});
+    }
+
+    void commandsOpenTheirDialogsModally()
+    {
+        const std::pair<void (TMyWindow::*)(), const char *> commands[] = {
+            {&TMyWindow::Btn_Stoffdaten_WasserClick, "Wasser_Dialog"},
+            {&TMyWindow::Btn_Stoffdaten_FluessigkeitenClick, "MedienDialog"},
+            {&TMyWindow::Btn_Stoffdaten_LuftClick, "LuftDialog"},
+            {&TMyWindow::Btn_Stoffdaten_SattdampfClick, "SattdampfDialog"},
+            {&TMyWindow::Btn_Stoffdaten_GaseClick, "SonstigeGase_Dialog"},
+            {&TMyWindow::SpeedButton6Click, "Ben_Daba_Dlg2"},
+            {&TMyWindow::Stoffdatenbankbearbeiten1Click, "Ben_Daba_Dlg"},
+            {&TMyWindow::SpeedButton1Click, "BtnBottomDlg"},
+            {&TMyWindow::Nennweite1Click, "Nennw_Fl_Dlg"},
+            {&TMyWindow::NennweiteGase1Click, "Nennw_Ga_Dlg"},
+            {&TMyWindow::Frderhhe1Click, "Foerderhoehe_Dlg"},
+            {&TMyWindow::GeschwindigkeitinVolumenstrom1Click, "geschw_v"},
+            {&TMyWindow::VolumenstrominGeschwindigkeit1Click, "v_geschw"},
+            {&TMyWindow::Einheitenndern1Click, "Einh_Umr"},
+            {&TMyWindow::berPipalon1Click, "ueberBox"},
+        };
+        QStringList expected;
+        for (const auto &[command, name] : commands) {
+            services->modalScript.push_back([](QDialog &) { return int(QDialog::Rejected); });
+            (MyWindow->*command)();
+            expected << QString::fromLatin1(name);
+        }
+        QCOMPARE(services->modalDialogs, expected);
+    }
+
+    void aboutBox()
+    {
+        QCOMPARE(ueberBox->windowTitle(), QStringLiteral("Über Pipalon"));
+        QCOMPARE(ueberBox->ProductName->text(), QStringLiteral("Pipalon V. 3.0"));
+        QCOMPARE(ueberBox->Version->text(), QStringLiteral("für Windows 95"));
+        QVERIFY(!ueberBox->ProgramIcon->pixmap().isNull());
+        services->modalScript.push_back([](QDialog &box) {
+            QTest::mouseClick(control<QPushButton>(&box, "OKButton"), Qt::LeftButton);
+            return box.result();
+        });
+        MyWindow->berPipalon1Click();
+        QCOMPARE(ueberBox->result(), int(QDialog::Accepted));
+    }
+
+    void hiddenFieldsTakeTheirLabelsAlong()
+    {
+        MyWindow->Va3_Static->setText(QStringLiteral("Rohrlänge L in Meter:"));
+        MyWindow->Va3_Edit->setText(QStringLiteral("1,0"));
+        MyWindow->Va3_Edit->setVisible(true);
+        QVERIFY(MyWindow->Va3_Static->isVisible());
+        MyWindow->Va2_Edit->setVisible(false);
+        QVERIFY(!MyWindow->Va2_Static->isVisible());
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"

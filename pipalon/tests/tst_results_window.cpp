@@ -1,0 +1,196 @@
+// The results window: its fresh state after start, the sum, and its replacement for a new project.
+#include "ScriptedServices.h"
+#include "TestHelpers.h"
+
+#include "app/Hauptfe.h"
+#include "app/Startup.h"
+#include "engine/CalcState.h"
+#include "engine/NumberText.h"
+#include "results/Ausgabe.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPointer>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QToolButton>
+
+class TestResultsWindow : public QObject
+{
+    Q_OBJECT
+
+    ScriptedServices *services = nullptr;
+
+private slots:
+    void init()
+    {
+        Calc() = CalcState{};
+        InputsValid = true;
+        services = new ScriptedServices;
+        createPipalonWindows();
+    }
+
+    void cleanup()
+    {
+        destroyPipalonWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(services->unexpected, QStringList());
+        delete services;
+        services = nullptr;
+    }
+
+    void freshWindowAfterStart()
+    {
+        TAusgabe_Fenster *w = Ausgabe_Fenster;
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), QStringLiteral("UNBENANNT.PIP"));
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->pos(), QPoint(0, 193));
+        QCOMPARE(w->size(), QSize(640, 277));
+        QTableWidget *grid = control<QTableWidget>(w, "StringGrid1");
+        QCOMPARE(grid->rowCount(), 25);
+        QCOMPARE(w->colCount(), 2);
+        QCOMPARE(grid->columnWidth(0), 145);
+        QCOMPARE(grid->columnWidth(1), 150);
+        QCOMPARE(grid->rowHeight(0), 16);
+
+        const QStringList captions = {
+            "Berechnungsnummer:", "Fördermedium:", "Volumenstrom in m³/h:", "Dichte in kg/m³:",
+            "Dyn.Viskos.in 10^-6 kg/ms:", "", "Rohrkennzeichn.(Benutzer):", "Rohrleitungselement/Anzahl:",
+            "Elementabmessungen:", "", "", "", "", "Strömungsgeschw.in m/s:", "Reynolds-Zahl:",
+            "Strömungsgeschw.2 in m/s:", "Reynolds-Zahl 2:", "Strömungsform:", "Rohrrauhigkeit in mm:",
+            "Rohrreibungszahl:", "Zeta-Wert:", "Zeta-Wert abzw.Rohr:", "Druckv.abzw.Rohr (mbar):",
+            "Druckverlust in mbar:", "Druckverlust in bar:"};
+        for (int row = 0; row < 25; ++row)
+            QCOMPARE(w->cell(0, row), captions[row]);
+        QCOMPARE(w->cell(1, 0), QStringLiteral("1"));
+        for (int row = 1; row < 25; ++row)
+            QCOMPARE(w->cell(1, row), QString());
+        // Captions and numbers are headers, not editable.
+        QVERIFY(!(grid->item(3, 0)->flags() & Qt::ItemIsEditable));
+        QVERIFY(!(grid->item(0, 1)->flags() & Qt::ItemIsEditable));
+
+        QCOMPARE(control<QLabel>(w, "Label1")->text(), QStringLiteral("Summe der Druckverluste :"));
+        QCOMPARE(control<QLabel>(w, "Label_Summe")->text(), QStringLiteral("0,00 bar"));
+
+        const char *hints[] = {"Tabelle drucken", "Schriftart ändern", "Ansicht größer", "Ansicht kleiner",
+                               "Spaltenbreite ändern", "Gewählte Spalte entfernen", "Projekt öffnen",
+                               "Projekt speichern", "Tabelle kopieren", "Kopieren in Eingabefelder"};
+        for (int i = 1; i <= 10; ++i) {
+            const QByteArray name = "SpeedButton" + QByteArray::number(i);
+            QToolButton *button = control<QToolButton>(w, name.constData());
+            QCOMPARE(button->toolTip(), QString::fromUtf8(hints[i - 1]));
+            QCOMPARE(button->size(), QSize(25, 22));
+            const bool startsDisabled = i == 6 || i == 8 || i == 9 || i == 10;
+            QCOMPARE(button->isEnabled(), !startsDisabled);
+        }
+        QVERIFY(!control<QWidget>(w, "Memo1")->isVisible());
+    }
+
+    void captionsFollowTheMainWindowLabels()
+    {
+        MyWindow->Dichte_Titel->setText(QStringLiteral("Dichte:"));
+        createResultsWindow();
+        QCOMPARE(Ausgabe_Fenster->cell(0, 3), QStringLiteral("Dichte:"));
+    }
+
+    void updateSum_data()
+    {
+        QTest::addColumn<QStringList>("row23");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("one column") << QStringList{"12,345"} << "12,345 mbar oder 0,012 bar";
+        QTest::newRow("two columns") << QStringList{"1,5", "2,25"} << "3,750 mbar oder 0,004 bar";
+        QTest::newRow("above 9999 mbar") << QStringList{"12345,6"} << " 1,23E+0004 mbar oder 12,346 bar";
+        QTest::newRow("edited text adds 0") << QStringList{"abc", "7"} << "7,000 mbar oder 0,007 bar";
+        QTest::newRow("empty cells") << QStringList{"", ""} << "0,000 mbar oder 0,000 bar";
+        QTest::newRow("negative height loss") << QStringList{"-980,665", "1000"} << "19,335 mbar oder 0,019 bar";
+    }
+
+    void updateSum()
+    {
+        QFETCH(QStringList, row23);
+        QFETCH(QString, label);
+        TAusgabe_Fenster *w = Ausgabe_Fenster;
+        w->setColCount(row23.size() + 2);
+        for (int i = 0; i < row23.size(); ++i)
+            w->setCell(i + 1, TAusgabe_Fenster::RowDpMbar, row23[i]);
+        InputsValid = true;
+        w->UpdateSum();
+        QCOMPARE(w->Label_Summe->text(), label);
+        QVERIFY(InputsValid);
+    }
+
+    void newProjectReplacesTheWindowWithoutDanglingReferences()
+    {
+        QPointer<TAusgabe_Fenster> old = Ausgabe_Fenster;
+        old->setColCount(4);
+        old->setWindowTitle(QStringLiteral("/tmp/anlage.PIP"));
+        createResultsWindow();
+        QVERIFY(Ausgabe_Fenster);
+        QVERIFY(!old.isNull()); // deleted when control returns to the event loop
+        QVERIFY(!old->isVisible());
+        QVERIFY(Ausgabe_Fenster != old.data());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(old.isNull());
+        QCOMPARE(Ausgabe_Fenster->colCount(), 2);
+        QCOMPARE(Ausgabe_Fenster->windowTitle(), QStringLiteral("UNBENANNT.PIP"));
+        QVERIFY(Ausgabe_Fenster->isVisible());
+    }
+
+    void selectingAColumnEnablesCopyIntoInputs()
+    {
+        TAusgabe_Fenster *w = Ausgabe_Fenster;
+        w->setColCount(3);
+        w->StringGrid1->setCurrentCell(5, 1);
+        QVERIFY(w->SpeedButton10->isEnabled());
+        w->StringGrid1->setCurrentCell(5, 2);
+        QVERIFY(!w->SpeedButton10->isEnabled());
+    }
+
+    void captionsAndNumbersStayWhileScrolling()
+    {
+        TAusgabe_Fenster *w = Ausgabe_Fenster;
+        w->setColCount(9);
+        for (int col = 1; col < 9; ++col) {
+            w->setCell(col, 0, QString::number(col));
+            w->setCell(col, 24, QStringLiteral("0,00%1").arg(col));
+        }
+        QScrollBar *across = w->StringGrid1->horizontalScrollBar();
+        QScrollBar *down = w->StringGrid1->verticalScrollBar();
+        across->setValue(across->maximum());
+        down->setValue(down->maximum());
+        QVERIFY(across->value() > 0);
+        QVERIFY(down->value() > 0);
+
+        auto *fixedColumn = control<QTableView>(w->StringGrid1, "FixedColumn");
+        auto *fixedRow = control<QTableView>(w->StringGrid1, "FixedRow");
+        auto *corner = control<QTableView>(w->StringGrid1, "FixedCorner");
+        const QRect viewport = w->StringGrid1->viewport()->geometry();
+        QCOMPARE(fixedColumn->geometry().topLeft(), viewport.topLeft());
+        QCOMPARE(fixedColumn->width(), 145);
+        QCOMPARE(fixedRow->height(), 16);
+        // The caption column shows the captions of the rows the table scrolled to...
+        const QModelIndex bottomLeft = fixedColumn->indexAt(QPoint(5, fixedColumn->height() - 3));
+        QCOMPARE(bottomLeft.column(), 0);
+        QCOMPARE(bottomLeft.row(), w->StringGrid1->indexAt(QPoint(200, viewport.height() - 3)).row());
+        // ...and the number row the numbers of the columns it scrolled to.
+        const QModelIndex topRight = fixedRow->indexAt(QPoint(fixedRow->width() - 3, 5));
+        QCOMPARE(topRight.row(), 0);
+        QCOMPARE(topRight.column(), w->StringGrid1->indexAt(QPoint(viewport.width() - 3, 100)).column());
+        QCOMPARE(corner->indexAt(QPoint(5, 5)), w->StringGrid1->model()->index(0, 0));
+        // A wider caption column widens the fixed one.
+        w->StringGrid1->setColumnWidth(0, 180);
+        QCOMPARE(fixedColumn->width(), 180);
+    }
+
+    void saveAndOpenButtonsReachTheMainWindow()
+    {
+        services->modalScript.push_back([](QDialog &) { return int(QDialog::Rejected); });
+        Ausgabe_Fenster->SpeedButton5Click();
+        QCOMPARE(services->modalDialogs, QStringList{QStringLiteral("ZellbreiteDlg")});
+    }
+};
+
+QTEST_MAIN(TestResultsWindow)
+#include "tst_results_window.moc"
