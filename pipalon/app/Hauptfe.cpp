@@ -3,6 +3,7 @@
 #include "app/FormKit.h"
 #include "app/Gasdaten.h"
 #include "app/Glyphs.h"
+#include "app/Ueber.h"
 #include "app/UiServices.h"
 #include "app/ZusatzVolumenstromfenster.h"
 #include "calculators/Dnfl_dlg.h"
@@ -22,7 +23,6 @@
 #include "media/Sgas_dlg.h"
 #include "media/Wa_dlg.h"
 #include "results/Ausgabe.h"
-#include "app/Ueber.h"
 
 #include <QApplication>
 #include <QCloseEvent>
