@@ -199,14 +199,18 @@ QIcon glyphIcon(Glyph glyph)
     auto it = cache.find(key);
     if (it != cache.end())
         return *it;
-    QPixmap pixmap(18, 18);
-    pixmap.fill(Qt::transparent);
-    {
+    // Drawn on an 18-pixel grid; the larger sizes serve window icons and the about box.
+    QIcon icon;
+    for (int size : {18, 32, 64}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
         painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(size / 18.0, size / 18.0);
         paintGlyph(painter, glyph);
+        painter.end();
+        icon.addPixmap(pixmap);
     }
-    QIcon icon(pixmap);
     cache.insert(key, icon);
     return icon;
 }

@@ -4,6 +4,7 @@
 #include "app/FormKit.h"
 #include "app/Gasdaten.h"
 #include "app/Glyphs.h"
+#include "app/Ueber.h"
 #include "app/UiServices.h"
 #include "app/ZusatzElementfenster.h"
 #include "app/ZusatzVolumenstromfenster.h"
@@ -24,7 +25,6 @@
 #include "media/Sgas_dlg.h"
 #include "media/Wa_dlg.h"
 #include "results/Ausgabe.h"
-#include "app/Ueber.h"
 
 #include <QApplication>
 #include <QCloseEvent>

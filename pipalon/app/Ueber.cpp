@@ -32,8 +32,8 @@ TueberBox::TueberBox(QWidget *parent)
     layout->setContentsMargins(16, 16, 16, 12);
     layout->setHorizontalSpacing(16);
     layout->addWidget(ProgramIcon, 0, 0, 2, 1);
-    layout->addWidget(ProductName, 0, 1);
-    layout->addWidget(Version, 1, 1);
+    layout->addWidget(ProductName, 0, 1, Qt::AlignBottom);
+    layout->addWidget(Version, 1, 1, Qt::AlignTop);
     layout->addWidget(OKButton, 2, 0, 1, 2, Qt::AlignCenter);
     resize(300, 160);
 }

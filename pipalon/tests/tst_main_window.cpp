@@ -316,6 +316,16 @@ private slots:
         QCOMPARE(field->text(), QStringLiteral("serÖl"));
     }
 
+    void calculateWithF3()
+    {
+        MyWindow->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(MyWindow));
+        edit("Va1_Edit")->setText(QStringLiteral("1 0x"));
+        QTest::keyClick(MyWindow, Qt::Key_F3);
+        QCOMPARE(services->messageTexts(),
+                 QStringList{QStringLiteral("Falsche Eingabe im Eingabefeld\n\"Rohrdurchmesser D in mm:\"!")});
+    }
+
     void newProjectQuestion_data()
     {
         QTest::addColumn<int>("answer");

@@ -36,6 +36,7 @@
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 
 namespace {
 
@@ -122,6 +123,26 @@ private slots:
         destroyPipalonWindows();
         for (const Expected &e : allWindows())
             QVERIFY2(!e.window, e.global);
+    }
+
+    void programEndsWhenTheMainWindowCloses()
+    {
+        ScriptedServices services;
+        bool wasShown = false;
+        // Never leaves the loop running: without a main window it quits directly.
+        QTimer::singleShot(0, [&wasShown] {
+            wasShown = MyWindow && MyWindow->isVisible();
+            if (MyWindow)
+                MyWindow->Beenden1Click();
+            else
+                QCoreApplication::exit(1);
+        });
+        QCOMPARE(runPipalon(*qApp), 0);
+        QVERIFY(wasShown);
+        QVERIFY(!MyWindow);
+        QVERIFY(!Ausgabe_Fenster);
+        QCOMPARE(services.helpQuits, 1);
+        QVERIFY(services.messages.isEmpty());
     }
 
     void helpIndexAndQuitWithTheRealViewer()
