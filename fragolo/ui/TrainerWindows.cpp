@@ -7,6 +7,7 @@
 #include "ui/TrainerServices.h"
 
 #include <QCoreApplication>
+#include <QLineEdit>
 
 namespace {
 TrainerWindows *g_current = nullptr;
