@@ -1,8 +1,8 @@
 #include "ui/TrainerServices.h"
 
 #include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QThread>
@@ -25,6 +25,36 @@ const QString kQuestionTitle = QStringLiteral("FRAGOLO-Sicherheitsabfrage");
 #ifdef FRAGOLO_HAVE_MULTIMEDIA
 // Waits in a local loop that ignores the user, so the window does not react while a sound plays
 // (as a blocking play would), but the audio backend still gets its events.
+// Length of a PCM wave file from its header, so waiting for its end has a sound limit; a file we
+// cannot measure gets a generous one.
+int waveMilliseconds(const QString &path)
+{
+    constexpr int unknown = 10000;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return unknown;
+    const QByteArray head = file.read(4096);
+    const auto number = [&head](qsizetype at, int bytes) {
+        quint32 value = 0;
+        for (int i = bytes - 1; i >= 0; --i)
+            value = (value << 8) | quint8(head.at(at + i));
+        return value;
+    };
+    if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE")
+        return unknown;
+    quint32 bytesPerSecond = 0;
+    for (qsizetype at = 12; at + 8 <= head.size();) {
+        const QByteArray id = head.mid(at, 4);
+        const quint32 size = number(at + 4, 4);
+        if (id == "fmt " && at + 16 <= head.size())
+            bytesPerSecond = number(at + 16, 4);
+        if (id == "data")
+            return bytesPerSecond ? int(qint64(size) * 1000 / bytesPerSecond) : unknown;
+        at += 8 + size + (size & 1);
+    }
+    return unknown;
+}
+
 template <typename Done>
 void waitUntil(Done done, int limitMilliseconds)
 {
@@ -105,19 +135,19 @@ int QtTrainerServices::audioOutputCount()
 void QtTrainerServices::playWave(const QString &path)
 {
 #ifdef FRAGOLO_HAVE_MULTIMEDIA
-    if (!QFileInfo(path).isFile())
+    // Without an output nothing can be heard, and the effect would never report an end.
+    if (!QFileInfo(path).isFile() || QMediaDevices::audioOutputs().isEmpty())
         return;
     QSoundEffect effect;
     effect.setSource(QUrl::fromLocalFile(path));
-    // Our sounds last well under two seconds; the limits only guard against a backend that never
-    // reports back.
+    // The limits only guard against a backend that never reports back.
     waitUntil([&] { return effect.status() == QSoundEffect::Ready
                            || effect.status() == QSoundEffect::Error; }, 3000);
     if (effect.status() != QSoundEffect::Ready)
         return;
     effect.play();
     waitUntil([&] { return effect.isPlaying(); }, 500);
-    waitUntil([&] { return !effect.isPlaying(); }, 10000);
+    waitUntil([&] { return !effect.isPlaying(); }, waveMilliseconds(path) + 1000);
 #else
     Q_UNUSED(path);
 #endif
