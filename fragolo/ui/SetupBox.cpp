@@ -73,6 +73,8 @@ SetupBox::SetupBox(QWidget *parent)
     OK = MakeButton(this, "OK", QStringLiteral("&OK"));
     Abbrechen = MakeButton(this, "Abbrechen", QStringLiteral("A&bbrechen"));
     OK->setDefault(true);
+    OK->setMinimumHeight(Twips(615));
+    Abbrechen->setMinimumHeight(Twips(615));
 
     auto *left = new QVBoxLayout;
     left->addWidget(modes);
