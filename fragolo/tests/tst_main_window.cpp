@@ -145,6 +145,7 @@ private slots:
         QCOMPARE(main.FeldFrage->text(), QStringLiteral("house"));
 
         // A second wrong answer refills the same window.
+        QCOMPARE(solution.focusWidget(), static_cast<QWidget *>(solution.OK));
         answer(main, QStringLiteral("Maus"));
         QCOMPARE(windows.main().findChildren<LoesungsForm *>().size(), 0);
         QCOMPARE(solution.FeldIhreEingabe->text(), QStringLiteral("Maus"));
@@ -161,6 +162,27 @@ private slots:
         QCOMPARE(chart->value(2), 1);
         QCOMPARE(chart->value(3), 2);
         QCOMPARE(chart->label(3), QStringLiteral("Falsch"));
+
+        // The space bar on the focused OK closes the solution window.
+        QTest::keyClick(solution.OK, Qt::Key_Space);
+        QVERIFY(!solution.isVisible());
+        QVERIFY(services.unexpected.isEmpty());
+    }
+
+    void clickingThePicturePlaysTheJingle()
+    {
+        ScriptedTrainerServices services;
+        Settings() = TrainerSettings::defaults();
+        Environment().programDirectory = QStringLiteral("/opt/fragolo");
+        Environment().soundAvailable = 1;
+        TrainerWindows windows;
+        FragoloWindow &main = windows.main();
+        main.show();
+        QTest::mouseClick(control<QLabel>(&main, "Image1"), Qt::LeftButton);
+        QCOMPARE(services.played, QStringList{QStringLiteral("/opt/fragolo/logo.wav")});
+        Settings().playMelodies = 0;
+        QTest::mouseClick(main.Image1, Qt::LeftButton);
+        QCOMPARE(services.played.size(), 1);
     }
 
     void aFaultyLibraryLeavesNothingToAnswer()

@@ -73,6 +73,8 @@ FragoloWindow::FragoloWindow(QWidget *parent)
     Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(48, 48));
     Image1->setAlignment(Qt::AlignCenter);
     Image1->setMinimumSize(Twips(2340), Twips(1260));
+    Image1->setCursor(Qt::PointingHandCursor);
+    Image1->installEventFilter(this);
 
     Auswahl = MakeFrame(this, "Auswahl", QStringLiteral("Auswah&l"));
     Ende = commandButton(Auswahl, "Ende", QStringLiteral("&Ende"), QStyle::SP_DialogCloseButton);
@@ -245,6 +247,20 @@ void FragoloWindow::FeldAntwortEnter()
     if (Quiz().errorFlag != 0)
         return;
     EvaluateAnswer(Quiz(), Settings(), *this, FeldAntwort->text());
+}
+
+void FragoloWindow::Image1Click()
+{
+    // The screen saver this picture opens is not part of the program yet; the jingle is.
+    if (Settings().playMelodies == 1)
+        playMelody(LogoMelody);
+}
+
+bool FragoloWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Image1 && event->type() == QEvent::MouseButtonRelease)
+        Image1Click();
+    return QWidget::eventFilter(watched, event);
 }
 
 void FragoloWindow::closeEvent(QCloseEvent *event)

@@ -60,9 +60,11 @@ public slots:
     void SetupClick();
     void GraphikClick();
     void FeldAntwortEnter();
+    void Image1Click();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void rejectFileName();

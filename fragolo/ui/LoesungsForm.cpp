@@ -13,6 +13,7 @@ QGroupBox *frameWithField(QWidget *parent, const char *frameName, const QString 
 {
     QGroupBox *frame = MakeFrame(parent, frameName, title);
     field = MakeField(frame, fieldName, true);
+    field->setMinimumWidth(Twips(6855));
     auto *layout = new QVBoxLayout(frame);
     layout->addWidget(field);
     return frame;
@@ -24,7 +25,6 @@ LoesungsForm::LoesungsForm(QWidget *parent)
 {
     setObjectName(QStringLiteral("LoesungsForm"));
     setWindowTitle(QStringLiteral("Zeigen der richtigen Lösung"));
-    setMinimumSize(Twips(7590), Twips(3810));
 
     Frage = frameWithField(this, "Frage", QStringLiteral("Die Frage:"), "FeldDieFrage", FeldDieFrage);
     Eingabe = frameWithField(this, "Eingabe", QStringLiteral("Ihre Eingabe:"), "FeldIhreEingabe", FeldIhreEingabe);
@@ -45,6 +45,7 @@ LoesungsForm::LoesungsForm(QWidget *parent)
     layout->addWidget(Eingabe);
     layout->addWidget(Loesung);
     layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(OK, &QPushButton::clicked, this, &LoesungsForm::OKClick);
 }

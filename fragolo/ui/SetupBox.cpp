@@ -36,7 +36,6 @@ SetupBox::SetupBox(QWidget *parent)
 {
     setObjectName(QStringLiteral("SetupBox"));
     setWindowTitle(QStringLiteral("Setup für FRAGOLO"));
-    setMinimumSize(Twips(6030), Twips(3720));
 
     auto *modes = new QGroupBox(this);
     modes->setObjectName(QStringLiteral("ModePanel"));
@@ -88,6 +87,7 @@ SetupBox::SetupBox(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(panels);
     layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(OK, &QPushButton::clicked, this, &SetupBox::OKClick);
     connect(Abbrechen, &QPushButton::clicked, this, &SetupBox::AbbrechenClick);

@@ -86,6 +86,7 @@ StatistikForm::StatistikForm(QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(Graph1, 1);
     layout->addWidget(SSCommand1);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(SSCommand1, &QPushButton::clicked, this, &QWidget::hide);
 
     Graph1->setLabels(QStringLiteral("Beantwortet"), QStringLiteral("Richtig"), QStringLiteral("Falsch"));
