@@ -1,6 +1,5 @@
 #include "ui/TrainerServices.h"
 
-#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileDialog>
@@ -55,14 +54,6 @@ int waveMilliseconds(const QString &path)
     return unknown;
 }
 
-template <typename Done>
-void waitUntil(Done done, int limitMilliseconds)
-{
-    QDeadlineTimer deadline(limitMilliseconds);
-    QEventLoop loop;
-    while (!done() && !deadline.hasExpired())
-        loop.processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents, 10);
-}
 #endif
 } // namespace
 
@@ -139,15 +130,36 @@ void QtTrainerServices::playWave(const QString &path)
     if (!QFileInfo(path).isFile() || QMediaDevices::audioOutputs().isEmpty())
         return;
     QSoundEffect effect;
+    QEventLoop loop;
+    QTimer limit;   // only guards against a backend that never reports back
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    bool requested = false;
+    bool started = false;
+    const auto playWhenReady = [&] {
+        if (effect.status() == QSoundEffect::Error) {
+            loop.quit();
+        } else if (effect.status() == QSoundEffect::Ready && !requested) {
+            requested = true;
+            effect.play();
+            limit.start(waveMilliseconds(path) + 1000);
+        }
+    };
+    QObject::connect(&effect, &QSoundEffect::statusChanged, &loop, playWhenReady);
+    QObject::connect(&effect, &QSoundEffect::playingChanged, &loop, [&] {
+        if (effect.isPlaying())
+            started = true;
+        else if (started)
+            loop.quit();
+    });
     effect.setSource(QUrl::fromLocalFile(path));
-    // The limits only guard against a backend that never reports back.
-    waitUntil([&] { return effect.status() == QSoundEffect::Ready
-                           || effect.status() == QSoundEffect::Error; }, 3000);
-    if (effect.status() != QSoundEffect::Ready)
+    limit.start(3000);
+    playWhenReady();
+    if (effect.status() == QSoundEffect::Error)
         return;
-    effect.play();
-    waitUntil([&] { return effect.isPlaying(); }, 500);
-    waitUntil([&] { return !effect.isPlaying(); }, waveMilliseconds(path) + 1000);
+    // The window does not react while the sound plays, as with a blocking play, but the audio
+    // backend still gets its events.
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
 #else
     Q_UNUSED(path);
 #endif
