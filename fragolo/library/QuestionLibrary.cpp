@@ -1,5 +1,6 @@
 #include "library/QuestionLibrary.h"
 #include "library/Codepage1252.h"
+#include "library/LibraryText.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,7 +47,7 @@ LibraryError checkLine(const QString &line, int lineIndex)
     if (lineIndex == 1) {
         if (!line.startsWith(QLatin1Char('#')))
             return NoHashError;
-        if (line.size() > kMaxHeaderLength)
+        if (CharacterCount(line) > kMaxHeaderLength)
             return GeneralTooLongError;
         if (line.size() < 2)
             return GeneralEmptyError;
@@ -55,18 +56,20 @@ LibraryError checkLine(const QString &line, int lineIndex)
     const qsizetype p = line.indexOf(kSeparator);
     if (p < 0)
         return NoSeparatorError;
-    if (p > kMaxPartLength)
+    const QStringView question = QStringView(line).left(p);
+    const QStringView answer = QStringView(line).mid(p + 1);
+    if (CharacterCount(question) > kMaxPartLength)
         return QuestionTooLongError;
-    if (p == 0)
+    if (question.isEmpty())
         return QuestionEmptyError;
-    if (line.size() - p - 1 > kMaxPartLength)
+    if (CharacterCount(answer) > kMaxPartLength)
         return AnswerTooLongError;
-    if (p == line.size() - 1)
+    if (answer.isEmpty())
         return AnswerEmptyError;
     return NoLibraryError;
 }
 
-std::optional<QString> readFile1252(const QString &path)
+std::optional<QString> readLibraryText(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -74,7 +77,7 @@ std::optional<QString> readFile1252(const QString &path)
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
-    return DecodeWindows1252(bytes);
+    return DecodeLibraryText(bytes);
 }
 
 QString nativePath(const QString &path)
@@ -92,9 +95,10 @@ bool writeWhole(const QString &path, const QByteArray &bytes, QString *errorText
     return false;
 }
 
-QByteArray recordLine(const QString &question, const QString &answer)
+QByteArray recordLine(const QString &question, const QString &answer,
+                      TextEncoding encoding = TextEncoding::Windows1252)
 {
-    return EncodeWindows1252(QString(question + kSeparator + answer)) + kLineEnd;
+    return EncodeLibraryText(QString(question + kSeparator + answer + QLatin1String("\r\n")), encoding);
 }
 } // namespace
 
@@ -162,7 +166,7 @@ LibraryCheck CheckLibraryLines(const QStringList &lines, bool keepRecords)
 
 LibraryCheck CheckLibraryFile(const QString &path, bool keepRecords)
 {
-    const std::optional<QString> text = readFile1252(path);
+    const std::optional<QString> text = readLibraryText(path);
     if (!text) {
         LibraryCheck result;
         result.error = UnreadableFileError;
@@ -241,9 +245,12 @@ bool AppendRecord(const QString &path, const QString &question, const QString &a
         bytes = existing.readAll();
         existing.close();
     }
-    if (!bytes.isEmpty() && !bytes.endsWith('\n') && !bytes.endsWith('\r'))
-        bytes += kLineEnd;
-    bytes += recordLine(question, answer);
+    // The new record keeps the encoding the file already has.
+    const TextEncoding encoding = DetectTextEncoding(bytes);
+    const QString text = DecodeLibraryText(bytes);
+    if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')) && !text.endsWith(QLatin1Char('\r')))
+        bytes += EncodeLibraryText(u"\r\n", encoding);
+    bytes += recordLine(question, answer, encoding);
     return writeWhole(path, bytes, errorText);
 }
 

@@ -2,6 +2,7 @@
 // page, and the writer.
 #include "RecordingFrontend.h"
 #include "library/Codepage1252.h"
+#include "library/LibraryText.h"
 #include "library/QuestionLibrary.h"
 
 #include <QDir>
@@ -199,6 +200,47 @@ TEST_F(LibraryFiles, LimitsCountCharactersNotBytes)
     QuestionLibrary library;
     ASSERT_TRUE(ReadLibrary(path, library, frontend));
     EXPECT_EQ(QuestionPart(library.record(1)), question);
+}
+
+TEST_F(LibraryFiles, UnicodeFilesFromOtherEditorsReadToo)
+{
+    const QString expected = QStringLiteral("Äpfel_apples");
+    const QByteArray utf8 = QStringLiteral("#Obst\r\nÄpfel_apples\r\n").toUtf8();
+    QByteArray utf16 = "\xFF\xFE";
+    for (const QChar c : QStringLiteral("#Obst\r\nÄpfel_apples\r\n")) {
+        utf16 += char(c.unicode() & 0xFF);
+        utf16 += char(c.unicode() >> 8);
+    }
+    for (const QByteArray &bytes : {utf8, QByteArray("\xEF\xBB\xBF") + utf8, utf16}) {
+        RecordingFrontend frontend;
+        QuestionLibrary library;
+        ASSERT_TRUE(ReadLibrary(write(bytes), library, frontend));
+        EXPECT_EQ(library.generalQuestion, QStringLiteral("Obst"));
+        EXPECT_EQ(library.record(1), expected);
+    }
+    EXPECT_EQ(DetectTextEncoding("#Obst\r\n\xC4pfel_apples\r\n"), TextEncoding::Windows1252);
+    EXPECT_EQ(DetectTextEncoding("#Obst\r\napples_Aepfel\r\n"), TextEncoding::Windows1252);
+    EXPECT_EQ(DetectTextEncoding(utf8), TextEncoding::Utf8);
+}
+
+TEST_F(LibraryFiles, LimitsCountCharactersAlsoInUtf8)
+{
+    // 69 umlauts take 138 bytes in UTF-8 and are still 69 characters; 70 are too many.
+    const QByteArray ok = QString(QStringLiteral("#G\r\n") + QString(69, QChar(0x00C4)) + QStringLiteral("_a\r\n")).toUtf8();
+    const QByteArray tooLong = QString(QStringLiteral("#G\r\nq_") + QString(70, QChar(0x00DC)) + QStringLiteral("\r\n")).toUtf8();
+    RecordingFrontend frontend;
+    QuestionLibrary library;
+    EXPECT_TRUE(ReadLibrary(write(ok), library, frontend));
+    EXPECT_FALSE(ReadLibrary(write(tooLong), library, frontend));
+    EXPECT_EQ(frontend.boxTexts(), (QStringList{LibraryErrorText(AnswerTooLongError), LibraryAbortText(2)}));
+    EXPECT_EQ(CharacterCount(QStringLiteral("a😀b")), 3);
+}
+
+TEST_F(LibraryFiles, AppendingKeepsTheFilesEncoding)
+{
+    const QString path = write(QStringLiteral("#Obst\r\nÄpfel_apples").toUtf8());
+    ASSERT_TRUE(AppendRecord(path, QStringLiteral("Birne"), QStringLiteral("pear ü")));
+    EXPECT_EQ(read(path), QStringLiteral("#Obst\r\nÄpfel_apples\r\nBirne_pear ü\r\n").toUtf8());
 }
 
 TEST(Codepage1252, EveryByteRoundTrips)
