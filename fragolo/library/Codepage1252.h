@@ -1,0 +1,12 @@
+// Libraries are stored in the Windows ANSI code page 1252, one byte per character, so that files
+// made with any Windows editor read correctly and files we write open there unchanged.
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+QString DecodeWindows1252(QByteArrayView bytes);
+// Characters the code page cannot hold are written as '?'.
+QByteArray EncodeWindows1252(QStringView text);

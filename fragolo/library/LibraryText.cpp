@@ -1,0 +1,87 @@
+#include "library/LibraryText.h"
+#include "library/Codepage1252.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace {
+bool hasNonAscii(QByteArrayView bytes)
+{
+    for (const char c : bytes) {
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return true;
+    }
+    return false;
+}
+
+qsizetype markLength(TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Utf8WithMark: return 3;
+    case TextEncoding::Utf16LE:
+    case TextEncoding::Utf16BE: return 2;
+    default: return 0;
+    }
+}
+} // namespace
+
+TextEncoding DetectTextEncoding(QByteArrayView bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return TextEncoding::Utf8WithMark;
+    if (bytes.startsWith("\xFF\xFE"))
+        return TextEncoding::Utf16LE;
+    if (bytes.startsWith("\xFE\xFF"))
+        return TextEncoding::Utf16BE;
+    if (hasNonAscii(bytes)) {
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        const QString text = utf8.decode(bytes);
+        if (!utf8.hasError())
+            return TextEncoding::Utf8;
+    }
+    return TextEncoding::Windows1252;
+}
+
+QString DecodeLibraryText(QByteArrayView bytes)
+{
+    const TextEncoding encoding = DetectTextEncoding(bytes);
+    const QByteArrayView body = bytes.sliced(markLength(encoding));
+    switch (encoding) {
+    case TextEncoding::Windows1252:
+        return DecodeWindows1252(body);
+    case TextEncoding::Utf8:
+    case TextEncoding::Utf8WithMark:
+        return QString::fromUtf8(body);
+    case TextEncoding::Utf16LE:
+        return QStringDecoder(QStringConverter::Utf16LE).decode(body);
+    case TextEncoding::Utf16BE:
+        return QStringDecoder(QStringConverter::Utf16BE).decode(body);
+    }
+    return QString();
+}
+
+QByteArray EncodeLibraryText(QStringView text, TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Windows1252:
+        return EncodeWindows1252(text);
+    case TextEncoding::Utf8:
+    case TextEncoding::Utf8WithMark:
+        return text.toUtf8();
+    case TextEncoding::Utf16LE:
+        return QStringEncoder(QStringConverter::Utf16LE).encode(text);
+    case TextEncoding::Utf16BE:
+        return QStringEncoder(QStringConverter::Utf16BE).encode(text);
+    }
+    return QByteArray();
+}
+
+qsizetype CharacterCount(QStringView text)
+{
+    qsizetype count = text.size();
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i].isHighSurrogate() && text[i + 1].isLowSurrogate())
+            --count;
+    }
+    return count;
+}

@@ -1,0 +1,22 @@
+// How a library's bytes become text. The program writes Windows-1252; editors on Windows may
+// also save UTF-8 (with or without a byte-order mark) or UTF-16 with a mark. Those are recognised,
+// so such a library reads correctly and records appended to it keep its encoding.
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+enum class TextEncoding { Windows1252, Utf8, Utf8WithMark, Utf16LE, Utf16BE };
+
+// A byte-order mark decides; without one, bytes that are valid UTF-8 and use at least one
+// multi-byte sequence are UTF-8 (no German Windows-1252 text looks like that); all else is 1252.
+TextEncoding DetectTextEncoding(QByteArrayView bytes);
+// The text without its byte-order mark.
+QString DecodeLibraryText(QByteArrayView bytes);
+// Text in the given encoding, without a byte-order mark.
+QByteArray EncodeLibraryText(QStringView text, TextEncoding encoding);
+
+// Characters as the user counts them: a character outside the basic plane is one, not two.
+qsizetype CharacterCount(QStringView text);

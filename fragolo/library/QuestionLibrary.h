@@ -1,0 +1,92 @@
+// Question library files (".bib"): a line "#" + general question, then up to 2048 lines
+// "question_answer", Windows-1252, CR LF. The reader is strict and names the first faulty line,
+// because libraries are also written by hand in any text editor.
+#pragma once
+
+#include "library/TrainerMessages.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+inline constexpr int kMaxRecords = 2048;
+inline constexpr int kMaxPartLength = 69;      // question, answer and general question
+inline constexpr int kMaxHeaderLength = 70;    // "#" + general question
+
+struct QuestionLibrary
+{
+    QString generalQuestion;
+    QStringList records;   // whole lines "question_answer", in file order
+    int count = 0;
+    QString path;
+
+    // position runs from 1 to count
+    QString record(int position) const;
+};
+
+// The reader's findings; the values are the codes users see in the manual.
+enum LibraryError {
+    NoLibraryError = 0,
+    EmptyLineError = 1,
+    NoRecordsError = 2,
+    TooManyRecordsError = 3,
+    EmptyFileError = 4,
+    NoHashError = 5,
+    GeneralTooLongError = 6,
+    GeneralEmptyError = 7,
+    NoSeparatorError = 8,
+    QuestionEmptyError = 9,
+    QuestionTooLongError = 10,
+    AnswerTooLongError = 11,
+    AnswerEmptyError = 12,
+    UnreadableFileError = 13,   // the file could not be opened or read at all
+};
+
+struct LibraryCheck
+{
+    LibraryError error = NoLibraryError;
+    int line = 0;              // line named in the abort box
+    QString generalQuestion;
+    QStringList records;       // only when asked to keep them
+    int count = 0;
+};
+
+// A file's text split into lines; CR LF, a lone CR and a lone LF each end a line, and a final
+// line end does not start another (empty) line.
+QStringList SplitLibraryLines(const QString &text);
+
+// The checks on lines already read, in their fixed order.
+LibraryCheck CheckLibraryLines(const QStringList &lines, bool keepRecords);
+// Reads the file (Windows-1252) and checks it.
+LibraryCheck CheckLibraryFile(const QString &path, bool keepRecords);
+
+QString LibraryErrorText(LibraryError error);
+QString LibraryAbortText(int line);
+// Shows the finding's boxes: its message, then (for the twelve format errors) the abort line.
+void ReportLibraryError(const LibraryCheck &check, const QString &path, TrainerMessages &messages);
+
+// Loads a library for the quiz. On failure the boxes are shown, `library` is left untouched and
+// false is returned (the caller sets the quiz error flag).
+bool ReadLibrary(const QString &path, QuestionLibrary &library, TrainerMessages &messages);
+
+struct LibraryScan
+{
+    QString generalQuestion;
+    int count = 0;
+};
+// The editor's check before it appends: the same checks and boxes, no records kept.
+std::optional<LibraryScan> ScanLibrary(const QString &path, TrainerMessages &messages);
+
+// The writer. Lines end with CR LF; texts are written as given (the editor limits them).
+// Both replace the file safely (temporary file, then rename). `errorText` gets the reason on
+// failure.
+bool CreateLibraryFile(const QString &path, const QString &generalQuestion, const QString &question,
+                       const QString &answer, QString *errorText = nullptr);
+// Adds one record; a last line without its line end is ended first, so the new record never
+// joins it.
+bool AppendRecord(const QString &path, const QString &question, const QString &answer,
+                  QString *errorText = nullptr);
+
+// Splitting a record at its first separator.
+QString QuestionPart(const QString &record);
+QString AnswerPart(const QString &record);

@@ -1,0 +1,7 @@
+# Files of fragolo/library: all pure, all in the core.
+list(APPEND FRAGOLO_CORE_SOURCES
+  library/Codepage1252.h library/Codepage1252.cpp
+  library/LibraryText.h library/LibraryText.cpp
+  library/TrainerMessages.h
+  library/QuestionLibrary.h library/QuestionLibrary.cpp
+)

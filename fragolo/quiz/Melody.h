@@ -1,0 +1,25 @@
+// The four sounds of the trainer, wave files beside the executable. Playing waits until a sound
+// has finished, then pauses briefly, so that two plays in a row are heard as two.
+#pragma once
+
+#include "quiz/TrainerSettings.h"
+
+#include <QString>
+
+enum Melody { EntryMelody = 1, RightMelody = 2, WrongMelody = 3, LogoMelody = 4 };
+
+// What plays the files: the windows use the system's audio output, tests record the calls.
+class SoundOutput
+{
+public:
+    virtual ~SoundOutput() = default;
+    // Plays the file and returns when it has finished; a missing or unplayable file plays nothing.
+    virtual void playFile(const QString &path) = 0;
+    virtual void pause(int milliseconds) = 0;
+};
+
+// "eingabe.wav", "richtig.wav", "falsch.wav", "logo.wav"; empty for any other number.
+QString MelodyFileName(int melody);
+
+// Callers check the PlayMelodies setting first; this checks only that a device is there.
+void PlayMelody(int melody, const TrainerEnvironment &environment, SoundOutput &output);

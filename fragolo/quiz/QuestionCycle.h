@@ -1,0 +1,76 @@
+// The running quiz: which record is asked next, what is shown, how a typed answer is judged and
+// counted. The windows provide the fields, boxes, sounds and side windows through QuizFrontend.
+#pragma once
+
+#include "library/QuestionLibrary.h"
+#include "library/TrainerMessages.h"
+#include "quiz/TrainerSettings.h"
+
+#include <QString>
+#include <functional>
+
+struct QuizState
+{
+    QuestionLibrary library;
+    int position = 0;      // 1 .. count while asking; 0 or count + 1 just before the first question
+    int answered = 0;
+    int right = 0;
+    int wrong = 0;
+    int errorFlag = 1;     // 1: no usable library, Enter in the answer field does nothing
+    QString prompt;
+};
+
+// The main window's fields and labels the quiz writes.
+enum class QuizField {
+    GeneralQuestion,  // FeldGlobFrage
+    Question,         // FeldFrage
+    Answer,           // FeldAntwort
+    Position,         // FeldBibPos
+    Total,            // FeldFragenGesamt
+    Answered,         // FeldBeantwortet
+    Right,            // FeldRichtig
+    Wrong,            // FeldFalsch
+};
+
+class QuizFrontend : public TrainerMessages
+{
+public:
+    virtual void setField(QuizField field, const QString &text) = 0;
+    // Plays one of the four sounds to its end (see PlayMelody).
+    virtual void playMelody(int melody) = 0;
+    // Shows the solution window beside the main window, its OK button focused.
+    virtual void showSolution(const QString &prompt, const QString &typed, const QString &expected) = 0;
+    virtual void updateStatistics(int answered, int right, int wrong) = 0;
+};
+
+// A number drawn uniformly from [0, 1).
+using RandomDraw = std::function<double()>;
+// Seeds a generator from a clock of nanosecond resolution for every draw.
+double ClockSeededDraw();
+
+// A counter as the labels show it: one leading blank, or the minus sign in its place.
+QString FormatCount(int value);
+
+void NextPosition(QuizState &quiz, const TrainerSettings &settings, QuizFrontend &frontend,
+                  const RandomDraw &draw = ClockSeededDraw);
+void ShowPrompt(QuizState &quiz, const TrainerSettings &settings, QuizFrontend &frontend);
+// After a successful load: general question, first record, labels, counters to zero.
+void StartQuiz(QuizState &quiz, const TrainerSettings &settings, QuizFrontend &frontend,
+               const RandomDraw &draw = ClockSeededDraw);
+// Reads the library and, when it is sound, starts the quiz; a failed read sets the error flag and
+// leaves position and counters alone.
+bool LoadQuizLibrary(QuizState &quiz, const QString &path, const TrainerSettings &settings,
+                     QuizFrontend &frontend, const RandomDraw &draw = ClockSeededDraw);
+// Enter in the answer field. Returns false (and does nothing) without a usable library.
+bool EvaluateAnswer(QuizState &quiz, const TrainerSettings &settings, QuizFrontend &frontend,
+                    const QString &typed, const RandomDraw &draw = ClockSeededDraw);
+
+// The case-insensitive comparison upper-cases both texts by the user's locale. "ß" has no single
+// upper-case letter and becomes "SS" (as does the capital "ẞ"), so "STRASSE" matches "Straße".
+QString UpperForComparison(const QString &text);
+bool AnswersMatch(const QString &typed, const QString &expected, bool caseSensitive);
+
+// The program's one quiz, its settings and its start-up values.
+QuizState &Quiz();
+TrainerSettings &Settings();
+TrainerEnvironment &Environment();

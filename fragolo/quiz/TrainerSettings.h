@@ -1,0 +1,51 @@
+// The trainer's six settings, kept in "fragolo.set" beside the executable, and the start-up values
+// found with them (program directory, sound device).
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+enum QueryMode { ForwardMode = 1, RandomMode = 2, BackwardMode = 3 };
+
+struct TrainerSettings
+{
+    // All 0 until LoadSettings ran: the main window is built before, and its mode label then
+    // names no mode.
+    int queryMode = 0;
+    int caseSensitive = 0;
+    int countResults = 0;
+    int showCorrection = 0;
+    int playMelodies = 0;
+    int swapQuestionAnswer = 0;
+
+    // The values of a first start: random order, case ignored, counting, correction and sounds
+    // on, no swap.
+    static TrainerSettings defaults();
+    bool operator==(const TrainerSettings &) const = default;
+};
+
+struct TrainerEnvironment
+{
+    QString programDirectory;  // without a trailing separator
+    int soundAvailable = 0;
+};
+
+// "A - > E", "Zufall", "E - > A"; empty for a mode that is not one of the three.
+QString QueryModeLabel(int mode);
+
+QString SettingsFilePath(const QString &programDirectory);
+
+// The file's text: one value a line in the order mode, case, counting, correction, sounds, swap;
+// blanks around a number are skipped. A value that is missing, no whole number or out of range
+// takes its default; the others still count.
+TrainerSettings ParseSettings(const QByteArray &text);
+// Each value in the numeric print format: blank (or minus), digits, blank, CR LF.
+QByteArray FormatSettings(const TrainerSettings &settings);
+
+// Start-up: remembers the program directory, reads its settings file (defaults when there is
+// none) and decides whether sounds can be played: only with exactly one audio output.
+void LoadSettings(TrainerSettings &settings, TrainerEnvironment &environment,
+                  const QString &programDirectory, int audioOutputCount);
+// Writes the settings file safely; false with the reason in `errorText` when it cannot be written.
+bool SaveSettings(const TrainerSettings &settings, const TrainerEnvironment &environment,
+                  QString *errorText = nullptr);

@@ -1,0 +1,6 @@
+# Files of fragolo/quiz: all pure, all in the core.
+list(APPEND FRAGOLO_CORE_SOURCES
+  quiz/TrainerSettings.h quiz/TrainerSettings.cpp
+  quiz/Melody.h quiz/Melody.cpp
+  quiz/QuestionCycle.h quiz/QuestionCycle.cpp
+)

@@ -1,0 +1,59 @@
+// Test double of the quiz's frontend: records every box, field text, sound and side-window call.
+#pragma once
+
+#include "quiz/Melody.h"
+#include "quiz/QuestionCycle.h"
+
+#include <QMap>
+#include <QStringList>
+#include <vector>
+
+struct RecordedBox
+{
+    BoxKind kind;
+    QString text;
+};
+
+class RecordingFrontend : public QuizFrontend
+{
+public:
+    std::vector<RecordedBox> boxes;
+    QMap<QuizField, QString> fields;
+    std::vector<int> melodies;
+    QStringList solution;          // prompt, typed, expected of the last showing
+    int solutionShown = 0;
+    std::vector<int> statistics;   // answered, right, wrong of the last update
+    int statisticsUpdates = 0;
+
+    void showBox(BoxKind kind, const QString &text) override { boxes.push_back({kind, text}); }
+    void setField(QuizField field, const QString &text) override { fields[field] = text; }
+    void playMelody(int melody) override { melodies.push_back(melody); }
+    void showSolution(const QString &prompt, const QString &typed, const QString &expected) override
+    {
+        solution = {prompt, typed, expected};
+        ++solutionShown;
+    }
+    void updateStatistics(int answered, int right, int wrong) override
+    {
+        statistics = {answered, right, wrong};
+        ++statisticsUpdates;
+    }
+
+    QStringList boxTexts() const
+    {
+        QStringList texts;
+        for (const RecordedBox &box : boxes)
+            texts.append(box.text);
+        return texts;
+    }
+};
+
+// Plays nothing; records the files and pauses in order.
+class RecordingSoundOutput : public SoundOutput
+{
+public:
+    QStringList played;
+    std::vector<int> pauses;
+    void playFile(const QString &path) override { played.append(path); }
+    void pause(int milliseconds) override { pauses.push_back(milliseconds); }
+};

@@ -1,0 +1,60 @@
+#include "ScriptedTrainerServices.h"
+
+ScriptedTrainerServices::ScriptedTrainerServices()
+{
+    TrainerServices::install(this);
+}
+
+ScriptedTrainerServices::~ScriptedTrainerServices()
+{
+    TrainerServices::install(nullptr);
+}
+
+QStringList ScriptedTrainerServices::boxTexts() const
+{
+    QStringList texts;
+    for (const ShownBox &box : boxes)
+        texts.append(box.text);
+    return texts;
+}
+
+QMessageBox::StandardButton ScriptedTrainerServices::message(QWidget *, QMessageBox::Icon icon,
+                                                             const QString &title, const QString &text,
+                                                             QMessageBox::StandardButtons buttons,
+                                                             QMessageBox::StandardButton defaultButton)
+{
+    boxes.append({icon, title, text, buttons, defaultButton});
+    if (!messageAnswers.empty()) {
+        const QMessageBox::StandardButton answer = messageAnswers.front();
+        messageAnswers.pop_front();
+        return answer;
+    }
+    return defaultButton != QMessageBox::NoButton ? defaultButton : QMessageBox::Ok;
+}
+
+QString ScriptedTrainerServices::openFileName(QWidget *, const OpenFileRequest &request)
+{
+    openRequests.append(request);
+    if (openNames.empty()) {
+        unexpected.append(QStringLiteral("open ") + request.title);
+        return QString();
+    }
+    const QString name = openNames.front();
+    openNames.pop_front();
+    return name;
+}
+
+int ScriptedTrainerServices::audioOutputCount()
+{
+    return audioOutputs;
+}
+
+void ScriptedTrainerServices::playWave(const QString &path)
+{
+    played.append(path);
+}
+
+void ScriptedTrainerServices::pause(int milliseconds)
+{
+    pauses.push_back(milliseconds);
+}

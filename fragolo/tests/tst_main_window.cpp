@@ -1,0 +1,259 @@
+// The main window as the user meets it: placeholders, the load command, answering with Enter,
+// sounds, the solution window, the chart and the exit confirmation.
+#include "ScriptedTrainerServices.h"
+#include "TestHelpers.h"
+#include "quiz/QuestionCycle.h"
+#include "ui/FragoloWindow.h"
+#include "ui/LoesungsForm.h"
+#include "ui/StatistikForm.h"
+#include "ui/TrainerWindows.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QString library(const QString &name, const QByteArray &bytes)
+    {
+        const QString path = m_dir.filePath(name);
+        writeBytes(path, bytes);
+        return path;
+    }
+
+    static void answer(FragoloWindow &main, const QString &text)
+    {
+        main.FeldAntwort->setFocus();
+        main.FeldAntwort->setText(text);
+        QTest::keyClick(main.FeldAntwort, Qt::Key_Return);
+    }
+
+private slots:
+    void init()
+    {
+        Quiz() = QuizState();
+        Settings() = TrainerSettings();
+        Environment() = TrainerEnvironment();
+    }
+
+    void startUpShowsThePlaceholders()
+    {
+        ScriptedTrainerServices services;
+        services.audioOutputs = 1;
+        TrainerWindows windows;
+        FragoloWindow &main = windows.main();
+        QCOMPARE(main.windowTitle(), QStringLiteral("FRAGOLO - Der kleine Trainer für beliebige Fragestellungen !"));
+        QCOMPARE(Quiz().errorFlag, 1);
+        QCOMPARE(control<QLineEdit>(&main, "FeldFrage")->text(),
+                 QStringLiteral("Hier steht die eigentliche Frage ! - z.B. Die Summe aus 13 + 9 ?"));
+        QCOMPARE(control<QLineEdit>(&main, "FeldAntwort")->text(),
+                 QStringLiteral("Und hier geben Sie Ihre Antwort ein ! - z.B. 22"));
+        QCOMPARE(control<QLabel>(&main, "FeldFragenGesamt")->text(), QStringLiteral("Fragen gesamt: 0"));
+        QCOMPARE(control<QLabel>(&main, "FeldBibPos")->text(), QStringLiteral("Position in BIB: 0"));
+
+        StartFragolo(windows);
+        QVERIFY(main.isVisible());
+        QCOMPARE(Settings(), TrainerSettings::defaults());
+        QCOMPARE(Environment().programDirectory, QCoreApplication::applicationDirPath());
+        QCOMPARE(Environment().soundAvailable, 1);
+        // Built before the settings were read, the mode label names no mode yet.
+        QCOMPARE(control<QLabel>(&main, "FeldFrageModus")->text(), QStringLiteral("Fragemodus: "));
+        QVERIFY(services.boxes.isEmpty());
+    }
+
+    void cancellingTheFirstLoadDialogNamesNoLibrary()
+    {
+        ScriptedTrainerServices services;
+        services.openNames = {QString()};
+        TrainerWindows windows;
+        FragoloWindow &main = windows.main();
+        control<QPushButton>(&main, "Bibliothek_Laden")->click();
+
+        QCOMPARE(services.openRequests.size(), 1);
+        const OpenFileRequest &request = services.openRequests[0];
+        QCOMPARE(request.title, QStringLiteral("FRAGOLO-Bibliothek Laden"));
+        QCOMPARE(request.filter, QStringLiteral("Alle Dateien (*.*);;Bibliotheken (*.bib)"));
+        QCOMPARE(request.selectedFilter, QStringLiteral("Bibliotheken (*.bib)"));
+        QCOMPARE(request.defaultSuffix, QStringLiteral("bib"));
+        QCOMPARE(request.fileName, QStringLiteral("*.bib"));
+
+        QCOMPARE(services.boxes.size(), 1);
+        QCOMPARE(services.boxes[0].icon, QMessageBox::Warning);
+        QCOMPARE(services.boxes[0].title, QStringLiteral("FRAGOLO-Error"));
+        QCOMPARE(services.boxes[0].text, QStringLiteral("Keine Bibliotheksdatei (*.bib) gewählt !"));
+        QCOMPARE(main.FeldBibName->text(), QStringLiteral("Bibliotheksname: Letzte Datei war keine Bibliotheksdatei... "));
+        QCOMPARE(Quiz().errorFlag, 1);
+    }
+
+    void aFileThatIsNoLibraryIsRefused()
+    {
+        ScriptedTrainerServices services;
+        services.openNames = {library(QStringLiteral("list.txt"), "#G\r\ncar_Auto\r\n")};
+        TrainerWindows windows;
+        windows.main().Bibliothek_LadenClick();
+        QCOMPARE(services.boxTexts(), QStringList{QStringLiteral("Keine Bibliotheksdatei (*.bib) gewählt !")});
+        QCOMPARE(Quiz().errorFlag, 1);
+        QVERIFY(windows.main().libraryPath().isEmpty());
+    }
+
+    void loadingAndAnsweringALibrary()
+    {
+        ScriptedTrainerServices services;
+        Settings() = TrainerSettings::defaults();
+        Settings().queryMode = ForwardMode;
+        Environment().programDirectory = QStringLiteral("/opt/fragolo");
+        Environment().soundAvailable = 1;
+        const QString path = library(QStringLiteral("LIST.BIB"), "#Englisch\r\ncar_Auto\r\ntree_Baum\r\nhouse_Haus\r\n");
+        services.openNames = {path};
+        TrainerWindows windows;
+        FragoloWindow &main = windows.main();
+        main.Bibliothek_LadenClick();
+
+        QVERIFY(services.boxes.isEmpty());
+        QCOMPARE(main.libraryPath(), path);
+        QCOMPARE(main.FeldBibName->text(), QStringLiteral("Bibliotheksname:  ") + path);
+        QCOMPARE(main.FeldGlobFrage->text(), QStringLiteral("Englisch"));
+        QCOMPARE(main.FeldFrage->text(), QStringLiteral("car"));
+        QCOMPARE(main.FeldAntwort->text(), QString());
+        QCOMPARE(main.FeldFragenGesamt->text(), QStringLiteral("Fragen gesamt: 3"));
+        QCOMPARE(main.FeldBibPos->text(), QStringLiteral("Position in BIB: 1"));
+
+        answer(main, QStringLiteral("auto"));
+        QCOMPARE(main.FeldBeantwortet->text(), QStringLiteral("Beantwortet: 1"));
+        QCOMPARE(main.FeldRichtig->text(), QStringLiteral("Richtig: 1"));
+        QCOMPARE(main.FeldFalsch->text(), QStringLiteral("Falsch: 0"));
+        QCOMPARE(main.FeldAntwort->text(), QString());
+        QCOMPARE(main.FeldFrage->text(), QStringLiteral("tree"));
+        QCOMPARE(services.played, QStringList{QStringLiteral("/opt/fragolo/richtig.wav")});
+        QCOMPARE(services.pauses, (std::vector<int>{200}));
+        QVERIFY(!windows.loesung().isVisible());
+
+        answer(main, QStringLiteral("Baun"));
+        QCOMPARE(services.played.mid(1), (QStringList{QStringLiteral("/opt/fragolo/falsch.wav"),
+                                                      QStringLiteral("/opt/fragolo/falsch.wav")}));
+        LoesungsForm &solution = windows.loesung();
+        QVERIFY(solution.isVisible());
+        QCOMPARE(solution.FeldDieFrage->text(), QStringLiteral("tree"));
+        QCOMPARE(solution.FeldIhreEingabe->text(), QStringLiteral("Baun"));
+        QCOMPARE(solution.FeldDieLoesung->text(), QStringLiteral("Baum"));
+        QCOMPARE(main.FeldFrage->text(), QStringLiteral("house"));
+
+        // A second wrong answer refills the same window.
+        QCOMPARE(solution.focusWidget(), static_cast<QWidget *>(solution.OK));
+        answer(main, QStringLiteral("Maus"));
+        QCOMPARE(windows.main().findChildren<LoesungsForm *>().size(), 0);
+        QCOMPARE(solution.FeldIhreEingabe->text(), QStringLiteral("Maus"));
+        QCOMPARE(solution.FeldDieLoesung->text(), QStringLiteral("Haus"));
+
+        // Back at the top: the box comes before the first question is shown again.
+        QCOMPARE(services.boxTexts(), QStringList{QStringLiteral("Es wurde das obere Bibliotheksende erreicht.")});
+        QCOMPARE(services.boxes[0].title, QStringLiteral("FRAGOLO-Hinweis"));
+        QCOMPARE(services.boxes[0].icon, QMessageBox::Information);
+        QCOMPARE(main.FeldFrage->text(), QStringLiteral("car"));
+
+        StatisticsChart *chart = control<StatisticsChart>(&windows.statistik(), "Graph1");
+        QCOMPARE(chart->value(1), 3);
+        QCOMPARE(chart->value(2), 1);
+        QCOMPARE(chart->value(3), 2);
+        QCOMPARE(chart->label(3), QStringLiteral("Falsch"));
+
+        // The space bar on the focused OK closes the solution window.
+        QTest::keyClick(solution.OK, Qt::Key_Space);
+        QVERIFY(!solution.isVisible());
+        QVERIFY(services.unexpected.isEmpty());
+    }
+
+    void clickingThePicturePlaysTheJingle()
+    {
+        ScriptedTrainerServices services;
+        Settings() = TrainerSettings::defaults();
+        Environment().programDirectory = QStringLiteral("/opt/fragolo");
+        Environment().soundAvailable = 1;
+        TrainerWindows windows;
+        FragoloWindow &main = windows.main();
+        main.show();
+        QTest::mouseClick(control<QLabel>(&main, "Image1"), Qt::LeftButton);
+        QCOMPARE(services.played, QStringList{QStringLiteral("/opt/fragolo/logo.wav")});
+        Settings().playMelodies = 0;
+        QTest::mouseClick(main.Image1, Qt::LeftButton);
+        QCOMPARE(services.played.size(), 1);
+    }
+
+    void aFaultyLibraryLeavesNothingToAnswer()
+    {
+        ScriptedTrainerServices services;
+        Settings() = TrainerSettings::defaults();
+        Environment().soundAvailable = 1;
+        services.openNames = {library(QStringLiteral("bad.bib"), "#Englisch\r\ncar_Auto\r\n_Baum\r\n")};
+        TrainerWindows windows;
+        FragoloWindow &main = windows.main();
+        main.Bibliothek_LadenClick();
+
+        QCOMPARE(services.boxTexts(), (QStringList{QStringLiteral("Eine Frage hat keinen Inhalt !"),
+                                                   QStringLiteral("Der Abbruch wurde nach der 3 Zeile vorgenommen !")}));
+        for (const ShownBox &box : services.boxes) {
+            QCOMPARE(box.title, QStringLiteral("FRAGOLO-Error"));
+            QCOMPARE(box.icon, QMessageBox::Warning);
+        }
+        QCOMPARE(main.FeldBibName->text(), QStringLiteral("Bibliotheksname: Letzte Bibliothek wurde mit Fehlern gelesen..."));
+        QCOMPARE(main.FeldFrageModus->text(), QStringLiteral("Fragemodus: Zufall"));
+        QCOMPARE(main.FeldFrage->text(), QStringLiteral("Hier steht die eigentliche Frage ! - z.B. Die Summe aus 13 + 9 ?"));
+        QCOMPARE(Quiz().errorFlag, 1);
+
+        answer(main, QStringLiteral("Auto"));
+        QCOMPARE(Quiz().answered, 0);
+        QVERIFY(services.played.isEmpty());
+        QCOMPARE(main.FeldAntwort->text(), QStringLiteral("Auto"));
+    }
+
+    void aCancelledDialogLoadsTheLastFileAgain()
+    {
+        ScriptedTrainerServices services;
+        Settings() = TrainerSettings::defaults();
+        Settings().queryMode = ForwardMode;
+        Settings().playMelodies = 0;
+        const QString path = library(QStringLiteral("again.bib"), "#G\r\ncar_Auto\r\ntree_Baum\r\n");
+        services.openNames = {path, QString()};
+        TrainerWindows windows;
+        FragoloWindow &main = windows.main();
+        main.Bibliothek_LadenClick();
+        answer(main, QStringLiteral("Auto"));
+        QCOMPARE(Quiz().answered, 1);
+        main.Bibliothek_LadenClick();
+        QCOMPARE(services.openRequests[1].fileName, path);
+        QVERIFY(services.boxes.isEmpty());
+        QCOMPARE(Quiz().answered, 0);
+        QCOMPARE(main.FeldFrage->text(), QStringLiteral("car"));
+    }
+
+    void exitAsksFirst()
+    {
+        ScriptedTrainerServices services;
+        services.messageAnswers = {QMessageBox::No, QMessageBox::Yes};
+        TrainerWindows windows;
+        FragoloWindow &main = windows.main();
+        main.show();
+        QVERIFY(!main.close());
+        QVERIFY(main.isVisible());
+        QCOMPARE(services.boxes.size(), 1);
+        const ShownBox &box = services.boxes[0];
+        QCOMPARE(box.text, QStringLiteral("Möchten Sie FRAGOLO wirklich beenden ?"));
+        QCOMPARE(box.title, QStringLiteral("FRAGOLO-Sicherheitsabfrage"));
+        QCOMPARE(box.icon, QMessageBox::Question);
+        QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(box.defaultButton, QMessageBox::No);
+
+        control<QPushButton>(&main, "Ende")->click();
+        QVERIFY(!main.isVisible());
+        QCOMPARE(services.boxes.size(), 2);
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_main_window.moc"

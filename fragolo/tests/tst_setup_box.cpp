@@ -1,0 +1,149 @@
+// The settings window: it shows the settings, OK takes and saves them, Cancel brings back the
+// copy taken on showing, and a change of the swap option shows the other half at once.
+#include "ScriptedTrainerServices.h"
+#include "TestHelpers.h"
+#include "quiz/QuestionCycle.h"
+#include "ui/FragoloWindow.h"
+#include "ui/SetupBox.h"
+#include "ui/TrainerWindows.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestSetupBox : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+    QByteArray settingsFile()
+    {
+        QFile file(SettingsFilePath(m_dir.path()));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private slots:
+    void init()
+    {
+        Quiz() = QuizState();
+        Settings() = TrainerSettings::defaults();
+        Environment() = TrainerEnvironment();
+        Environment().programDirectory = m_dir.path();
+        QFile::remove(SettingsFilePath(m_dir.path()));
+    }
+
+    void showsTheSettingsAndOkSavesThem()
+    {
+        ScriptedTrainerServices services;
+        TrainerWindows windows;
+        control<QPushButton>(&windows.main(), "Setup")->click();
+        SetupBox &box = windows.setup();
+        QVERIFY(box.isVisible());
+        QCOMPARE(box.windowTitle(), QStringLiteral("Setup für FRAGOLO"));
+        QVERIFY(control<QRadioButton>(&box, "xtox")->isChecked());
+        QVERIFY(!control<QCheckBox>(&box, "OptFeldgks")->isChecked());
+        QVERIFY(control<QCheckBox>(&box, "OptFeldVergleich")->isChecked());
+        QVERIFY(control<QCheckBox>(&box, "OptFeldKorrektur")->isChecked());
+        QVERIFY(control<QCheckBox>(&box, "OptFeldMusik")->isChecked());
+        QVERIFY(!control<QCheckBox>(&box, "OptFeldFATausch")->isChecked());
+
+        QTest::mouseClick(box.atoe, Qt::LeftButton);
+        QTest::mouseClick(box.OptFeldMusik, Qt::LeftButton);
+        QTest::mouseClick(box.OptFeldgks, Qt::LeftButton);
+        // A repaint does not undo the clicks.
+        box.repaint();
+        QVERIFY(box.atoe->isChecked());
+        QVERIFY(!box.OptFeldMusik->isChecked());
+
+        QTest::mouseClick(control<QPushButton>(&box, "OK"), Qt::LeftButton);
+        QVERIFY(!box.isVisible());
+        TrainerSettings expected = TrainerSettings::defaults();
+        expected.queryMode = ForwardMode;
+        expected.playMelodies = 0;
+        expected.caseSensitive = 1;
+        QCOMPARE(Settings(), expected);
+        QCOMPARE(settingsFile(), QByteArray(" 1 \r\n 1 \r\n 1 \r\n 1 \r\n 0 \r\n 0 \r\n"));
+        QCOMPARE(windows.main().FeldFrageModus->text(), QStringLiteral("Fragemodus: A - > E"));
+        QVERIFY(services.boxes.isEmpty());
+    }
+
+    void cancelBringsBackTheCopyTakenOnShowing()
+    {
+        ScriptedTrainerServices services;
+        TrainerWindows windows;
+        SetupBox &box = windows.setup();
+        box.show();
+        QTest::mouseClick(box.etoa, Qt::LeftButton);
+        QTest::mouseClick(box.OptFeldVergleich, Qt::LeftButton);
+        QTest::mouseClick(box.OptFeldFATausch, Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(&box, "Abbrechen"), Qt::LeftButton);
+        QVERIFY(!box.isVisible());
+        QCOMPARE(Settings(), TrainerSettings::defaults());
+        QVERIFY(!QFile::exists(SettingsFilePath(m_dir.path())));
+
+        // Shown again, it shows the settings, not the abandoned clicks.
+        box.show();
+        QVERIFY(box.xtox->isChecked());
+        QVERIFY(box.OptFeldVergleich->isChecked());
+    }
+
+    void swappingWithALoadedLibraryShowsTheOtherHalf()
+    {
+        ScriptedTrainerServices services;
+        Settings().queryMode = ForwardMode;
+        const QString path = m_dir.filePath(QStringLiteral("swap.bib"));
+        writeBytes(path, "#Englisch\r\ncar_Auto\r\n");
+        services.openNames = {path};
+        TrainerWindows windows;
+        FragoloWindow &main = windows.main();
+        main.Bibliothek_LadenClick();
+        QCOMPARE(main.FeldFrage->text(), QStringLiteral("car"));
+
+        SetupBox &box = windows.setup();
+        box.show();
+        QTest::mouseClick(box.OptFeldFATausch, Qt::LeftButton);
+        box.OKClick();
+        QCOMPARE(main.FeldFrage->text(), QStringLiteral("Auto"));
+        QCOMPARE(Quiz().position, 1);
+    }
+
+    void swappingWithoutALibraryShowsNothing()
+    {
+        ScriptedTrainerServices services;
+        TrainerWindows windows;
+        FragoloWindow &main = windows.main();
+        const QString placeholder = main.FeldFrage->text();
+        SetupBox &box = windows.setup();
+        box.show();
+        QTest::mouseClick(box.OptFeldFATausch, Qt::LeftButton);
+        box.OKClick();
+        QCOMPARE(Settings().swapQuestionAnswer, 1);
+        QCOMPARE(main.FeldFrage->text(), placeholder);
+    }
+
+    void aFolderThatCannotBeWrittenIsReported()
+    {
+        ScriptedTrainerServices services;
+        Environment().programDirectory = m_dir.filePath(QStringLiteral("missing"));
+        TrainerWindows windows;
+        SetupBox &box = windows.setup();
+        box.show();
+        box.OKClick();
+        QCOMPARE(services.boxes.size(), 1);
+        QCOMPARE(services.boxes[0].title, QStringLiteral("FRAGOLO-Error"));
+        QCOMPARE(services.boxes[0].icon, QMessageBox::Warning);
+        QCOMPARE(services.boxes[0].text,
+                 QStringLiteral("Die Einstellungen konnten nicht gespeichert werden !\n")
+                     + QDir::toNativeSeparators(SettingsFilePath(Environment().programDirectory)));
+    }
+};
+
+QTEST_MAIN(TestSetupBox)
+#include "tst_setup_box.moc"

@@ -1,0 +1,74 @@
+#include "ui/Forms.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+template <typename T>
+T *named(T *widget, const char *name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+} // namespace
+
+QGroupBox *MakeFrame(QWidget *parent, const char *name, const QString &title)
+{
+    return named(new QGroupBox(title, parent), name);
+}
+
+QLineEdit *MakeField(QWidget *parent, const char *name, bool readOnly)
+{
+    auto *field = named(new QLineEdit(parent), name);
+    field->setReadOnly(readOnly);
+    return field;
+}
+
+QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text)
+{
+    return named(new QLabel(text, parent), name);
+}
+
+QPushButton *MakeButton(QWidget *parent, const char *name, const QString &text)
+{
+    return named(new QPushButton(text, parent), name);
+}
+
+QCheckBox *MakeCheck(QWidget *parent, const char *name, const QString &text)
+{
+    return named(new QCheckBox(text, parent), name);
+}
+
+QRadioButton *MakeOption(QWidget *parent, const char *name, const QString &text)
+{
+    return named(new QRadioButton(text, parent), name);
+}
+
+QLabel *MakePicture(QWidget *parent, const char *name, int standardPixmap)
+{
+    auto *picture = named(new QLabel(parent), name);
+    const QIcon icon = parent->style()->standardIcon(static_cast<QStyle::StandardPixmap>(standardPixmap));
+    picture->setPixmap(icon.pixmap(32, 32));
+    picture->setFixedSize(32, 32);
+    return picture;
+}
+
+void ShowCentred(QWidget &window)
+{
+    if (const QScreen *screen = window.screen()) {
+        const QRect area = screen->geometry();
+        const QSize size = window.frameGeometry().size();
+        window.move(area.x() + (area.width() - size.width()) / 2,
+                    area.y() + (area.height() - size.height()) / 2);
+    }
+    window.show();
+    window.raise();
+    window.activateWindow();
+}

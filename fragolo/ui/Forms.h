@@ -1,0 +1,31 @@
+// Small helpers that build the trainer's controls in code and give each its objectName, so a form
+// reads like its table of controls and tests find every control by name.
+#pragma once
+
+#include <QString>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+// Sizes of the forms are given in twips: 15 twips make one pixel at 96 dpi.
+constexpr int Twips(int twips)
+{
+    return twips / 15;
+}
+
+QGroupBox *MakeFrame(QWidget *parent, const char *name, const QString &title);
+QLineEdit *MakeField(QWidget *parent, const char *name, bool readOnly);
+QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text);
+QPushButton *MakeButton(QWidget *parent, const char *name, const QString &text);
+QCheckBox *MakeCheck(QWidget *parent, const char *name, const QString &text);
+QRadioButton *MakeOption(QWidget *parent, const char *name, const QString &text);
+// A 32 x 32 picture beside an option.
+QLabel *MakePicture(QWidget *parent, const char *name, int standardPixmap);
+
+// Left = (screen width - window width) / 2, top likewise, then show and raise.
+void ShowCentred(QWidget &window);

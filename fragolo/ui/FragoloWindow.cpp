@@ -1,0 +1,276 @@
+#include "ui/FragoloWindow.h"
+#include "ui/Forms.h"
+#include "ui/LoesungsForm.h"
+#include "ui/SetupBox.h"
+#include "ui/StatistikForm.h"
+#include "ui/TrainerServices.h"
+#include "ui/TrainerWindows.h"
+#include "quiz/Melody.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+const QString kCaption = QStringLiteral("FRAGOLO - Der kleine Trainer für beliebige Fragestellungen !");
+
+// The sounds go out through the services, so tests hear them as a list of files.
+class ServiceSoundOutput : public SoundOutput
+{
+public:
+    void playFile(const QString &path) override { TrainerServices::instance().playWave(path); }
+    void pause(int milliseconds) override { TrainerServices::instance().pause(milliseconds); }
+};
+
+QGroupBox *frameWithField(QWidget *parent, const char *frameName, const QString &title,
+                          const char *fieldName, bool readOnly, QLineEdit *&field)
+{
+    QGroupBox *frame = MakeFrame(parent, frameName, title);
+    field = MakeField(frame, fieldName, readOnly);
+    auto *layout = new QVBoxLayout(frame);
+    layout->addWidget(field);
+    return frame;
+}
+
+QPushButton *commandButton(QWidget *parent, const char *name, const QString &text, QStyle::StandardPixmap icon)
+{
+    QPushButton *button = MakeButton(parent, name, text);
+    button->setIcon(parent->style()->standardIcon(icon));
+    button->setMinimumHeight(Twips(855) - 12);
+    return button;
+}
+} // namespace
+
+FragoloWindow::FragoloWindow(QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("FRAGOLO"));
+    setWindowTitle(kCaption);
+    resize(Twips(9015), Twips(6495));
+
+    Allgemeine_Frage = frameWithField(this, "Allgemeine_Frage", QStringLiteral("Allgemeine_Frage"),
+                                      "FeldGlobFrage", true, FeldGlobFrage);
+    Frage = frameWithField(this, "Frage", QStringLiteral("Frage"), "FeldFrage", true, FeldFrage);
+    FeldFrage->setFocusPolicy(Qt::NoFocus);
+    Antwort = frameWithField(this, "Antwort", QStringLiteral("Ant&wort"), "FeldAntwort", false, FeldAntwort);
+    FeldAntwort->setMaxLength(kMaxPartLength);
+
+    FeldBibName = MakeLabel(this, "FeldBibName", QStringLiteral("Bibliotheksname:"));
+    FeldFragenGesamt = MakeLabel(this, "FeldFragenGesamt", QStringLiteral("Fragen gesamt:"));
+    FeldBibPos = MakeLabel(this, "FeldBibPos", QStringLiteral("Position in BIB:"));
+    FeldFrageModus = MakeLabel(this, "FeldFrageModus", QStringLiteral("Abfragemodus:"));
+    FeldBeantwortet = MakeLabel(this, "FeldBeantwortet", QStringLiteral("Beantwortet:"));
+    FeldRichtig = MakeLabel(this, "FeldRichtig", QStringLiteral("Richtig:"));
+    FeldFalsch = MakeLabel(this, "FeldFalsch", QStringLiteral("Falsch:"));
+    Image1 = MakeLabel(this, "Image1", QString());
+    Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(48, 48));
+    Image1->setAlignment(Qt::AlignCenter);
+    Image1->setMinimumSize(Twips(2340), Twips(1260));
+    Image1->setCursor(Qt::PointingHandCursor);
+    Image1->installEventFilter(this);
+
+    Auswahl = MakeFrame(this, "Auswahl", QStringLiteral("Auswah&l"));
+    Ende = commandButton(Auswahl, "Ende", QStringLiteral("&Ende"), QStyle::SP_DialogCloseButton);
+    Bibliothek_Laden = commandButton(Auswahl, "Bibliothek_Laden", QStringLiteral("Bib-&Laden"),
+                                     QStyle::SP_DialogOpenButton);
+    Bibliothek_Schreiben = commandButton(Auswahl, "Bibliothek_Schreiben", QStringLiteral("Bib-&Schreiben"),
+                                         QStyle::SP_FileDialogNewFolder);
+    Setup = commandButton(Auswahl, "Setup", QStringLiteral("Setu&p"), QStyle::SP_FileDialogDetailedView);
+    Graphik = commandButton(Auswahl, "Graphik", QStringLiteral("&Graphik"), QStyle::SP_FileDialogContentsView);
+    Hilfe = commandButton(Auswahl, "Hilfe", QStringLiteral("&Hilfe"), QStyle::SP_DialogHelpButton);
+    Info = commandButton(Auswahl, "Info", QStringLiteral("&Info"), QStyle::SP_MessageBoxInformation);
+    // The library editor, the manual and the information window are not part of this program yet.
+    Bibliothek_Schreiben->setEnabled(false);
+    Hilfe->setEnabled(false);
+    Info->setEnabled(false);
+
+    auto *buttons = new QHBoxLayout(Auswahl);
+    for (QPushButton *button : {Ende, Bibliothek_Laden, Bibliothek_Schreiben, Setup, Graphik, Hilfe, Info})
+        buttons->addWidget(button);
+
+    auto *labels = new QGridLayout;
+    labels->addWidget(FeldBibName, 0, 0, 1, 3);
+    labels->addWidget(FeldFragenGesamt, 1, 0);
+    labels->addWidget(FeldBibPos, 2, 0);
+    labels->addWidget(FeldFrageModus, 3, 0);
+    labels->addWidget(Image1, 1, 1, 3, 1);
+    labels->addWidget(FeldBeantwortet, 1, 2);
+    labels->addWidget(FeldRichtig, 2, 2);
+    labels->addWidget(FeldFalsch, 3, 2);
+    labels->setColumnStretch(0, 1);
+    labels->setColumnStretch(2, 1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Allgemeine_Frage);
+    layout->addWidget(Frage);
+    layout->addWidget(Antwort);
+    layout->addLayout(labels);
+    layout->addStretch(1);
+    layout->addWidget(Auswahl);
+
+    connect(Ende, &QPushButton::clicked, this, &FragoloWindow::EndeClick);
+    connect(Bibliothek_Laden, &QPushButton::clicked, this, &FragoloWindow::Bibliothek_LadenClick);
+    connect(Setup, &QPushButton::clicked, this, &FragoloWindow::SetupClick);
+    connect(Graphik, &QPushButton::clicked, this, &FragoloWindow::GraphikClick);
+    connect(FeldAntwort, &QLineEdit::returnPressed, this, &FragoloWindow::FeldAntwortEnter);
+
+    // Load step: nothing may be asked until a library was read.
+    Quiz().errorFlag = 1;
+    ShowPlaceholders();
+}
+
+void FragoloWindow::ShowPlaceholders()
+{
+    FeldGlobFrage->setText(QStringLiteral("Hier steht die allgemeine Frage, bzw. eine Beschreibung der "
+                                          "Bibliothek ! - z.B. Lerne Mathematik !"));
+    FeldFrage->setText(QStringLiteral("Hier steht die eigentliche Frage ! - z.B. Die Summe aus 13 + 9 ?"));
+    FeldAntwort->setText(QStringLiteral("Und hier geben Sie Ihre Antwort ein ! - z.B. 22"));
+    FeldBibName->setText(QStringLiteral("Bibliotheksname:"));
+    FeldFragenGesamt->setText(QStringLiteral("Fragen gesamt: 0"));
+    setModeLabel(Settings().queryMode);
+    FeldBibPos->setText(QStringLiteral("Position in BIB: 0"));
+    FeldBeantwortet->setText(QStringLiteral("Beantwortet: 0"));
+    FeldRichtig->setText(QStringLiteral("Richtig: 0"));
+    FeldFalsch->setText(QStringLiteral("Falsch: 0"));
+    updateStatistics(Quiz().answered, Quiz().right, Quiz().wrong);
+}
+
+void FragoloWindow::setModeLabel(int mode)
+{
+    FeldFrageModus->setText(QStringLiteral("Fragemodus: ") + QueryModeLabel(mode));
+}
+
+void FragoloWindow::showBox(BoxKind kind, const QString &text)
+{
+    if (kind == BoxKind::Error)
+        TrainerServices::error(this, text);
+    else
+        TrainerServices::hint(this, text);
+}
+
+void FragoloWindow::setField(QuizField field, const QString &text)
+{
+    switch (field) {
+    case QuizField::GeneralQuestion: FeldGlobFrage->setText(text); break;
+    case QuizField::Question: FeldFrage->setText(text); break;
+    case QuizField::Answer: FeldAntwort->setText(text); break;
+    case QuizField::Position: FeldBibPos->setText(text); break;
+    case QuizField::Total: FeldFragenGesamt->setText(text); break;
+    case QuizField::Answered: FeldBeantwortet->setText(text); break;
+    case QuizField::Right: FeldRichtig->setText(text); break;
+    case QuizField::Wrong: FeldFalsch->setText(text); break;
+    }
+}
+
+void FragoloWindow::playMelody(int melody)
+{
+    ServiceSoundOutput output;
+    PlayMelody(melody, Environment(), output);
+}
+
+void FragoloWindow::showSolution(const QString &prompt, const QString &typed, const QString &expected)
+{
+    TrainerWindows::current().loesung().showSolution(prompt, typed, expected);
+}
+
+void FragoloWindow::updateStatistics(int answered, int right, int wrong)
+{
+    TrainerWindows::current().statistik().UpdateStatistics(answered, right, wrong);
+}
+
+void FragoloWindow::EndeClick()
+{
+    close();
+}
+
+void FragoloWindow::rejectFileName()
+{
+    TrainerServices::error(this, QStringLiteral("Keine Bibliotheksdatei (*.bib) gewählt !"));
+    Quiz().errorFlag = 1;
+    ShowPlaceholders();
+    FeldBibName->setText(QStringLiteral("Bibliotheksname: Letzte Datei war keine Bibliotheksdatei... "));
+    m_libraryPath.clear();
+}
+
+void FragoloWindow::Bibliothek_LadenClick()
+{
+    OpenFileRequest request;
+    request.title = QStringLiteral("FRAGOLO-Bibliothek Laden");
+    request.filter = QStringLiteral("Alle Dateien (*.*);;Bibliotheken (*.bib)");
+    request.selectedFilter = QStringLiteral("Bibliotheken (*.bib)");
+    request.defaultSuffix = QStringLiteral("bib");
+    request.fileName = m_dialogFileName;
+    // A cancelled dialog keeps its last name: "*.bib" at first, later the last file chosen.
+    const QString chosen = TrainerServices::instance().openFileName(this, request);
+    if (!chosen.isEmpty())
+        m_dialogFileName = chosen;
+    const QString name = m_dialogFileName;
+
+    FeldBibName->setText(QStringLiteral("Bibliotheksname:  ") + name);
+    Quiz().errorFlag = 0;
+    if (name.right(4).toUpper() != QLatin1String(".BIB"))
+        rejectFileName();
+    if (name.startsWith(QLatin1Char('*')))
+        rejectFileName();
+    if (Quiz().errorFlag != 0)
+        return;
+
+    Quiz().library.generalQuestion.clear();
+    if (LoadQuizLibrary(Quiz(), name, Settings(), *this)) {
+        m_libraryPath = name;
+    } else {
+        ShowPlaceholders();
+        FeldBibName->setText(QStringLiteral("Bibliotheksname: Letzte Bibliothek wurde mit Fehlern gelesen..."));
+        m_libraryPath.clear();
+    }
+}
+
+void FragoloWindow::SetupClick()
+{
+    ShowCentred(TrainerWindows::current().setup());
+}
+
+void FragoloWindow::GraphikClick()
+{
+    ShowCentred(TrainerWindows::current().statistik());
+}
+
+void FragoloWindow::FeldAntwortEnter()
+{
+    if (Quiz().errorFlag != 0)
+        return;
+    EvaluateAnswer(Quiz(), Settings(), *this, FeldAntwort->text());
+}
+
+void FragoloWindow::Image1Click()
+{
+    // The screen saver this picture opens is not part of the program yet; the jingle is.
+    if (Settings().playMelodies == 1)
+        playMelody(LogoMelody);
+}
+
+bool FragoloWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Image1 && event->type() == QEvent::MouseButtonRelease)
+        Image1Click();
+    return QWidget::eventFilter(watched, event);
+}
+
+void FragoloWindow::closeEvent(QCloseEvent *event)
+{
+    if (!m_quitting && !TrainerServices::confirm(this, QStringLiteral("Möchten Sie FRAGOLO wirklich beenden ?"))) {
+        event->ignore();
+        return;
+    }
+    m_quitting = true;
+    event->accept();
+    // Every other window closes with the program, without asking again.
+    QCoreApplication::quit();
+}

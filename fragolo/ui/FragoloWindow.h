@@ -1,0 +1,75 @@
+// The trainer's main window (form FRAGOLO): general question, question, answer field, the status
+// labels and the command row. It is the quiz's frontend: the question cycle writes its fields and
+// asks it for boxes, sounds, the solution window and the chart.
+#pragma once
+
+#include "quiz/QuestionCycle.h"
+
+#include <QWidget>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class FragoloWindow : public QWidget, public QuizFrontend
+{
+    Q_OBJECT
+public:
+    explicit FragoloWindow(QWidget *parent = nullptr);
+
+    // Resets fields and labels to their example texts and redraws the chart with the counters.
+    void ShowPlaceholders();
+    void setModeLabel(int mode);
+
+    // QuizFrontend
+    void showBox(BoxKind kind, const QString &text) override;
+    void setField(QuizField field, const QString &text) override;
+    void playMelody(int melody) override;
+    void showSolution(const QString &prompt, const QString &typed, const QString &expected) override;
+    void updateStatistics(int answered, int right, int wrong) override;
+
+    QString libraryPath() const { return m_libraryPath; }
+
+    QGroupBox *Allgemeine_Frage;
+    QLineEdit *FeldGlobFrage;
+    QGroupBox *Frage;
+    QLineEdit *FeldFrage;
+    QGroupBox *Antwort;
+    QLineEdit *FeldAntwort;
+    QLabel *FeldBibName;
+    QLabel *FeldFragenGesamt;
+    QLabel *FeldBibPos;
+    QLabel *FeldFrageModus;
+    QLabel *FeldBeantwortet;
+    QLabel *FeldRichtig;
+    QLabel *FeldFalsch;
+    QLabel *Image1;
+    QGroupBox *Auswahl;
+    QPushButton *Ende;
+    QPushButton *Bibliothek_Laden;
+    QPushButton *Bibliothek_Schreiben;
+    QPushButton *Setup;
+    QPushButton *Graphik;
+    QPushButton *Hilfe;
+    QPushButton *Info;
+
+public slots:
+    void EndeClick();
+    void Bibliothek_LadenClick();
+    void SetupClick();
+    void GraphikClick();
+    void FeldAntwortEnter();
+    void Image1Click();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void rejectFileName();
+
+    QString m_dialogFileName = QStringLiteral("*.bib");  // what the open dialog keeps between uses
+    QString m_libraryPath;
+    bool m_quitting = false;
+};

@@ -1,0 +1,65 @@
+#include "ui/LoesungsForm.h"
+#include "ui/Forms.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+QGroupBox *frameWithField(QWidget *parent, const char *frameName, const QString &title,
+                          const char *fieldName, QLineEdit *&field)
+{
+    QGroupBox *frame = MakeFrame(parent, frameName, title);
+    field = MakeField(frame, fieldName, true);
+    field->setMinimumWidth(Twips(6855));
+    auto *layout = new QVBoxLayout(frame);
+    layout->addWidget(field);
+    return frame;
+}
+} // namespace
+
+LoesungsForm::LoesungsForm(QWidget *parent)
+    : QDialog(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("LoesungsForm"));
+    setWindowTitle(QStringLiteral("Zeigen der richtigen Lösung"));
+
+    Frage = frameWithField(this, "Frage", QStringLiteral("Die Frage:"), "FeldDieFrage", FeldDieFrage);
+    Eingabe = frameWithField(this, "Eingabe", QStringLiteral("Ihre Eingabe:"), "FeldIhreEingabe", FeldIhreEingabe);
+    Loesung = frameWithField(this, "Loesung", QStringLiteral("Die richtige Lösung:"), "FeldDieLoesung",
+                             FeldDieLoesung);
+    Karteikarte = MakeButton(this, "Karteikarte", QStringLiteral("&Karteikarte auf Standarddrucker erzeugen..."));
+    // Card printing is not part of this program yet.
+    Karteikarte->setEnabled(false);
+    OK = MakeButton(this, "OK", QStringLiteral("OK"));
+    OK->setDefault(true);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(Karteikarte);
+    buttons->addStretch(1);
+    buttons->addWidget(OK);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(Frage);
+    layout->addWidget(Eingabe);
+    layout->addWidget(Loesung);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(OK, &QPushButton::clicked, this, &LoesungsForm::OKClick);
+}
+
+void LoesungsForm::showSolution(const QString &prompt, const QString &typed, const QString &expected)
+{
+    ShowCentred(*this);
+    OK->setFocus();
+    FeldDieFrage->setText(prompt);
+    FeldIhreEingabe->setText(typed);
+    FeldDieLoesung->setText(expected);
+}
+
+void LoesungsForm::OKClick()
+{
+    hide();
+}

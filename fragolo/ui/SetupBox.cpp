@@ -1,0 +1,156 @@
+#include "ui/SetupBox.h"
+#include "ui/Forms.h"
+#include "ui/FragoloWindow.h"
+#include "ui/TrainerServices.h"
+#include "ui/TrainerWindows.h"
+#include "quiz/QuestionCycle.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+// One row: the option's picture, then the option.
+void addRow(QGridLayout *grid, int row, QLabel *picture, QWidget *option)
+{
+    grid->addWidget(picture, row, 0);
+    grid->addWidget(option, row, 1);
+}
+
+int flag(const QCheckBox *box)
+{
+    return box->isChecked() ? 1 : 0;
+}
+} // namespace
+
+SetupBox::SetupBox(QWidget *parent)
+    : QDialog(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setObjectName(QStringLiteral("SetupBox"));
+    setWindowTitle(QStringLiteral("Setup für FRAGOLO"));
+
+    auto *modes = new QGroupBox(this);
+    modes->setObjectName(QStringLiteral("ModePanel"));
+    atoe = MakeOption(modes, "atoe", QStringLiteral("Vom &Anfang zum Ende"));
+    xtox = MakeOption(modes, "xtox", QStringLiteral("&Zufall beliebig"));
+    etoa = MakeOption(modes, "etoa", QStringLiteral("Vom &Ende zum Anfang"));
+    m_modes = new QButtonGroup(this);
+    m_modes->addButton(atoe, ForwardMode);
+    m_modes->addButton(xtox, RandomMode);
+    m_modes->addButton(etoa, BackwardMode);
+    auto *modeGrid = new QGridLayout(modes);
+    addRow(modeGrid, 0, MakePicture(modes, "Iconatoe", QStyle::SP_ArrowDown), atoe);
+    addRow(modeGrid, 1, MakePicture(modes, "Iconxtox", QStyle::SP_BrowserReload), xtox);
+    addRow(modeGrid, 2, MakePicture(modes, "Iconetoa", QStyle::SP_ArrowUp), etoa);
+
+    auto *swap = new QGroupBox(this);
+    swap->setObjectName(QStringLiteral("SwapPanel"));
+    OptFeldFATausch = MakeCheck(swap, "OptFeldFATausch", QStringLiteral("Frage und Antwort &vertauschen"));
+    auto *swapGrid = new QGridLayout(swap);
+    addRow(swapGrid, 0, MakePicture(swap, "Image4", QStyle::SP_BrowserReload), OptFeldFATausch);
+
+    auto *switches = new QGroupBox(this);
+    switches->setObjectName(QStringLiteral("SwitchPanel"));
+    OptFeldVergleich = MakeCheck(switches, "OptFeldVergleich", QStringLiteral("&Falsch/Richtig zählen"));
+    OptFeldKorrektur = MakeCheck(switches, "OptFeldKorrektur", QStringLiteral("&Korrektur zeigen"));
+    OptFeldMusik = MakeCheck(switches, "OptFeldMusik", QStringLiteral("&Melodien spielen"));
+    OptFeldgks = MakeCheck(switches, "OptFeldgks", QStringLiteral("&Groß-Kleinschreibung unterscheiden"));
+    auto *switchGrid = new QGridLayout(switches);
+    addRow(switchGrid, 0, MakePicture(switches, "Image1", QStyle::SP_DialogApplyButton), OptFeldVergleich);
+    addRow(switchGrid, 1, MakePicture(switches, "Image2", QStyle::SP_MessageBoxInformation), OptFeldKorrektur);
+    addRow(switchGrid, 2, MakePicture(switches, "Image3", QStyle::SP_MediaVolume), OptFeldMusik);
+    addRow(switchGrid, 3, MakePicture(switches, "Icongls", QStyle::SP_FileDialogDetailedView), OptFeldgks);
+
+    OK = MakeButton(this, "OK", QStringLiteral("&OK"));
+    Abbrechen = MakeButton(this, "Abbrechen", QStringLiteral("A&bbrechen"));
+    OK->setDefault(true);
+    OK->setMinimumHeight(Twips(615));
+    Abbrechen->setMinimumHeight(Twips(615));
+
+    auto *left = new QVBoxLayout;
+    left->addWidget(modes);
+    left->addWidget(swap);
+    auto *panels = new QHBoxLayout;
+    panels->addLayout(left);
+    panels->addWidget(switches);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(OK);
+    buttons->addWidget(Abbrechen);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(panels);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(OK, &QPushButton::clicked, this, &SetupBox::OKClick);
+    connect(Abbrechen, &QPushButton::clicked, this, &SetupBox::AbbrechenClick);
+}
+
+void SetupBox::showEvent(QShowEvent *event)
+{
+    showSettings();
+    QDialog::showEvent(event);
+}
+
+void SetupBox::showSettings()
+{
+    const TrainerSettings &settings = Settings();
+    if (QAbstractButton *mode = m_modes->button(settings.queryMode)) {
+        mode->setChecked(true);
+    } else {
+        // No valid mode yet: no option is selected.
+        m_modes->setExclusive(false);
+        for (QAbstractButton *button : m_modes->buttons())
+            button->setChecked(false);
+        m_modes->setExclusive(true);
+    }
+    OptFeldFATausch->setChecked(settings.swapQuestionAnswer == 1);
+    OptFeldVergleich->setChecked(settings.countResults == 1);
+    OptFeldKorrektur->setChecked(settings.showCorrection == 1);
+    OptFeldMusik->setChecked(settings.playMelodies == 1);
+    OptFeldgks->setChecked(settings.caseSensitive == 1);
+    m_restore = settings;
+}
+
+void SetupBox::OKClick()
+{
+    hide();
+    TrainerSettings &settings = Settings();
+    if (m_modes->checkedId() >= ForwardMode)
+        settings.queryMode = m_modes->checkedId();
+    settings.swapQuestionAnswer = flag(OptFeldFATausch);
+    settings.countResults = flag(OptFeldVergleich);
+    settings.showCorrection = flag(OptFeldKorrektur);
+    settings.playMelodies = flag(OptFeldMusik);
+    settings.caseSensitive = flag(OptFeldgks);
+
+    FragoloWindow &main = TrainerWindows::current().main();
+    if (settings.swapQuestionAnswer != m_restore.swapQuestionAnswer && Quiz().errorFlag == 0)
+        ShowPrompt(Quiz(), settings, main);
+    main.setModeLabel(settings.queryMode);
+
+    if (!SaveSettings(settings, Environment())) {
+        TrainerServices::error(&main, QStringLiteral("Die Einstellungen konnten nicht gespeichert werden !\n")
+                                          + QDir::toNativeSeparators(SettingsFilePath(Environment().programDirectory)));
+    }
+}
+
+void SetupBox::AbbrechenClick()
+{
+    hide();
+    TrainerSettings &settings = Settings();
+    if (m_restore.queryMode >= ForwardMode && m_restore.queryMode <= BackwardMode)
+        settings.queryMode = m_restore.queryMode;
+    settings.caseSensitive = m_restore.caseSensitive == 1 ? 1 : 0;
+    settings.countResults = m_restore.countResults == 1 ? 1 : 0;
+    settings.showCorrection = m_restore.showCorrection == 1 ? 1 : 0;
+    settings.playMelodies = m_restore.playMelodies == 1 ? 1 : 0;
+    settings.swapQuestionAnswer = m_restore.swapQuestionAnswer == 1 ? 1 : 0;
+}

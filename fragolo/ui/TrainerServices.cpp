@@ -1,0 +1,171 @@
+#include "ui/TrainerServices.h"
+
+#include <QEventLoop>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QThread>
+#include <QTimer>
+#include <QUrl>
+
+#ifdef FRAGOLO_HAVE_MULTIMEDIA
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QSoundEffect>
+#endif
+
+namespace {
+TrainerServices *g_installed = nullptr;
+
+const QString kErrorTitle = QStringLiteral("FRAGOLO-Error");
+const QString kHintTitle = QStringLiteral("FRAGOLO-Hinweis");
+const QString kQuestionTitle = QStringLiteral("FRAGOLO-Sicherheitsabfrage");
+
+#ifdef FRAGOLO_HAVE_MULTIMEDIA
+// Waits in a local loop that ignores the user, so the window does not react while a sound plays
+// (as a blocking play would), but the audio backend still gets its events.
+// Length of a PCM wave file from its header, so waiting for its end has a sound limit; a file we
+// cannot measure gets a generous one.
+int waveMilliseconds(const QString &path)
+{
+    constexpr int unknown = 10000;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return unknown;
+    const QByteArray head = file.read(4096);
+    const auto number = [&head](qsizetype at, int bytes) {
+        quint32 value = 0;
+        for (int i = bytes - 1; i >= 0; --i)
+            value = (value << 8) | quint8(head.at(at + i));
+        return value;
+    };
+    if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE")
+        return unknown;
+    quint32 bytesPerSecond = 0;
+    for (qsizetype at = 12; at + 8 <= head.size();) {
+        const QByteArray id = head.mid(at, 4);
+        const quint32 size = number(at + 4, 4);
+        if (id == "fmt " && at + 16 <= head.size())
+            bytesPerSecond = number(at + 16, 4);
+        if (id == "data")
+            return bytesPerSecond ? int(qint64(size) * 1000 / bytesPerSecond) : unknown;
+        at += 8 + size + (size & 1);
+    }
+    return unknown;
+}
+
+#endif
+} // namespace
+
+TrainerServices &TrainerServices::instance()
+{
+    static QtTrainerServices real;
+    return g_installed ? *g_installed : real;
+}
+
+void TrainerServices::install(TrainerServices *services)
+{
+    g_installed = services;
+}
+
+void TrainerServices::error(QWidget *parent, const QString &text)
+{
+    instance().message(parent, QMessageBox::Warning, kErrorTitle, text);
+}
+
+void TrainerServices::hint(QWidget *parent, const QString &text)
+{
+    instance().message(parent, QMessageBox::Information, kHintTitle, text);
+}
+
+bool TrainerServices::confirm(QWidget *parent, const QString &text)
+{
+    return instance().message(parent, QMessageBox::Question, kQuestionTitle, text,
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+           == QMessageBox::Yes;
+}
+
+QMessageBox::StandardButton QtTrainerServices::message(QWidget *parent, QMessageBox::Icon icon,
+                                                       const QString &title, const QString &text,
+                                                       QMessageBox::StandardButtons buttons,
+                                                       QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(icon, title, text, buttons, parent);
+    if (defaultButton != QMessageBox::NoButton)
+        box.setDefaultButton(defaultButton);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+QString QtTrainerServices::openFileName(QWidget *parent, const OpenFileRequest &request)
+{
+    QFileDialog dialog(parent, request.title);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(request.filter);
+    dialog.selectNameFilter(request.selectedFilter);
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    const QFileInfo preset(request.fileName);
+    if (!request.fileName.contains(QLatin1Char('*')) && preset.isAbsolute()) {
+        dialog.setDirectory(preset.absolutePath());
+        dialog.selectFile(preset.fileName());
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+int QtTrainerServices::audioOutputCount()
+{
+#ifdef FRAGOLO_HAVE_MULTIMEDIA
+    return int(QMediaDevices::audioOutputs().size());
+#else
+    return 0;
+#endif
+}
+
+void QtTrainerServices::playWave(const QString &path)
+{
+#ifdef FRAGOLO_HAVE_MULTIMEDIA
+    // Without an output nothing can be heard, and the effect would never report an end.
+    if (!QFileInfo(path).isFile() || QMediaDevices::audioOutputs().isEmpty())
+        return;
+    QSoundEffect effect;
+    QEventLoop loop;
+    QTimer limit;   // only guards against a backend that never reports back
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    bool requested = false;
+    bool started = false;
+    const auto playWhenReady = [&] {
+        if (effect.status() == QSoundEffect::Error) {
+            loop.quit();
+        } else if (effect.status() == QSoundEffect::Ready && !requested) {
+            requested = true;
+            effect.play();
+            limit.start(waveMilliseconds(path) + 1000);
+        }
+    };
+    QObject::connect(&effect, &QSoundEffect::statusChanged, &loop, playWhenReady);
+    QObject::connect(&effect, &QSoundEffect::playingChanged, &loop, [&] {
+        if (effect.isPlaying())
+            started = true;
+        else if (started)
+            loop.quit();
+    });
+    effect.setSource(QUrl::fromLocalFile(path));
+    limit.start(3000);
+    playWhenReady();
+    if (effect.status() == QSoundEffect::Error)
+        return;
+    // The window does not react while the sound plays, as with a blocking play, but the audio
+    // backend still gets its events.
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+#else
+    Q_UNUSED(path);
+#endif
+}
+
+void QtTrainerServices::pause(int milliseconds)
+{
+    QThread::msleep(static_cast<unsigned long>(milliseconds));
+}

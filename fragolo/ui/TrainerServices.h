@@ -1,0 +1,61 @@
+// Every interaction of the trainer that would block or reach outside the program (message boxes,
+// the open dialog, the audio output, pauses) goes through this layer, so tests script the answers,
+// read the exact texts and never wait on a window or a sound.
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+class QWidget;
+
+// The open dialog as the load command presets it.
+struct OpenFileRequest
+{
+    QString title;
+    QString filter;          // entries separated by ";;"
+    QString selectedFilter;
+    QString defaultSuffix;
+    QString fileName;        // preset name, also what a cancelled dialog leaves
+};
+
+class TrainerServices
+{
+public:
+    virtual ~TrainerServices() = default;
+
+    virtual QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon,
+                                                const QString &title, const QString &text,
+                                                QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) = 0;
+
+    // The chosen existing file, or an empty text when the user cancelled.
+    virtual QString openFileName(QWidget *parent, const OpenFileRequest &request) = 0;
+
+    // Number of audio outputs the system offers.
+    virtual int audioOutputCount() = 0;
+    // Plays a wave file to its end; a missing or unplayable file plays nothing, silently.
+    virtual void playWave(const QString &path) = 0;
+    virtual void pause(int milliseconds) = 0;
+
+    static TrainerServices &instance();
+    // Installs a replacement (not owned); nullptr goes back to the real layer.
+    static void install(TrainerServices *services);
+
+    // The trainer's three kinds of box.
+    static void error(QWidget *parent, const QString &text);   // "FRAGOLO-Error", exclamation
+    static void hint(QWidget *parent, const QString &text);    // "FRAGOLO-Hinweis", information
+    // "FRAGOLO-Sicherheitsabfrage", question icon, Yes/No with No the default; true for Yes.
+    static bool confirm(QWidget *parent, const QString &text);
+};
+
+class QtTrainerServices : public TrainerServices
+{
+public:
+    QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                                        const QString &text, QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton) override;
+    QString openFileName(QWidget *parent, const OpenFileRequest &request) override;
+    int audioOutputCount() override;
+    void playWave(const QString &path) override;
+    void pause(int milliseconds) override;
+};

@@ -1,0 +1,73 @@
+#include "ui/TrainerWindows.h"
+#include "ui/Forms.h"
+#include "ui/FragoloWindow.h"
+#include "ui/LoesungsForm.h"
+#include "ui/SetupBox.h"
+#include "ui/StatistikForm.h"
+#include "ui/TrainerServices.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+
+namespace {
+TrainerWindows *g_current = nullptr;
+} // namespace
+
+TrainerWindows::TrainerWindows()
+{
+    Q_ASSERT(!g_current);
+    g_current = this;
+}
+
+TrainerWindows::~TrainerWindows()
+{
+    // The main window goes first: its close must not reach windows already gone.
+    m_main.reset();
+    m_setup.reset();
+    m_loesung.reset();
+    m_statistik.reset();
+    g_current = nullptr;
+}
+
+TrainerWindows &TrainerWindows::current()
+{
+    Q_ASSERT(g_current);
+    return *g_current;
+}
+
+FragoloWindow &TrainerWindows::main()
+{
+    if (!m_main)
+        m_main = std::make_unique<FragoloWindow>();
+    return *m_main;
+}
+
+SetupBox &TrainerWindows::setup()
+{
+    if (!m_setup)
+        m_setup = std::make_unique<SetupBox>();
+    return *m_setup;
+}
+
+LoesungsForm &TrainerWindows::loesung()
+{
+    if (!m_loesung)
+        m_loesung = std::make_unique<LoesungsForm>();
+    return *m_loesung;
+}
+
+StatistikForm &TrainerWindows::statistik()
+{
+    if (!m_statistik)
+        m_statistik = std::make_unique<StatistikForm>();
+    return *m_statistik;
+}
+
+void StartFragolo(TrainerWindows &windows)
+{
+    FragoloWindow &main = windows.main();
+    LoadSettings(Settings(), Environment(), QCoreApplication::applicationDirPath(),
+                 TrainerServices::instance().audioOutputCount());
+    ShowCentred(main);
+    main.FeldAntwort->setFocus();
+}

@@ -1,0 +1,15 @@
+// The trainer: builds its windows, reads its settings and runs until the user ends it.
+#include "ui/TrainerWindows.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("fragolo"));
+    // The main window ends the program after its own confirmation.
+    QApplication::setQuitOnLastWindowClosed(false);
+    TrainerWindows windows;
+    StartFragolo(windows);
+    return QApplication::exec();
+}

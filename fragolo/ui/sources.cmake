@@ -1,0 +1,10 @@
+# Files of fragolo/ui: the windows and the services layer.
+list(APPEND FRAGOLO_UI_SOURCES
+  ui/TrainerServices.h ui/TrainerServices.cpp
+  ui/Forms.h ui/Forms.cpp
+  ui/FragoloWindow.h ui/FragoloWindow.cpp
+  ui/SetupBox.h ui/SetupBox.cpp
+  ui/LoesungsForm.h ui/LoesungsForm.cpp
+  ui/StatistikForm.h ui/StatistikForm.cpp
+  ui/TrainerWindows.h ui/TrainerWindows.cpp
+)
