@@ -10,6 +10,7 @@
 #include "results/Zell_dlg.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFontInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -55,8 +56,6 @@ constexpr FixedCaption kFixedCaptions[] = {
 };
 
 constexpr int kSumTextLength = 11;
-constexpr double kZoomIn = 1.2;
-constexpr double kZoomOut = 5.0 / 6.0;
 
 // Halves go to the even neighbour, so that zooming in and out again lands on the same sizes.
 int roundHalfEven(double value)
@@ -441,23 +440,25 @@ void TAusgabe_Fenster::SpeedButton2Click()
     setDefaultRowHeight(2 * QFontInfo(font).pointSize());
 }
 
-void TAusgabe_Fenster::zoom(double factor)
+void TAusgabe_Fenster::zoom(int numerator, int denominator)
 {
+    // Multiplied before dividing: 5/6 of a size is exact where it ends in a half.
+    const auto scaled = [=](int size) { return qMax(1, roundHalfEven(double(size) * numerator / denominator)); };
     QFont font = StringGrid1->font();
-    font.setPixelSize(qMax(1, roundHalfEven(QFontInfo(font).pixelSize() * factor)));
+    font.setPixelSize(scaled(QFontInfo(font).pixelSize()));
     StringGrid1->setFont(font);
-    setDefaultRowHeight(qMax(1, roundHalfEven(StringGrid1->verticalHeader()->defaultSectionSize() * factor)));
-    setDefaultColWidth(qMax(1, roundHalfEven(StringGrid1->horizontalHeader()->defaultSectionSize() * factor)));
+    setDefaultRowHeight(scaled(StringGrid1->verticalHeader()->defaultSectionSize()));
+    setDefaultColWidth(scaled(StringGrid1->horizontalHeader()->defaultSectionSize()));
 }
 
 void TAusgabe_Fenster::SpeedButton3Click()
 {
-    zoom(kZoomIn);
+    zoom(6, 5); // 1,2
 }
 
 void TAusgabe_Fenster::SpeedButton4Click()
 {
-    zoom(kZoomOut);
+    zoom(5, 6);
 }
 
 void TAusgabe_Fenster::SpeedButton5Click()
@@ -550,13 +551,22 @@ void TAusgabe_Fenster::StringGrid1Click()
 
 bool TAusgabe_Fenster::StringGrid1KeyPress(QKeyEvent *event)
 {
+    // An open editor takes its keys itself; Enter keeps the text and closes it.
+    const QModelIndex current = StringGrid1->currentIndex();
+    if (!current.isValid() || StringGrid1->indexWidget(current))
+        return false;
+    if (event->key() == Qt::Key_Backspace && event->modifiers() == Qt::NoModifier) {
+        // Like a printable character, backspace starts editing the cell and acts in the editor.
+        StringGrid1->edit(current);
+        if (QWidget *editor = StringGrid1->indexWidget(current))
+            QCoreApplication::sendEvent(editor, event);
+        return true;
+    }
     if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
         return false;
-    const QModelIndex current = StringGrid1->currentIndex();
-    if (current.row() == 6)
-        StringGrid1->edit(current);
-    else
-        StringGrid1->closePersistentEditor(StringGrid1->currentItem());
+    if (current.row() != 6)
+        return false;
+    StringGrid1->edit(current);
     return true;
 }
 

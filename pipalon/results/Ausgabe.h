@@ -73,7 +73,8 @@ public slots:
     void SpeedButton10Click(); // copy the selected column into the inputs
     void StringGrid1Click();
     // Keys the table does not turn into editing by itself (Enter): the editor opens on row 6, the
-    // user's pipe tag, and stays closed elsewhere. True when the key was used.
+    // user's pipe tag, and stays closed elsewhere; in an open editor Enter keeps the text and
+    // closes it. True when the key was used.
     bool StringGrid1KeyPress(QKeyEvent *event);
 
 protected:
@@ -87,7 +88,7 @@ private:
     void setDefaultRowHeight(int height);
     void setDefaultColWidth(int width);
     // Scales the table font's pixel height, the row height and the column width.
-    void zoom(double factor);
+    void zoom(int numerator, int denominator);
 };
 
 extern TAusgabe_Fenster *Ausgabe_Fenster;
