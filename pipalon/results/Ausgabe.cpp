@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -326,6 +327,7 @@ void TAusgabe_Fenster::FormCreate()
     }
     for (const FixedCaption &caption : kFixedCaptions)
         setCell(0, caption.row, QString::fromUtf8(caption.text));
+    fitColumn(0);
     StringGrid1->setCurrentCell(1, 1);
 }
 
@@ -404,6 +406,7 @@ void TAusgabe_Fenster::UpdateSum()
 void TAusgabe_Fenster::appendEmptyColumn()
 {
     const int col = colCount();
+    fitColumn(col - 1);
     setColCount(col + 1);
     setCell(col, 0, QString::number(col));
     // The new column must be visible at once, before the next paint lays the table out.
@@ -425,8 +428,22 @@ void TAusgabe_Fenster::setDefaultColWidth(int width)
 {
     QHeaderView *columns = StringGrid1->horizontalHeader();
     columns->setDefaultSectionSize(width);
-    for (int col = 0; col < StringGrid1->columnCount(); ++col)
+    for (int col = 0; col < StringGrid1->columnCount(); ++col) {
         columns->resizeSection(col, width);
+        fitColumn(col);
+    }
+}
+
+void TAusgabe_Fenster::fitColumn(int col)
+{
+    const QFontMetrics metrics(StringGrid1->font());
+    // The cell's text margins on both sides and the grid line.
+    const int margins = 2 * (StringGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, StringGrid1) + 1) + 2;
+    int needed = 0;
+    for (int row = 0; row < RowCount; ++row)
+        needed = qMax(needed, metrics.horizontalAdvance(cell(col, row)) + margins);
+    if (needed > StringGrid1->columnWidth(col))
+        StringGrid1->setColumnWidth(col, needed);
 }
 
 void TAusgabe_Fenster::SpeedButton1Click() {}

@@ -84,7 +84,11 @@ protected:
 private:
     void FormCreate();
     void styleCell(int col, int row);
-    // Default sizes that, as in the designed grid, also resize every existing row or column.
+    // Widens a column whose texts do not fit (the design widths assume a narrow font); never
+    // narrows one.
+    void fitColumn(int col);
+    // Default sizes that, as in the designed grid, also resize every existing row or column
+    // (columns no narrower than their texts).
     void setDefaultRowHeight(int height);
     void setDefaultColWidth(int width);
     // Scales the table font's pixel height, the row height and the column width.

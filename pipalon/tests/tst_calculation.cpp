@@ -126,6 +126,11 @@ private slots:
         QScrollBar *across = w->StringGrid1->horizontalScrollBar();
         QCOMPARE(across->value(), across->maximum());
         QCOMPARE(w->Label_Summe->text(), QStringLiteral("513,384 mbar oder 0,513 bar"));
+        // The column is at least as wide as designed and as its longest text.
+        QTableWidget *grid = w->StringGrid1;
+        QVERIFY(grid->columnWidth(1) >= 150);
+        QVERIFY(grid->columnWidth(1) > grid->fontMetrics().horizontalAdvance(expected[8]));
+        QCOMPARE(grid->columnWidth(2), 150);
         QVERIFY(!Calc().ProjectSaved);
         for (QToolButton *button : {w->SpeedButton6, w->SpeedButton8, w->SpeedButton9, w->SpeedButton10})
             QVERIFY(button->isEnabled());

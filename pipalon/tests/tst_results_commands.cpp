@@ -148,19 +148,19 @@ private slots:
         QTableWidget *grid = w->StringGrid1;
         const int pixels = QFontInfo(grid->font()).pixelSize();
         QCOMPARE(grid->rowHeight(5), 16);
-        QCOMPARE(grid->columnWidth(0), 145);
+        const int captionWidth = grid->columnWidth(0); // 145, or the captions' width where more
 
         w->SpeedButton3Click();
         QCOMPARE(QFontInfo(grid->font()).pixelSize(), int(std::nearbyint(pixels * 1.2)));
         QCOMPARE(grid->rowHeight(5), 19);   // 19,2
-        QCOMPARE(grid->columnWidth(0), 180); // column 0 takes the default width too
+        QCOMPARE(grid->columnWidth(0), qMax(180, captionWidth)); // column 0 takes the default width too
         QCOMPARE(grid->columnWidth(2), 180);
 
         MyWindow->Ansichtkleiner1->trigger();
         QCOMPARE(QFontInfo(grid->font()).pixelSize(), pixels);
         QCOMPARE(grid->rowHeight(5), 16);    // 15,83
         QCOMPARE(grid->columnWidth(1), 150); // 150
-        QCOMPARE(grid->columnWidth(0), 150);
+        QCOMPARE(grid->columnWidth(0), qMax(150, captionWidth));
     }
 
     void zoomRoundsHalvesToEven()
