@@ -409,11 +409,15 @@ void TAusgabe_Fenster::appendEmptyColumn()
     fitColumn(col - 1);
     setColCount(col + 1);
     setCell(col, 0, QString::number(col));
-    // The new column must be visible at once, before the next paint lays the table out.
+    // Scrolled to the end at once, before the next paint lays the table out. The caption column
+    // lies over the scrolled cells, so the scroll stops at the start of a column: no column is
+    // shown with its first characters hidden under the captions.
     StringGrid1->doItemsLayout();
-    StringGrid1->scrollTo(StringGrid1->model()->index(0, col), QAbstractItemView::PositionAtCenter);
     QScrollBar *across = StringGrid1->horizontalScrollBar();
-    across->setValue(across->maximum());
+    int position = 0;
+    for (int c = 1; c < colCount() && position + StringGrid1->columnWidth(c) <= across->maximum(); ++c)
+        position += StringGrid1->columnWidth(c);
+    across->setValue(position);
 }
 
 void TAusgabe_Fenster::setDefaultRowHeight(int height)

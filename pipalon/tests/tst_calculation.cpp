@@ -123,8 +123,7 @@ private slots:
         // The new empty column is numbered and scrolled into view.
         QCOMPARE(w->cell(2, 0), QStringLiteral("2"));
         QCOMPARE(column(2, 1, 24), QStringList(24));
-        QScrollBar *across = w->StringGrid1->horizontalScrollBar();
-        QCOMPARE(across->value(), across->maximum());
+        QCOMPARE(w->StringGrid1->horizontalScrollBar()->value(), 0);
         QCOMPARE(w->Label_Summe->text(), QStringLiteral("513,384 mbar oder 0,513 bar"));
         // The column is at least as wide as designed and as its longest text.
         QTableWidget *grid = w->StringGrid1;
@@ -149,8 +148,18 @@ private slots:
         QTableWidget *grid = Ausgabe_Fenster->StringGrid1;
         QScrollBar *across = grid->horizontalScrollBar();
         QVERIFY(across->maximum() > 0);
-        QCOMPARE(across->value(), across->maximum());
-        QVERIFY(grid->viewport()->rect().contains(grid->visualRect(grid->model()->index(5, 9)).center()));
+        // Scrolled to the end, to the start of a column: the last calculated column is seen whole
+        // right of the captions, and the new empty one begins in view.
+        QVERIFY(across->value() > across->maximum() - grid->columnWidth(1));
+        const int captions = grid->columnWidth(0);
+        int start = 0;
+        for (int col = 1; start < across->value(); ++col)
+            start += grid->columnWidth(col);
+        QCOMPARE(start, across->value());
+        const QRect last = grid->visualRect(grid->model()->index(5, 8));
+        QVERIFY(last.left() >= captions);
+        QVERIFY(last.right() <= grid->viewport()->width());
+        QVERIFY(grid->visualRect(grid->model()->index(5, 9)).left() < grid->viewport()->width());
     }
 
     void transitionRangeLaminar()
