@@ -4,6 +4,7 @@
 #include "TestHelpers.h"
 
 #include "app/FormKit.h"
+#include "app/Gasdaten.h"
 #include "app/Hauptfe.h"
 #include "app/Startup.h"
 #include "app/ZusatzElementfenster.h"
@@ -337,6 +338,22 @@ private slots:
         QCOMPARE(Ausgabe_Fenster->cell(1, 1), QStringLiteral("Luft/gasf."));
         QCOMPARE(Ausgabe_Fenster->cell(1, 12), QStringLiteral("Der Rohreinlauf ist:  gebrochen"));
         QCOMPARE(Ausgabe_Fenster->cell(1, 9), QStringLiteral(" "));
+    }
+
+    void gasLossTooLargeAddsNoColumn()
+    {
+        // 1000 m³/h of air through a valve of 50 mm at 20 mbar inlet pressure.
+        setMedium({QStringLiteral("Luft"), QStringLiteral("1000"), QStringLiteral("1,2"), QStringLiteral("18")});
+        MyWindow->Radio_Gas->setChecked(true);
+        QVERIFY(Gasdaten->isVisible());
+        Gasdaten->Edit_Eingangsdruck->setText(QStringLiteral("20"));
+        setElement(7, 1, {QStringLiteral("50")});
+        calculate();
+        QCOMPARE(services->messages.size(), 1);
+        QCOMPARE(services->messages[0].icon, QMessageBox::Critical);
+        QCOMPARE(services->messages[0].text, GasTooLargeMessage());
+        QCOMPARE(Ausgabe_Fenster->colCount(), 2);
+        QVERIFY(Calc().ProjectSaved);
     }
 
     void pipeTagTypedBeforehandStays()
