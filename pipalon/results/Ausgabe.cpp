@@ -1,7 +1,7 @@
 #include "results/Ausgabe.h"
+#include "app/ElementCatalog.h"
 #include "app/FormKit.h"
 #include "app/Glyphs.h"
-#include "app/ElementCatalog.h"
 #include "app/Hauptfe.h"
 #include "app/UiServices.h"
 #include "app/ZusatzElementfenster.h"
@@ -12,13 +12,13 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFontInfo>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QRadioButton>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
@@ -459,6 +459,8 @@ void TAusgabe_Fenster::SpeedButton2Click()
     const QFont font = UiServices::instance().chooseFont(this, StringGrid1->font()).value_or(StringGrid1->font());
     StringGrid1->setFont(font);
     setDefaultRowHeight(2 * QFontInfo(font).pointSize());
+    for (int col = 0; col < colCount(); ++col)
+        fitColumn(col);
 }
 
 void TAusgabe_Fenster::zoom(int numerator, int denominator)
