@@ -16,11 +16,15 @@
 #include "calculators/V_ge.h"
 #include "curves/Alkl.h"
 #include "engine/CalcState.h"
+#include "engine/EngineHost.h"
+#include "engine/FlowState.h"
 #include "engine/NumberText.h"
+#include "engine/PressureLoss.h"
 #include "media/Bendaba.h"
 #include "media/Bendaba2.h"
 #include "media/Luft_dlg.h"
 #include "media/Med_dlg.h"
+#include "media/Rau_dlg.h"
 #include "media/Satt_dlg.h"
 #include "media/Sgas_dlg.h"
 #include "media/Wa_dlg.h"
@@ -97,6 +101,39 @@ void openModal(QDialog *dialog)
     if (dialog)
         UiServices::instance().execModal(*dialog);
 }
+
+// The engine asks for the roughness through the roughness dialog and shows its messages as
+// message boxes over the main window.
+class WindowEngineHost : public EngineHost
+{
+public:
+    explicit WindowEngineHost(QWidget *parent)
+        : m_parent(parent)
+    {
+    }
+
+    bool askRoughness() override { return ::askRoughness(); }
+
+    void showMessage(EngineMessageKind kind, const QString &text) override
+    {
+        switch (kind) {
+        case EngineMessageKind::Error:
+            UiServices::error(m_parent, text);
+            break;
+        case EngineMessageKind::Warning:
+            UiServices::warning(m_parent, text);
+            break;
+        case EngineMessageKind::Information:
+            UiServices::information(m_parent, text);
+            break;
+        }
+    }
+
+private:
+    QWidget *m_parent;
+};
+
+constexpr int kElementNameLength = 40;
 
 } // namespace
 
@@ -464,7 +501,87 @@ void TMyWindow::BerechnungsschalterClick()
     runEngineAndWrite();
 }
 
-void TMyWindow::runEngineAndWrite() {}
+void TMyWindow::runEngineAndWrite()
+{
+    CalcState &calc = Calc();
+    WindowEngineHost host(this);
+    CalcFlowState();
+    CalcPressureLoss(host);
+
+    if (!calc.CalculationAborted && Ausgabe_Fenster) {
+        WriteResultColumn();
+        Ausgabe_Fenster->UpdateSum();
+        calc.ProjectSaved = false;
+    }
+    if (Ausgabe_Fenster) {
+        for (QToolButton *button : {Ausgabe_Fenster->SpeedButton6, Ausgabe_Fenster->SpeedButton8,
+                                    Ausgabe_Fenster->SpeedButton9, Ausgabe_Fenster->SpeedButton10})
+            button->setEnabled(true);
+    }
+}
+
+void TMyWindow::WriteResultColumn()
+{
+    const CalcState &calc = Calc();
+    TAusgabe_Fenster *table = Ausgabe_Fenster;
+    if (!table)
+        return;
+    const int g = calc.ElementGroup;
+    const int t = calc.ElementType;
+
+    if (InTransitionRange(calc.Reynolds))
+        UiServices::information(this, TransitionMessage());
+
+    // Rows this element does not fill stay empty: no text of an earlier calculation, and nothing
+    // typed into the empty column before, may pass for a result of this one. Only the user's pipe
+    // tag in row 6 is kept.
+    const int col = table->colCount() - 1;
+    QStringList rows(TAusgabe_Fenster::RowCount);
+    rows[0] = QString::number(col);
+    rows[1] = Eingabe_Medium->text() + (Radio_Fluessig->isChecked() ? QStringLiteral("/flü.") : QStringLiteral("/gasf."));
+    rows[2] = Eingabe_Volumenstrom->text();
+    rows[3] = Eingabe_Dichte->text();
+    rows[4] = Eingabe_Viskositaet->text();
+    rows[6] = table->cell(col, 6);
+    rows[7] = elementText(ElementNames[g][t]).left(kElementNameLength) + QLatin1Char('/') + Va5_Edit->text();
+    const std::pair<QLabel *, QLineEdit *> values[] = {
+        {Va1_Static, Va1_Edit}, {Va2_Static, Va2_Edit}, {Va3_Static, Va3_Edit}, {Va4_Static, Va4_Edit}};
+    for (int k = 0; k < 4; ++k)
+        rows[8 + k] = values[k].first->text() + QLatin1Char(' ') + values[k].second->text();
+
+    const OptionGroup *options = (g == 4 && t == 4 && ZusatzElementfenster) ? ZusatzElementfenster->RadioGroup1
+                                                                             : RadioGroup1;
+    const ElementSpec *element = FindElement(g, t);
+    const bool hasOptions = (g == 4 && t == 4) || (element && *element->optionCaption);
+    rows[12] = hasOptions ? options->title() + QLatin1Char(' ') + options->itemText(options->itemIndex())
+                          : QStringLiteral(" ");
+
+    if (!(g == 10 && t == 1)) {
+        rows[13] = calc.GeschwText;
+        rows[14] = calc.ReynoldsText;
+        if (g == 3) {
+            rows[15] = calc.Geschw2Text;
+            rows[16] = calc.Reynolds2Text;
+        }
+        rows[17] = calc.LaminarFlow ? QStringLiteral("laminar") : QStringLiteral("turbulent");
+        if (g == 1) {
+            if (!calc.LaminarFlow && RauDialog)
+                rows[18] = RauDialog->Edit1->text();
+            rows[19] = calc.LambdaText;
+        }
+        rows[20] = calc.ZetaText;
+    }
+    if (g == 5 && (t == 5 || t == 6)) {
+        rows[21] = calc.ZetaAbzwText;
+        rows[22] = calc.DpAbzwText;
+    }
+    rows[23] = calc.DpMbarText;
+    rows[24] = calc.DpBarText;
+
+    for (int row = 0; row < TAusgabe_Fenster::RowCount; ++row)
+        table->setCell(col, row, rows[row]);
+    table->appendEmptyColumn();
+}
 
 bool TMyWindow::readField(QLineEdit *edit, QLabel *label, double &value)
 {
@@ -487,7 +604,11 @@ void TMyWindow::ReadElementInputs()
         if (!readField(edit, label, *value))
             return;
     }
-    calc.OptionChoice = qMax(0, RadioGroup1->itemIndex());
+    // The rectangular bend keeps its surface option in its own window.
+    const bool rectangularBend = calc.ElementGroup == 4 && calc.ElementType == 4;
+    const OptionGroup *options = rectangularBend && ZusatzElementfenster ? ZusatzElementfenster->RadioGroup1
+                                                                         : RadioGroup1;
+    calc.OptionChoice = qMax(0, options->itemIndex());
 }
 
 void TMyWindow::CheckElementInputs()
@@ -618,8 +739,8 @@ void TMyWindow::SetElementOption(const QString &caption, const QString &first, c
 
 void TMyWindow::ShowInputError(QLineEdit *edit, QLabel *label)
 {
-    UiServices::error(this, QStringLiteral("Falsche Eingabe im Eingabefeld\n\"") + label->text()
-                                + QStringLiteral("\"!"));
+    UiServices::error(edit->window(), QStringLiteral("Falsche Eingabe im Eingabefeld\n\"") + label->text()
+                                          + QStringLiteral("\"!"));
     edit->setFocus();
 }
 

@@ -122,8 +122,13 @@ public:
     // Shows the option group with its caption and two items, the first one selected.
     void SetElementOption(const QString &caption, const QString &first, const QString &second);
 
-    // "Falsche Eingabe im Eingabefeld" with the label's caption; focuses the field.
-    void ShowInputError(QLineEdit *edit, QLabel *label);
+    // "Falsche Eingabe im Eingabefeld" with the label's caption, over the field's window; focuses
+    // the field. Every window of the calculator reports a text that is no number this way.
+    static void ShowInputError(QLineEdit *edit, QLabel *label);
+    // Fills the empty last column of the results table with the current calculation and appends a
+    // new empty column.
+    void WriteResultColumn();
+
     // Shows each finding as an error message, focuses its field and clears ChecksPassed.
     void ShowFindings(const CheckFindings &findings);
 

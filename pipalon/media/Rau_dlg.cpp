@@ -1,5 +1,6 @@
 #include "media/Rau_dlg.h"
 
+#include "app/Hauptfe.h"
 #include "app/UiServices.h"
 #include "engine/CalcState.h"
 #include "engine/NumberText.h"
@@ -16,14 +17,6 @@
 #include <QVBoxLayout>
 
 TRauDialog *RauDialog = nullptr;
-
-namespace {
-// The calculator's message for a text that is no number, naming the field by its label.
-QString inputErrorText(const QString &labelCaption)
-{
-    return QStringLiteral("Falsche Eingabe im Eingabefeld\n\"") + labelCaption + QStringLiteral("\"!");
-}
-} // namespace
 
 TRauDialog::TRauDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint)
@@ -97,8 +90,7 @@ void TRauDialog::OKBtnClick()
     InputsValid = true;
     const double roughness = TextToReal(Edit1->text());
     if (!InputsValid) {
-        UiServices::error(this, inputErrorText(Label1->text()));
-        Edit1->setFocus();
+        TMyWindow::ShowInputError(Edit1, Label1);
         return;
     }
     // A negative roughness has no physical meaning and gives no friction factor; 0 is a smooth pipe.

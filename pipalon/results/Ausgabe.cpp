@@ -1,20 +1,31 @@
 #include "results/Ausgabe.h"
+#include "app/ElementCatalog.h"
 #include "app/FormKit.h"
 #include "app/Glyphs.h"
 #include "app/Hauptfe.h"
 #include "app/UiServices.h"
+#include "app/ZusatzElementfenster.h"
+#include "engine/CalcState.h"
 #include "engine/NumberText.h"
 #include "results/Zell_dlg.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 TAusgabe_Fenster *Ausgabe_Fenster = nullptr;
 
@@ -46,6 +57,31 @@ constexpr FixedCaption kFixedCaptions[] = {
 };
 
 constexpr int kSumTextLength = 11;
+
+// Halves go to the even neighbour, so that zooming in and out again lands on the same sizes.
+int roundHalfEven(double value)
+{
+    return int(std::nearbyint(value));
+}
+
+// The text after the first ":" of a cell; `blanks` says how many blanks after the colon are
+// dropped (-1: all). A cell without ":" gives an empty text.
+QString afterColon(const QString &cell, int blanks)
+{
+    const int colon = cell.indexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return {};
+    int start = colon + 1;
+    for (int dropped = 0; start < cell.size() && cell.at(start) == QLatin1Char(' ') && dropped != blanks; ++dropped)
+        ++start;
+    return cell.mid(start);
+}
+
+// Selects the first option when the text is its first item, otherwise the second.
+void chooseOption(OptionGroup *group, const QString &text)
+{
+    group->setItemIndex(text == group->itemText(0) ? 0 : 1);
+}
 
 // Keeps the caption column and the number row of the table in place while the cells scroll: three
 // read-only views of the same model lie over the table's edges (left column, top row, corner).
@@ -265,6 +301,7 @@ TAusgabe_Fenster::TAusgabe_Fenster(QWidget *parent)
     new FixedCells(StringGrid1);
     connect(StringGrid1, &QTableWidget::currentCellChanged, this, &TAusgabe_Fenster::StringGrid1Click);
     connect(StringGrid1, &QTableWidget::itemSelectionChanged, this, &TAusgabe_Fenster::StringGrid1Click);
+    StringGrid1->installEventFilter(this);
 }
 
 TAusgabe_Fenster::~TAusgabe_Fenster()
@@ -290,6 +327,7 @@ void TAusgabe_Fenster::FormCreate()
     }
     for (const FixedCaption &caption : kFixedCaptions)
         setCell(0, caption.row, QString::fromUtf8(caption.text));
+    fitColumn(0);
     StringGrid1->setCurrentCell(1, 1);
 }
 
@@ -365,10 +403,86 @@ void TAusgabe_Fenster::UpdateSum()
                          + SummeBarText + QStringLiteral(" bar"));
 }
 
+void TAusgabe_Fenster::appendEmptyColumn()
+{
+    const int col = colCount();
+    fitColumn(col - 1);
+    setColCount(col + 1);
+    setCell(col, 0, QString::number(col));
+    // Scrolled to the end at once, before the next paint lays the table out. The caption column
+    // lies over the scrolled cells, so the scroll stops at the start of a column: no column is
+    // shown with its first characters hidden under the captions.
+    StringGrid1->doItemsLayout();
+    QScrollBar *across = StringGrid1->horizontalScrollBar();
+    int position = 0;
+    for (int c = 1; c < colCount() && position + StringGrid1->columnWidth(c) <= across->maximum(); ++c)
+        position += StringGrid1->columnWidth(c);
+    across->setValue(position);
+}
+
+void TAusgabe_Fenster::setDefaultRowHeight(int height)
+{
+    QHeaderView *rows = StringGrid1->verticalHeader();
+    rows->setDefaultSectionSize(height);
+    for (int row = 0; row < StringGrid1->rowCount(); ++row)
+        rows->resizeSection(row, height);
+}
+
+void TAusgabe_Fenster::setDefaultColWidth(int width)
+{
+    QHeaderView *columns = StringGrid1->horizontalHeader();
+    columns->setDefaultSectionSize(width);
+    for (int col = 0; col < StringGrid1->columnCount(); ++col) {
+        columns->resizeSection(col, width);
+        fitColumn(col);
+    }
+}
+
+void TAusgabe_Fenster::fitColumn(int col)
+{
+    const QFontMetrics metrics(StringGrid1->font());
+    // The cell's text margins on both sides and the grid line.
+    const int margins = 2 * (StringGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, StringGrid1) + 1) + 2;
+    int needed = 0;
+    for (int row = 0; row < RowCount; ++row)
+        needed = qMax(needed, metrics.horizontalAdvance(cell(col, row)) + margins);
+    if (needed > StringGrid1->columnWidth(col))
+        StringGrid1->setColumnWidth(col, needed);
+}
+
 void TAusgabe_Fenster::SpeedButton1Click() {}
-void TAusgabe_Fenster::SpeedButton2Click() {}
-void TAusgabe_Fenster::SpeedButton3Click() {}
-void TAusgabe_Fenster::SpeedButton4Click() {}
+
+void TAusgabe_Fenster::SpeedButton2Click()
+{
+    // A cancelled dialog hands back the font it was preset with; the row height is set from it
+    // all the same.
+    const QFont font = UiServices::instance().chooseFont(this, StringGrid1->font()).value_or(StringGrid1->font());
+    StringGrid1->setFont(font);
+    setDefaultRowHeight(2 * QFontInfo(font).pointSize());
+    for (int col = 0; col < colCount(); ++col)
+        fitColumn(col);
+}
+
+void TAusgabe_Fenster::zoom(int numerator, int denominator)
+{
+    // Multiplied before dividing: 5/6 of a size is exact where it ends in a half.
+    const auto scaled = [=](int size) { return qMax(1, roundHalfEven(double(size) * numerator / denominator)); };
+    QFont font = StringGrid1->font();
+    font.setPixelSize(scaled(QFontInfo(font).pixelSize()));
+    StringGrid1->setFont(font);
+    setDefaultRowHeight(scaled(StringGrid1->verticalHeader()->defaultSectionSize()));
+    setDefaultColWidth(scaled(StringGrid1->horizontalHeader()->defaultSectionSize()));
+}
+
+void TAusgabe_Fenster::SpeedButton3Click()
+{
+    zoom(6, 5); // 1,2
+}
+
+void TAusgabe_Fenster::SpeedButton4Click()
+{
+    zoom(5, 6);
+}
 
 void TAusgabe_Fenster::SpeedButton5Click()
 {
@@ -376,7 +490,22 @@ void TAusgabe_Fenster::SpeedButton5Click()
         UiServices::instance().execModal(*ZellbreiteDlg);
 }
 
-void TAusgabe_Fenster::SpeedButton6Click() {}
+void TAusgabe_Fenster::SpeedButton6Click()
+{
+    const int left = selectedColumn();
+    if (hasElementColumns() && left >= 1 && left < colCount() - 1) {
+        StringGrid1->removeColumn(left);
+        for (int col = 1; col < colCount(); ++col)
+            setCell(col, 0, QString::number(col));
+        UpdateSum();
+        StringGrid1->setCurrentCell(StringGrid1->currentRow() < 1 ? 1 : StringGrid1->currentRow(),
+                                    qMin(left, colCount() - 1));
+    }
+    if (colCount() < 3) {
+        for (QToolButton *button : {SpeedButton6, SpeedButton8, SpeedButton9, SpeedButton10})
+            button->setEnabled(false);
+    }
+}
 
 void TAusgabe_Fenster::SpeedButton7Click()
 {
@@ -391,11 +520,85 @@ void TAusgabe_Fenster::SpeedButton8Click()
 }
 
 void TAusgabe_Fenster::SpeedButton9Click() {}
-void TAusgabe_Fenster::SpeedButton10Click() {}
+
+void TAusgabe_Fenster::SpeedButton10Click()
+{
+    const int col = selectedColumn();
+    if (!MyWindow || col < 1 || col >= colCount() - 1)
+        return;
+    TMyWindow *w = MyWindow;
+
+    const QString elementCell = cell(col, 7);
+    const int slash = elementCell.indexOf(QLatin1Char('/'));
+    if (const ElementSpec *e = FindElementByName(slash < 0 ? elementCell : elementCell.left(slash))) {
+        Calc().ElementGroup = e->group;
+        Calc().ElementType = e->type;
+    }
+    w->ShowElementInputs();
+    w->Va5_Edit->setText(slash < 0 ? QString() : elementCell.mid(slash + 1));
+
+    // A cell of an unused field holds a single blank and gives an empty text, which the next
+    // calculation reads as 0 like any empty field.
+    QLineEdit *const values[] = {w->Va1_Edit, w->Va2_Edit, w->Va3_Edit, w->Va4_Edit};
+    for (int k = 0; k < 4; ++k)
+        values[k]->setText(afterColon(cell(col, 8 + k), 1));
+
+    const QString option = afterColon(cell(col, 12), -1);
+    const int g = Calc().ElementGroup;
+    const int t = Calc().ElementType;
+    if (g == 4 && t == 4) {
+        if (ZusatzElementfenster)
+            chooseOption(ZusatzElementfenster->RadioGroup1, option);
+    } else if (const ElementSpec *e = FindElement(g, t); e && *e->optionCaption) {
+        chooseOption(w->RadioGroup1, option);
+    }
+
+    const QString medium = cell(col, 1);
+    const int mediumSlash = medium.indexOf(QLatin1Char('/'));
+    w->Eingabe_Medium->setText(mediumSlash < 0 ? medium : medium.left(mediumSlash));
+    const QString state = mediumSlash < 0 ? QString() : medium.mid(mediumSlash + 1);
+    if (state == QStringLiteral("flü."))
+        w->Radio_Fluessig->setChecked(true);
+    else
+        w->Radio_Gas->setChecked(true);
+
+    w->Eingabe_Volumenstrom->setText(cell(col, 2));
+    w->Eingabe_Dichte->setText(cell(col, 3));
+    w->Eingabe_Viskositaet->setText(cell(col, 4));
+}
 
 void TAusgabe_Fenster::StringGrid1Click()
 {
     SpeedButton10->setEnabled(selectedColumn() != colCount() - 1);
+}
+
+bool TAusgabe_Fenster::StringGrid1KeyPress(QKeyEvent *event)
+{
+    // An open editor takes its keys itself; Enter keeps the text and closes it.
+    const QModelIndex current = StringGrid1->currentIndex();
+    if (!current.isValid() || StringGrid1->indexWidget(current))
+        return false;
+    if (event->key() == Qt::Key_Backspace && event->modifiers() == Qt::NoModifier) {
+        // Like a printable character, backspace starts editing the cell and acts in the editor.
+        StringGrid1->edit(current);
+        if (QWidget *editor = StringGrid1->indexWidget(current))
+            QCoreApplication::sendEvent(editor, event);
+        return true;
+    }
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
+        return false;
+    if (current.row() != 6)
+        return false;
+    StringGrid1->edit(current);
+    return true;
+}
+
+bool TAusgabe_Fenster::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == StringGrid1 && event->type() == QEvent::KeyPress
+        && StringGrid1KeyPress(static_cast<QKeyEvent *>(event)))
+        return true;
+    return QWidget::eventFilter(watched, event);
 }
 
 void TAusgabe_Fenster::closeEvent(QCloseEvent *event)

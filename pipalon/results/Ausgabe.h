@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class QFrame;
+class QKeyEvent;
 class QLabel;
 class QPlainTextEdit;
 class QTableWidget;
@@ -54,6 +55,8 @@ public:
     int selectedColumn() const;
     // True when the table has at least one element column.
     bool hasElementColumns() const { return colCount() > 2; }
+    // Appends a new empty last column, numbered, and scrolls it into view.
+    void appendEmptyColumn();
 
     void UpdateSum();
 
@@ -69,13 +72,27 @@ public slots:
     void SpeedButton9Click();  // copy the table to the clipboard
     void SpeedButton10Click(); // copy the selected column into the inputs
     void StringGrid1Click();
+    // Keys the table does not turn into editing by itself (Enter): the editor opens on row 6, the
+    // user's pipe tag, and stays closed elsewhere; in an open editor Enter keeps the text and
+    // closes it. True when the key was used.
+    bool StringGrid1KeyPress(QKeyEvent *event);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void FormCreate();
     void styleCell(int col, int row);
+    // Widens a column whose texts do not fit (the design widths assume a narrow font); never
+    // narrows one.
+    void fitColumn(int col);
+    // Default sizes that, as in the designed grid, also resize every existing row or column
+    // (columns no narrower than their texts).
+    void setDefaultRowHeight(int height);
+    void setDefaultColWidth(int width);
+    // Scales the table font's pixel height, the row height and the column width.
+    void zoom(int numerator, int denominator);
 };
 
 extern TAusgabe_Fenster *Ausgabe_Fenster;

@@ -227,7 +227,13 @@ private slots:
 
     void designDefaultsPassTheChecks()
     {
+        // Turbulent flow in a straight pipe: the calculation asks for the roughness.
+        services->modalScript.push_back([](QDialog &dialog) {
+            dialog.accept();
+            return int(QDialog::Accepted);
+        });
         MyWindow->BerechnungsschalterClick();
+        QCOMPARE(services->modalDialogs, QStringList{QStringLiteral("RauDialog")});
         QVERIFY(services->messages.isEmpty());
         QVERIFY(InputsValid);
         QVERIFY(Calc().ChecksPassed);
@@ -235,6 +241,10 @@ private slots:
         QCOMPARE(Calc().Va2, 1.0);
         QCOMPARE(Calc().Va3, 0.0);
         QCOMPARE(Calc().Va5, 1.0);
+        // Column 1 is written and the save commands become enabled.
+        QCOMPARE(Ausgabe_Fenster->colCount(), 3);
+        MyWindow->Datei1Click();
+        QVERIFY(MyWindow->Speichern1->isEnabled());
     }
 
     void gasWindowFollowsTheStateButtons()

@@ -51,7 +51,9 @@ private slots:
         QTableWidget *grid = control<QTableWidget>(w, "StringGrid1");
         QCOMPARE(grid->rowCount(), 25);
         QCOMPARE(w->colCount(), 2);
-        QCOMPARE(grid->columnWidth(0), 145);
+        // The designed 145 pixels, or more where this desktop's font needs room for the captions.
+        QVERIFY(grid->columnWidth(0) >= 145);
+        QVERIFY(grid->columnWidth(0) >= grid->fontMetrics().horizontalAdvance(QStringLiteral("Rohrleitungselement/Anzahl:")));
         QCOMPARE(grid->columnWidth(1), 150);
         QCOMPARE(grid->rowHeight(0), 16);
 
@@ -168,7 +170,7 @@ private slots:
         auto *corner = control<QTableView>(w->StringGrid1, "FixedCorner");
         const QRect viewport = w->StringGrid1->viewport()->geometry();
         QCOMPARE(fixedColumn->geometry().topLeft(), viewport.topLeft());
-        QCOMPARE(fixedColumn->width(), 145);
+        QCOMPARE(fixedColumn->width(), w->StringGrid1->columnWidth(0));
         QCOMPARE(fixedRow->height(), 16);
         // The caption column shows the captions of the rows the table scrolled to...
         const QModelIndex bottomLeft = fixedColumn->indexAt(QPoint(5, fixedColumn->height() - 3));

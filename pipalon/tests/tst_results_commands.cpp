@@ -1,0 +1,354 @@
+// The commands of the results window: removing a column, the table font, zooming, copying a
+// column back into the inputs, editing cells, and the main window's Tabelle menu reaching them.
+#include "ScriptedServices.h"
+#include "TestHelpers.h"
+
+#include "app/FormKit.h"
+#include "app/Gasdaten.h"
+#include "app/Hauptfe.h"
+#include "app/Startup.h"
+#include "app/ZusatzElementfenster.h"
+#include "engine/CalcState.h"
+#include "engine/NumberText.h"
+#include "results/Ausgabe.h"
+
+#include <cmath>
+
+#include <QFontInfo>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTableWidget>
+#include <QToolButton>
+
+class TestResultsCommands : public QObject
+{
+    Q_OBJECT
+
+    ScriptedServices *services = nullptr;
+
+    // Fills element columns 1..n with their rows 1..24 and appends the empty last column, as a
+    // series of calculations would.
+    void fillColumns(const QList<QStringList> &columns)
+    {
+        TAusgabe_Fenster *w = Ausgabe_Fenster;
+        for (const QStringList &rows : columns) {
+            const int col = w->colCount() - 1;
+            for (int row = 1; row < TAusgabe_Fenster::RowCount; ++row)
+                w->setCell(col, row, row - 1 < rows.size() ? rows[row - 1] : QString());
+            w->appendEmptyColumn();
+        }
+        w->UpdateSum();
+        for (QToolButton *button : {w->SpeedButton6, w->SpeedButton8, w->SpeedButton9, w->SpeedButton10})
+            button->setEnabled(true);
+    }
+
+    // A column with only a name in row 7 and a loss in row 23.
+    static QStringList lossColumn(const QString &name, const QString &mbar)
+    {
+        QStringList rows(24);
+        rows[6] = name;
+        rows[22] = mbar;
+        return rows;
+    }
+
+    // The cell editor is open on the current cell.
+    static bool editing(QTableWidget *grid) { return grid->indexWidget(grid->currentIndex()) != nullptr; }
+
+    void select(int col, int row = 5) { Ausgabe_Fenster->StringGrid1->setCurrentCell(row, col); }
+
+private slots:
+    void init()
+    {
+        Calc() = CalcState{};
+        InputsValid = true;
+        services = new ScriptedServices;
+        createPipalonWindows();
+    }
+
+    void cleanup()
+    {
+        destroyPipalonWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(services->unexpected, QStringList());
+        delete services;
+        services = nullptr;
+    }
+
+    void removeFirstOfThreeColumns()
+    {
+        TAusgabe_Fenster *w = Ausgabe_Fenster;
+        fillColumns({lossColumn("A/1", "100,000"), lossColumn("B/1", "20,000"), lossColumn("C/1", "3,000")});
+        QCOMPARE(w->Label_Summe->text(), QStringLiteral("123,000 mbar oder 0,123 bar"));
+        Calc().ProjectSaved = true;
+
+        select(1);
+        w->SpeedButton6Click();
+        QCOMPARE(w->colCount(), 4);
+        QCOMPARE(column(0), (QStringList{"1", "2", "3"}));
+        QCOMPARE(w->cell(1, 7), QStringLiteral("B/1"));
+        QCOMPARE(w->cell(2, 7), QStringLiteral("C/1"));
+        QCOMPARE(w->cell(3, 7), QString());
+        QCOMPARE(w->cell(0, 7), QStringLiteral("Rohrleitungselement/Anzahl:"));
+        QCOMPARE(w->Label_Summe->text(), QStringLiteral("23,000 mbar oder 0,023 bar"));
+        QVERIFY(w->SpeedButton6->isEnabled());
+        QVERIFY(Calc().ProjectSaved); // removing is no change to save
+
+        // The empty last column is not removed.
+        select(3);
+        w->SpeedButton6Click();
+        QCOMPARE(w->colCount(), 4);
+
+        // Removing the last element columns disables the four buttons.
+        select(2);
+        w->SpeedButton6Click();
+        select(1);
+        w->SpeedButton6Click();
+        QCOMPARE(w->colCount(), 2);
+        QCOMPARE(w->cell(1, 0), QStringLiteral("1"));
+        QCOMPARE(w->Label_Summe->text(), QStringLiteral("0,000 mbar oder 0,000 bar"));
+        for (QToolButton *button : {w->SpeedButton6, w->SpeedButton8, w->SpeedButton9, w->SpeedButton10})
+            QVERIFY(!button->isEnabled());
+    }
+
+    void removeThroughTheMainWindowMenu()
+    {
+        fillColumns({lossColumn("A/1", "1"), lossColumn("B/1", "2")});
+        select(2);
+        MyWindow->GewhlteSpalteentfernen1->trigger();
+        QCOMPARE(Ausgabe_Fenster->colCount(), 3);
+        QCOMPARE(Ausgabe_Fenster->cell(1, 7), QStringLiteral("A/1"));
+    }
+
+    void tableFontFromTheFontDialog()
+    {
+        TAusgabe_Fenster *w = Ausgabe_Fenster;
+        QFont chosen(QStringLiteral("DejaVu Sans"), 12);
+        services->fonts.push_back(chosen);
+        w->SpeedButton2Click();
+        QCOMPARE(w->StringGrid1->font().pointSize(), 12);
+        QCOMPARE(w->StringGrid1->rowHeight(0), 24);
+        QCOMPARE(w->StringGrid1->rowHeight(24), 24);
+        QCOMPARE(w->StringGrid1->verticalHeader()->defaultSectionSize(), 24);
+
+        // Cancelled: the font stays and the row height is set from it all the same.
+        w->StringGrid1->setRowHeight(3, 40);
+        services->fonts.push_back(std::nullopt);
+        MyWindow->Schriftartndern1->trigger();
+        QCOMPARE(w->StringGrid1->font().pointSize(), 12);
+        QCOMPARE(w->StringGrid1->rowHeight(3), 24);
+    }
+
+    void zoomInThenOut()
+    {
+        TAusgabe_Fenster *w = Ausgabe_Fenster;
+        fillColumns({lossColumn("A/1", "1")});
+        QTableWidget *grid = w->StringGrid1;
+        const int pixels = QFontInfo(grid->font()).pixelSize();
+        QCOMPARE(grid->rowHeight(5), 16);
+        const int captionWidth = grid->columnWidth(0); // 145, or the captions' width where more
+
+        w->SpeedButton3Click();
+        QCOMPARE(QFontInfo(grid->font()).pixelSize(), int(std::nearbyint(pixels * 1.2)));
+        QCOMPARE(grid->rowHeight(5), 19);   // 19,2
+        QCOMPARE(grid->columnWidth(0), qMax(180, captionWidth)); // column 0 takes the default width too
+        QCOMPARE(grid->columnWidth(2), 180);
+
+        MyWindow->Ansichtkleiner1->trigger();
+        QCOMPARE(QFontInfo(grid->font()).pixelSize(), pixels);
+        QCOMPARE(grid->rowHeight(5), 16);    // 15,83
+        QCOMPARE(grid->columnWidth(1), 150); // 150
+        QCOMPARE(grid->columnWidth(0), qMax(150, captionWidth));
+    }
+
+    void zoomRoundsHalvesToEven()
+    {
+        // 5/6 of 27 is 22,5 and goes to 22; 5/6 of 33 is 27,5 and goes to 28.
+        TAusgabe_Fenster *w = Ausgabe_Fenster;
+        w->StringGrid1->verticalHeader()->setDefaultSectionSize(27);
+        w->SpeedButton4Click();
+        QCOMPARE(w->StringGrid1->rowHeight(0), 22);
+        w->StringGrid1->verticalHeader()->setDefaultSectionSize(33);
+        w->SpeedButton4Click();
+        QCOMPARE(w->StringGrid1->rowHeight(0), 28); // 27,5
+    }
+
+    void copyBackARectangularBend()
+    {
+        // Calculated through the main window, with the smooth surface.
+        MyWindow->Eingabe_Volumenstrom->setText(QStringLiteral("10"));
+        Calc().ElementGroup = 4;
+        Calc().ElementType = 4;
+        MyWindow->ShowElementInputs();
+        MyWindow->Va1_Edit->setText(QStringLiteral("60"));
+        MyWindow->Va3_Edit->setText(QStringLiteral("120"));
+        MyWindow->Va5_Edit->setText(QStringLiteral("2"));
+        ZusatzElementfenster->RadioGroup1->setItemIndex(0);
+        MyWindow->BerechnungsschalterClick();
+        QCOMPARE(services->messageTexts(), QStringList());
+        QCOMPARE(Ausgabe_Fenster->cell(1, 12), QStringLiteral("Die Rohroberfläche ist: glatt"));
+
+        // Another element, another surface, another medium.
+        Calc().ElementGroup = 7;
+        Calc().ElementType = 4;
+        MyWindow->ShowElementInputs();
+        ZusatzElementfenster->RadioGroup1->setItemIndex(1);
+        MyWindow->Eingabe_Medium->setText(QStringLiteral("Öl"));
+        MyWindow->Eingabe_Volumenstrom->setText(QStringLiteral("3"));
+        QVERIFY(!ZusatzElementfenster->isVisible());
+
+        select(1);
+        QVERIFY(Ausgabe_Fenster->SpeedButton10->isEnabled());
+        Ausgabe_Fenster->SpeedButton10Click();
+        QCOMPARE(Calc().ElementGroup, 4);
+        QCOMPARE(Calc().ElementType, 4);
+        QVERIFY(ZusatzElementfenster->isVisible());
+        QCOMPARE(ZusatzElementfenster->RadioGroup1->itemIndex(), 0);
+        QCOMPARE(MyWindow->Va1_Edit->text(), QStringLiteral("60"));
+        QCOMPARE(MyWindow->Va2_Edit->text(), QStringLiteral("20"));
+        QCOMPARE(MyWindow->Va3_Edit->text(), QStringLiteral("120"));
+        QCOMPARE(MyWindow->Va4_Edit->text(), QStringLiteral("90"));
+        QCOMPARE(MyWindow->Va5_Edit->text(), QStringLiteral("2"));
+        QCOMPARE(MyWindow->Eingabe_Medium->text(), QStringLiteral("Wasser"));
+        QCOMPARE(MyWindow->Eingabe_Volumenstrom->text(), QStringLiteral("10"));
+        QVERIFY(MyWindow->Radio_Fluessig->isChecked());
+
+        // The copied inputs calculate the same column again.
+        MyWindow->BerechnungsschalterClick();
+        QCOMPARE(Ausgabe_Fenster->colCount(), 4);
+        for (int row = 1; row < TAusgabe_Fenster::RowCount; ++row)
+            QCOMPARE(Ausgabe_Fenster->cell(2, row), Ausgabe_Fenster->cell(1, row));
+    }
+
+    void copyBackAGaseousColumn()
+    {
+        QStringList rows(24);
+        rows[0] = QStringLiteral("Luft/gasf.");
+        rows[1] = QStringLiteral("250");
+        rows[2] = QStringLiteral("1,189");
+        rows[3] = QStringLiteral("18,2");
+        rows[6] = QStringLiteral("Kreiskrümmer/4");
+        rows[7] = QStringLiteral("Rohrdurchmesser D in mm: 80");
+        rows[8] = QStringLiteral("Radius R in mm: 160");
+        rows[9] = QStringLiteral("Winkel w in Grad: 45");
+        rows[10] = QStringLiteral(" ");
+        rows[11] = QStringLiteral("Die Rohroberfläche ist:  rauh");
+        fillColumns({rows});
+        QVERIFY(!Gasdaten->isVisible());
+
+        select(1);
+        MyWindow->KopiereninEingabefelder1->trigger();
+        QCOMPARE(Calc().ElementGroup, 4);
+        QCOMPARE(Calc().ElementType, 1);
+        QVERIFY(MyWindow->Radio_Gas->isChecked());
+        QVERIFY(Gasdaten->isVisible());
+        QCOMPARE(MyWindow->Eingabe_Medium->text(), QStringLiteral("Luft"));
+        QCOMPARE(MyWindow->Eingabe_Volumenstrom->text(), QStringLiteral("250"));
+        QCOMPARE(MyWindow->Eingabe_Dichte->text(), QStringLiteral("1,189"));
+        QCOMPARE(MyWindow->Eingabe_Viskositaet->text(), QStringLiteral("18,2"));
+        QCOMPARE(MyWindow->Va1_Edit->text(), QStringLiteral("80"));
+        QCOMPARE(MyWindow->Va2_Edit->text(), QStringLiteral("160"));
+        QCOMPARE(MyWindow->Va3_Edit->text(), QStringLiteral("45"));
+        // The blank of an unused field gives an empty text, not a blank the next calculation refuses.
+        QCOMPARE(MyWindow->Va4_Edit->text(), QString());
+        QCOMPARE(MyWindow->Va5_Edit->text(), QStringLiteral("4"));
+        QCOMPARE(MyWindow->RadioGroup1->itemIndex(), 1);
+    }
+
+    void copyBackOfTheEmptyColumnOrAnUnknownElement()
+    {
+        QStringList rows(24);
+        rows[0] = QStringLiteral("Wasser/flü.");
+        rows[6] = QStringLiteral("Gartenschlauch/1");
+        fillColumns({rows});
+        Calc().ElementGroup = 7;
+        Calc().ElementType = 1;
+        MyWindow->Eingabe_Medium->setText(QStringLiteral("Öl"));
+
+        select(2);
+        QVERIFY(!Ausgabe_Fenster->SpeedButton10->isEnabled());
+        Ausgabe_Fenster->SpeedButton10Click();
+        QCOMPARE(MyWindow->Eingabe_Medium->text(), QStringLiteral("Öl"));
+
+        // A name the catalogue does not know keeps the element.
+        select(1);
+        Ausgabe_Fenster->SpeedButton10Click();
+        QCOMPARE(Calc().ElementGroup, 7);
+        QCOMPARE(Calc().ElementType, 1);
+        QCOMPARE(MyWindow->Eingabe_Medium->text(), QStringLiteral("Wasser"));
+    }
+
+    void editingCells()
+    {
+        TAusgabe_Fenster *w = Ausgabe_Fenster;
+        fillColumns({lossColumn("A/1", "5")});
+        w->show();
+        QTableWidget *grid = w->StringGrid1;
+        grid->setFocus();
+
+        // Enter opens the editor on the pipe tag row only.
+        select(1, 7);
+        QTest::keyClick(grid, Qt::Key_Return);
+        QVERIFY(!editing(grid));
+        select(1, 6);
+        QTest::keyClick(grid, Qt::Key_Return);
+        QVERIFY(editing(grid));
+        auto *editor = qobject_cast<QLineEdit *>(grid->indexWidget(grid->currentIndex()));
+        QVERIFY(editor);
+        QTest::keyClicks(editor, "Strang 1");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents(); // the delegate commits in a queued call
+        QCOMPARE(w->cell(1, 6), QStringLiteral("Strang 1"));
+
+        // A printable character opens the editor on any row; the edited loss is summed.
+        grid->setFocus();
+        select(1, 23);
+        QTest::keyClicks(grid, "9");
+        QVERIFY(editing(grid));
+        editor = qobject_cast<QLineEdit *>(grid->indexWidget(grid->currentIndex()));
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents(); // the delegate commits in a queued call
+        QCOMPARE(w->cell(1, 23), QStringLiteral("9"));
+        w->UpdateSum();
+        QCOMPARE(w->Label_Summe->text(), QStringLiteral("9,000 mbar oder 0,009 bar"));
+
+        // So does backspace.
+        grid->setFocus();
+        select(1, 7);
+        QTest::keyClick(grid, Qt::Key_Backspace);
+        QVERIFY(editing(grid));
+        editor = qobject_cast<QLineEdit *>(grid->indexWidget(grid->currentIndex()));
+        QCOMPARE(editor->text(), QString());
+        QTest::keyClick(editor, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        QCOMPARE(w->cell(1, 7), QStringLiteral("A/1"));
+
+        // Captions and numbers stay as they are.
+        grid->setFocus();
+        grid->setCurrentCell(0, 1);
+        QTest::keyClicks(grid, "x");
+        QCOMPARE(w->cell(1, 0), QStringLiteral("1"));
+    }
+
+    void closingTheResultsWindowEndsTheProgram()
+    {
+        QSignalSpy closed(MyWindow, &TMyWindow::closed);
+        Ausgabe_Fenster->close();
+        QCOMPARE(closed.size(), 1);
+    }
+
+private:
+    static QStringList column(int row)
+    {
+        QStringList texts;
+        for (int col = 1; col < Ausgabe_Fenster->colCount(); ++col)
+            texts << Ausgabe_Fenster->cell(col, row);
+        return texts;
+    }
+};
+
+QTEST_MAIN(TestResultsCommands)
+#include "tst_results_commands.moc"
