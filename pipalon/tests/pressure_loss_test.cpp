@@ -367,6 +367,122 @@ TEST(CalcPressureLoss, HeightDifferenceIsIndependentOfTheFlow)
     EXPECT_EQ(down.DpBarText, "-0,979");
 }
 
+// Results worked out by hand from the areas and hydraulic diameters in SI units, the table
+// points read off by eye and the Colebrook root found by bisection, independently of the engine.
+struct HandCase
+{
+    const char *name;
+    int group, type;
+    std::vector<double> va; // Va1 .. Va4
+    int option;
+    double flow, branchFlow;
+    bool gas;
+    double count;
+    double roughness; // mm answered in the roughness dialog; NaN: not asked
+    double velocity;
+    double lambda;     // 0: not a straight pipe
+    double zeta;       // NaN: not compared
+    double lossBar;    // after gas correction and count
+    double branchMbar; // NaN: no branch pipe
+    const char *zetaText;
+};
+
+void PrintTo(const HandCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class HandComputed : public ::testing::TestWithParam<HandCase>
+{
+};
+
+TEST_P(HandComputed, EngineAgreesWithTheHandCalculation)
+{
+    const HandCase &c = GetParam();
+    CalcState s = element(c.group, c.type, 0);
+    double *fields[] = {&s.Va1, &s.Va2, &s.Va3, &s.Va4};
+    for (std::size_t i = 0; i < c.va.size(); ++i)
+        *fields[i] = c.va[i];
+    s.OptionChoice = c.option;
+    s.Volumenstrom = c.flow;
+    s.Volumenstrom_abzw = c.branchFlow;
+    s.Va5 = c.count;
+    if (c.gas) {
+        // Air; 1000 mbar at 20 °C in, 10 °C out.
+        s.GasFlag = true;
+        s.Dichte = 1.2;
+        s.Viskositaet = 18.2;
+        s.Eingangsdruck_bar = 1000 * 0.001;
+        s.Eingangstemperatur_K = 20 + 273.15;
+        s.Ausgangstemperatur_K = 10 + 273.15;
+    }
+    ScriptedHost host(s);
+    if (!std::isnan(c.roughness))
+        host.answerRoughness(c.roughness);
+    run(s, host);
+
+    EXPECT_EQ(host.roughnessRequests, std::isnan(c.roughness) ? 0 : 1);
+    EXPECT_FALSE(s.CalculationAborted);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_NEAR(s.Geschwindigkeit, c.velocity, 1e-12 * c.velocity);
+    if (c.lambda > 0) {
+        EXPECT_NEAR(s.Rohrreibungszahl, c.lambda, 1e-9);
+    }
+    if (!std::isnan(c.zeta)) {
+        EXPECT_NEAR(s.Zeta, c.zeta, 1e-7 * std::fabs(c.zeta));
+    }
+    EXPECT_NEAR(s.Dp_bar, c.lossBar, 1e-7 * std::fabs(c.lossBar));
+    EXPECT_NEAR(s.Dp_mbar, 1000 * c.lossBar, 1e-4 * std::fabs(c.lossBar));
+    if (!std::isnan(c.branchMbar)) {
+        EXPECT_NEAR(s.Dp_abzw_mbar, c.branchMbar, 1e-9 * std::fabs(c.branchMbar));
+    }
+    if (c.zetaText) {
+        EXPECT_EQ(s.ZetaText, QString::fromUtf8(c.zetaText));
+    }
+}
+
+const double none = std::nan("");
+
+INSTANTIATE_TEST_SUITE_P(
+    Elements, HandComputed,
+    ::testing::Values(
+        // 200 × 100 mm duct, 50 m, 100 m³/h, k = 0.1 mm: d_h = 133.3 mm.
+        HandCase{"RectangleDuct", 1, 2, {200, 100, 50}, 0, 100, 0, false, 1, 0.1, 1.3888888888888886,
+                 0.020105865440451634, 7.539699540169363, 0.07258996991702407, none, "7,5"},
+        // The same kind of duct, 200 × 50 mm, laminar: r = 0.25, factor 1.15.
+        HandCase{"RectangleDuctLaminar", 1, 2, {200, 50, 10}, 0, 0.05, 0, false, 1, none, 0.0013888888888888887,
+                 0.664921658986175, none, 8.002083333333329e-07, none, ""},
+        // Annulus 100 / 60 mm, 10 m, 20 m³/h, k = 0.05 mm: d_h = 40 mm.
+        HandCase{"Annulus", 1, 3, {100, 60, 10}, 0, 20, 0, false, 1, 0.05, 1.105242660360384, 0.025078755686686986,
+                 6.269688921671746, 0.03822511866249095, none, "6,3"},
+        // Laminar annulus: D / Di = 5/3, ring factor 1.4917.
+        HandCase{"AnnulusLaminar", 1, 3, {100, 60, 10}, 0, 0.1, 0, false, 1, none, 0.00552621330180192,
+                 0.43352513256345904, none, 1.6519509423076482e-05, none, ""},
+        // 50 → 100 mm: Borda-Carnot (A2/A1 − 1)² = 9 with the velocity of the wider pipe.
+        HandCase{"SuddenExpansion", 3, 1, {50, 100}, 0, 10, 0, false, 1, none, 1.4147106052612919, 0, 9,
+                 0.005618822528432311, none, "9,0"},
+        // Smooth bend D 100, R 300, 45°: 0.55 · 0.125.
+        HandCase{"Bend", 4, 1, {100, 300, 45}, 0, 50, 0, false, 1, none, 1.7683882565766147, 0, 0.06875,
+                 0.0010730390245270035, none, "0,07"},
+        // Rough rectangular bend 100 × 200, R 300, 90°: R / d_h = 2.25, H / B = 2.
+        HandCase{"RectangularBend", 4, 4, {100, 200, 300, 90}, 1, 50, 0, false, 1, none, 0.6944444444444443, 0,
+                 0.411889700041164, 0.0009913876798348037, none, "0,41"},
+        // Separation at 90°, 15 of 50 m³/h into the branch: x = 0.3.
+        HandCase{"BranchPiece", 5, 5, {100}, 1, 50, 15, false, 1, none, 1.7683882565766147, 0, -0.065,
+                 -0.001014509623189167, 13.812938715729427, nullptr},
+        // Flap at 35° and a gate valve a quarter open.
+        HandCase{"Flap", 7, 6, {100, 35}, 0, 50, 0, false, 1, none, 1.7683882565766147, 0, 7.355,
+                 0.11479566582394342, none, nullptr},
+        HandCase{"GateValve", 7, 4, {100, 25}, 0, 50, 0, false, 1, none, 1.7683882565766147, 0, 22.5,
+                 0.35117640802701927, none, "22,50"},
+        // Orifice 60 in 100 mm: m = 0.36.
+        HandCase{"Orifice", 9, 1, {100, 60}, 0, 50, 0, false, 1, none, 1.7683882565766147, 0, 12,
+                 0.18729408428107697, none, "12,00"},
+        // Air, 500 m³/h through 100 m of DN 100, k = 0.05 mm; three such pipes, each corrected alone.
+        HandCase{"GasPipe", 1, 1, {100, 100}, 0, 500, 0, true, 3, 0.05, 17.683882565766147, 0.019925810329490375,
+                 none, 0.11235228278283504, none, nullptr}),
+    [](const ::testing::TestParamInfo<HandCase> &info) { return std::string(info.param.name); });
+
 // Gas correction.
 
 CalcState gasLoss(double dp, double p1, double t1, double t2)
