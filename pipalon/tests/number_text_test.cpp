@@ -48,7 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"1e", false, 0, 3}, ReadCase{"1e+", false, 0, 4},
                       ReadCase{"1e5x", false, 0, 4}, ReadCase{"e5", false, 0, 1},
                       ReadCase{"1\t", false, 0, 2}, ReadCase{"998,2", true, 998.2, 0},
-                      ReadCase{"1e400", false, 0, 6}, ReadCase{"1e-400", true, 0.0, 0}));
+                      ReadCase{"1e400", false, 0, 6}, ReadCase{"1e-400", true, 0.0, 0},
+                      // positions count in the text without its blanks
+                      ReadCase{"1 2 a", false, 0, 3}, ReadCase{" - ", false, 0, 2}));
 
 TEST(ReadDecimal, SkipsLeadingBlanksAndCountsThemInThePosition)
 {
