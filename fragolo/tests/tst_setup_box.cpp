@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QDebug>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -46,6 +48,9 @@ private slots:
         control<QPushButton>(&windows.main(), "Setup")->click();
         SetupBox &box = windows.setup();
         QVERIFY(box.isVisible());
+        // Centred with the size it is shown in (the frame is not known before the first showing).
+        const QPoint offset = box.frameGeometry().center() - box.screen()->geometry().center();
+        QVERIFY2(offset.manhattanLength() <= 8, qPrintable(QDebug::toString(box.frameGeometry())));
         QCOMPARE(box.windowTitle(), QStringLiteral("Setup für FRAGOLO"));
         QVERIFY(control<QRadioButton>(&box, "xtox")->isChecked());
         QVERIFY(!control<QCheckBox>(&box, "OptFeldgks")->isChecked());

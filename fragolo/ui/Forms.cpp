@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -62,6 +63,11 @@ QLabel *MakePicture(QWidget *parent, const char *name, int standardPixmap)
 
 void ShowCentred(QWidget &window)
 {
+    // A window not shown before still has its default size until its layout runs; centre the size
+    // it is going to be shown in.
+    window.ensurePolished();
+    if (QLayout *layout = window.layout())
+        layout->activate();
     if (const QScreen *screen = window.screen()) {
         const QRect area = screen->geometry();
         const QSize size = window.frameGeometry().size();
