@@ -1,6 +1,7 @@
 #include "ui/Forms.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
@@ -19,6 +20,13 @@ T *named(T *widget, const char *name)
     return widget;
 }
 } // namespace
+
+QFrame *MakePanel(QWidget *parent, const char *name)
+{
+    auto *panel = named(new QFrame(parent), name);
+    panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    return panel;
+}
 
 QGroupBox *MakeFrame(QWidget *parent, const char *name, const QString &title)
 {
