@@ -145,6 +145,13 @@ private slots:
         QVERIFY(services.boxes.isEmpty());
         QCOMPARE(main.libraryPath(), path);
         QCOMPARE(main.FeldBibName->text(), QStringLiteral("Bibliotheksname:  ") + path);
+        // However long the path, the window keeps its width.
+        main.show();
+        const int width = main.width();
+        main.FeldBibName->setText(QStringLiteral("Bibliotheksname:  ") + QString(300, QLatin1Char('x')));
+        QCoreApplication::processEvents();
+        QCOMPARE(main.width(), width);
+        main.FeldBibName->setText(QStringLiteral("Bibliotheksname:  ") + path);
         QCOMPARE(main.FeldGlobFrage->text(), QStringLiteral("Englisch"));
         QCOMPARE(main.FeldFrage->text(), QStringLiteral("car"));
         QCOMPARE(main.FeldAntwort->text(), QString());

@@ -66,6 +66,8 @@ FragoloWindow::FragoloWindow(QWidget *parent)
     FeldAntwort->setMaxLength(kMaxPartLength);
 
     FeldBibName = MakeLabel(labelPanel, "FeldBibName", QStringLiteral("Bibliotheksname:"));
+    // A long library path is cut at the window's edge instead of widening the window.
+    FeldBibName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     FeldFragenGesamt = MakeLabel(labelPanel, "FeldFragenGesamt", QStringLiteral("Fragen gesamt:"));
     FeldBibPos = MakeLabel(labelPanel, "FeldBibPos", QStringLiteral("Position in BIB:"));
     FeldFrageModus = MakeLabel(labelPanel, "FeldFrageModus", QStringLiteral("Abfragemodus:"));
