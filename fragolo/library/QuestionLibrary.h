@@ -57,7 +57,8 @@ QStringList SplitLibraryLines(const QString &text);
 
 // The checks on lines already read, in their fixed order.
 LibraryCheck CheckLibraryLines(const QStringList &lines, bool keepRecords);
-// Reads the file (Windows-1252) and checks it.
+// Reads the file (Windows-1252, or a recognised Unicode text) and checks it; a file that cannot
+// be opened or read gives UnreadableFileError.
 LibraryCheck CheckLibraryFile(const QString &path, bool keepRecords);
 
 QString LibraryErrorText(LibraryError error);

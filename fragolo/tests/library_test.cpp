@@ -92,6 +92,9 @@ TEST_F(LibraryFiles, EachFaultShowsItsBoxThenTheLineBox)
         {"ends with separator", "#G\r\ncar_\r\n", AnswerEmptyError, 2},
         {"question of 70, empty answer", "#G\r\n" + repeat('q', 70) + "_\r\n", QuestionTooLongError, 2},
         {"answer of 70", "#G\r\nq_" + repeat('a', 70) + "\r\n", AnswerTooLongError, 2},
+        {"empty question, answer of 70", "#G\r\n_" + repeat('a', 70) + "\r\n", QuestionEmptyError, 2},
+        {"hash alone but blanks", "  #  \r\ncar_Auto\r\n", GeneralEmptyError, 1},
+        {"2049th record line faulty", recordLines(2048) + "kein Trenner\r\n", NoSeparatorError, 2050},
         {"2049 records", recordLines(2049), TooManyRecordsError, 2050},
     };
     for (const FaultyCase &c : cases) {

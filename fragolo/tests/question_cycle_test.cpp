@@ -148,6 +148,31 @@ TEST(QuestionCycle, StartOfAQuiz)
     EXPECT_TRUE(backward.boxes.empty());
 }
 
+TEST(QuestionCycle, ARandomStartKeepsThePositionAndAsksAnotherRecord)
+{
+    // The position left by the last quiz stays; the first question is still another record.
+    for (double x : {0.0, 0.4, 0.999999}) {
+        QuizState quiz = quizWith(kThree);
+        quiz.position = 2;
+        RecordingFrontend frontend;
+        StartQuiz(quiz, settingsWith(RandomMode), frontend, [x] { return x; });
+        EXPECT_NE(quiz.position, 2) << x;
+        EXPECT_EQ(frontend.fields[QuizField::Position], QStringLiteral("Position in BIB:") + FormatCount(quiz.position));
+        EXPECT_EQ(frontend.fields[QuizField::Question], QuestionPart(kThree[quiz.position - 1]));
+        EXPECT_TRUE(frontend.boxes.empty());
+    }
+    // A position beyond a smaller new library excludes nothing: every record can come first.
+    std::set<int> first;
+    for (double x : {0.0, 0.5, 0.9}) {
+        QuizState quiz = quizWith(kThree);
+        quiz.position = 7;
+        RecordingFrontend frontend;
+        StartQuiz(quiz, settingsWith(RandomMode), frontend, [x] { return x; });
+        first.insert(quiz.position);
+    }
+    EXPECT_EQ(first, (std::set<int>{1, 2, 3}));
+}
+
 struct AnswerCase
 {
     const char *name;

@@ -8,6 +8,7 @@
 #include "ui/StatistikForm.h"
 #include "ui/TrainerWindows.h"
 
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -50,12 +51,38 @@ private slots:
         FragoloWindow &main = windows.main();
         QCOMPARE(main.windowTitle(), QStringLiteral("FRAGOLO - Der kleine Trainer für beliebige Fragestellungen !"));
         QCOMPARE(Quiz().errorFlag, 1);
-        QCOMPARE(control<QLineEdit>(&main, "FeldFrage")->text(),
-                 QStringLiteral("Hier steht die eigentliche Frage ! - z.B. Die Summe aus 13 + 9 ?"));
-        QCOMPARE(control<QLineEdit>(&main, "FeldAntwort")->text(),
-                 QStringLiteral("Und hier geben Sie Ihre Antwort ein ! - z.B. 22"));
-        QCOMPARE(control<QLabel>(&main, "FeldFragenGesamt")->text(), QStringLiteral("Fragen gesamt: 0"));
-        QCOMPARE(control<QLabel>(&main, "FeldBibPos")->text(), QStringLiteral("Position in BIB: 0"));
+        const struct { const char *name; const char *text; } fields[] = {
+            {"FeldGlobFrage", "Hier steht die allgemeine Frage, bzw. eine Beschreibung der Bibliothek ! - z.B. Lerne Mathematik !"},
+            {"FeldFrage", "Hier steht die eigentliche Frage ! - z.B. Die Summe aus 13 + 9 ?"},
+            {"FeldAntwort", "Und hier geben Sie Ihre Antwort ein ! - z.B. 22"},
+        };
+        for (const auto &field : fields)
+            QCOMPARE(control<QLineEdit>(&main, field.name)->text(), QString::fromUtf8(field.text));
+        const struct { const char *name; const char *text; } labels[] = {
+            {"FeldBibName", "Bibliotheksname:"},
+            {"FeldFragenGesamt", "Fragen gesamt: 0"},
+            {"FeldBibPos", "Position in BIB: 0"},
+            {"FeldFrageModus", "Fragemodus: "},
+            {"FeldBeantwortet", "Beantwortet: 0"},
+            {"FeldRichtig", "Richtig: 0"},
+            {"FeldFalsch", "Falsch: 0"},
+        };
+        for (const auto &label : labels)
+            QCOMPARE(control<QLabel>(&main, label.name)->text(), QString::fromUtf8(label.text));
+        const struct { const char *name; const char *text; } captions[] = {
+            {"Ende", "&Ende"}, {"Bibliothek_Laden", "Bib-&Laden"}, {"Bibliothek_Schreiben", "Bib-&Schreiben"},
+            {"Setup", "Setu&p"}, {"Graphik", "&Graphik"}, {"Hilfe", "&Hilfe"}, {"Info", "&Info"},
+        };
+        for (const auto &caption : captions)
+            QCOMPARE(control<QPushButton>(&main, caption.name)->text(), QString::fromUtf8(caption.text));
+        QCOMPARE(control<QGroupBox>(&main, "Allgemeine_Frage")->title(), QStringLiteral("Allgemeine_Frage"));
+        QCOMPARE(control<QGroupBox>(&main, "Frage")->title(), QStringLiteral("Frage"));
+        QCOMPARE(control<QGroupBox>(&main, "Antwort")->title(), QStringLiteral("Ant&wort"));
+        QCOMPARE(control<QGroupBox>(&main, "Auswahl")->title(), QStringLiteral("Auswah&l"));
+        QVERIFY(main.FeldGlobFrage->isReadOnly());
+        QVERIFY(main.FeldFrage->isReadOnly());
+        QCOMPARE(main.FeldAntwort->maxLength(), 69);
+        QVERIFY(!windows.statistik().isVisible());
 
         StartFragolo(windows);
         QVERIFY(main.isVisible());
@@ -118,6 +145,13 @@ private slots:
         QVERIFY(services.boxes.isEmpty());
         QCOMPARE(main.libraryPath(), path);
         QCOMPARE(main.FeldBibName->text(), QStringLiteral("Bibliotheksname:  ") + path);
+        // However long the path, the window keeps its width.
+        main.show();
+        const int width = main.width();
+        main.FeldBibName->setText(QStringLiteral("Bibliotheksname:  ") + QString(300, QLatin1Char('x')));
+        QCoreApplication::processEvents();
+        QCOMPARE(main.width(), width);
+        main.FeldBibName->setText(QStringLiteral("Bibliotheksname:  ") + path);
         QCOMPARE(main.FeldGlobFrage->text(), QStringLiteral("Englisch"));
         QCOMPARE(main.FeldFrage->text(), QStringLiteral("car"));
         QCOMPARE(main.FeldAntwort->text(), QString());
@@ -139,6 +173,13 @@ private slots:
                                                       QStringLiteral("/opt/fragolo/falsch.wav")}));
         LoesungsForm &solution = windows.loesung();
         QVERIFY(solution.isVisible());
+        QCOMPARE(solution.windowTitle(), QStringLiteral("Zeigen der richtigen Lösung"));
+        QCOMPARE(control<QGroupBox>(&solution, "Frage")->title(), QStringLiteral("Die Frage:"));
+        QCOMPARE(control<QGroupBox>(&solution, "Eingabe")->title(), QStringLiteral("Ihre Eingabe:"));
+        QCOMPARE(control<QGroupBox>(&solution, "Loesung")->title(), QStringLiteral("Die richtige Lösung:"));
+        QCOMPARE(control<QPushButton>(&solution, "Karteikarte")->text(),
+                 QStringLiteral("&Karteikarte auf Standarddrucker erzeugen..."));
+        QCOMPARE(control<QPushButton>(&solution, "OK")->text(), QStringLiteral("OK"));
         QCOMPARE(solution.FeldDieFrage->text(), QStringLiteral("tree"));
         QCOMPARE(solution.FeldIhreEingabe->text(), QStringLiteral("Baun"));
         QCOMPARE(solution.FeldDieLoesung->text(), QStringLiteral("Baum"));

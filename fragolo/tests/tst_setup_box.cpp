@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QDebug>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -46,7 +48,26 @@ private slots:
         control<QPushButton>(&windows.main(), "Setup")->click();
         SetupBox &box = windows.setup();
         QVERIFY(box.isVisible());
+        // Centred with the size it is shown in (the frame is not known before the first showing).
+        const QPoint offset = box.frameGeometry().center() - box.screen()->geometry().center();
+        QVERIFY2(offset.manhattanLength() <= 8, qPrintable(QDebug::toString(box.frameGeometry())));
         QCOMPARE(box.windowTitle(), QStringLiteral("Setup für FRAGOLO"));
+        const struct { const char *name; const char *text; } captions[] = {
+            {"atoe", "Vom &Anfang zum Ende"},
+            {"xtox", "&Zufall beliebig"},
+            {"etoa", "Vom &Ende zum Anfang"},
+            {"OptFeldFATausch", "Frage und Antwort &vertauschen"},
+            {"OptFeldVergleich", "&Falsch/Richtig zählen"},
+            {"OptFeldKorrektur", "&Korrektur zeigen"},
+            {"OptFeldMusik", "&Melodien spielen"},
+            {"OptFeldgks", "&Groß-Kleinschreibung unterscheiden"},
+            {"OK", "&OK"},
+            {"Abbrechen", "A&bbrechen"},
+        };
+        for (const auto &caption : captions)
+            QCOMPARE(control<QAbstractButton>(&box, caption.name)->text(), QString::fromUtf8(caption.text));
+        for (const char *picture : {"Iconatoe", "Iconxtox", "Iconetoa", "Image4", "Image1", "Image2", "Image3", "Icongls"})
+            QCOMPARE(control<QLabel>(&box, picture)->size(), QSize(32, 32));
         QVERIFY(control<QRadioButton>(&box, "xtox")->isChecked());
         QVERIFY(!control<QCheckBox>(&box, "OptFeldgks")->isChecked());
         QVERIFY(control<QCheckBox>(&box, "OptFeldVergleich")->isChecked());

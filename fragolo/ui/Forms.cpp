@@ -1,8 +1,10 @@
 #include "ui/Forms.h"
 
 #include <QCheckBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,6 +20,13 @@ T *named(T *widget, const char *name)
     return widget;
 }
 } // namespace
+
+QFrame *MakePanel(QWidget *parent, const char *name)
+{
+    auto *panel = named(new QFrame(parent), name);
+    panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+    return panel;
+}
 
 QGroupBox *MakeFrame(QWidget *parent, const char *name, const QString &title)
 {
@@ -62,6 +71,11 @@ QLabel *MakePicture(QWidget *parent, const char *name, int standardPixmap)
 
 void ShowCentred(QWidget &window)
 {
+    // A window not shown before still has its default size until its layout runs; centre the size
+    // it is going to be shown in.
+    window.ensurePolished();
+    if (QLayout *layout = window.layout())
+        layout->activate();
     if (const QScreen *screen = window.screen()) {
         const QRect area = screen->geometry();
         const QSize size = window.frameGeometry().size();

@@ -5,6 +5,7 @@
 #include <QString>
 
 class QCheckBox;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -18,6 +19,8 @@ constexpr int Twips(int twips)
     return twips / 15;
 }
 
+// A sunken panel that groups controls (drawn as a pair of rectangles on the old forms).
+QFrame *MakePanel(QWidget *parent, const char *name);
 QGroupBox *MakeFrame(QWidget *parent, const char *name, const QString &title);
 QLineEdit *MakeField(QWidget *parent, const char *name, bool readOnly);
 QLabel *MakeLabel(QWidget *parent, const char *name, const QString &text);

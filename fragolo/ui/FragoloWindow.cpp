@@ -9,6 +9,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -55,21 +56,25 @@ FragoloWindow::FragoloWindow(QWidget *parent)
     setWindowTitle(kCaption);
     resize(Twips(9015), Twips(6495));
 
-    Allgemeine_Frage = frameWithField(this, "Allgemeine_Frage", QStringLiteral("Allgemeine_Frage"),
+    QFrame *fieldPanel = MakePanel(this, "FieldPanel");
+    QFrame *labelPanel = MakePanel(this, "LabelPanel");
+    Allgemeine_Frage = frameWithField(fieldPanel, "Allgemeine_Frage", QStringLiteral("Allgemeine_Frage"),
                                       "FeldGlobFrage", true, FeldGlobFrage);
-    Frage = frameWithField(this, "Frage", QStringLiteral("Frage"), "FeldFrage", true, FeldFrage);
+    Frage = frameWithField(fieldPanel, "Frage", QStringLiteral("Frage"), "FeldFrage", true, FeldFrage);
     FeldFrage->setFocusPolicy(Qt::NoFocus);
-    Antwort = frameWithField(this, "Antwort", QStringLiteral("Ant&wort"), "FeldAntwort", false, FeldAntwort);
+    Antwort = frameWithField(fieldPanel, "Antwort", QStringLiteral("Ant&wort"), "FeldAntwort", false, FeldAntwort);
     FeldAntwort->setMaxLength(kMaxPartLength);
 
-    FeldBibName = MakeLabel(this, "FeldBibName", QStringLiteral("Bibliotheksname:"));
-    FeldFragenGesamt = MakeLabel(this, "FeldFragenGesamt", QStringLiteral("Fragen gesamt:"));
-    FeldBibPos = MakeLabel(this, "FeldBibPos", QStringLiteral("Position in BIB:"));
-    FeldFrageModus = MakeLabel(this, "FeldFrageModus", QStringLiteral("Abfragemodus:"));
-    FeldBeantwortet = MakeLabel(this, "FeldBeantwortet", QStringLiteral("Beantwortet:"));
-    FeldRichtig = MakeLabel(this, "FeldRichtig", QStringLiteral("Richtig:"));
-    FeldFalsch = MakeLabel(this, "FeldFalsch", QStringLiteral("Falsch:"));
-    Image1 = MakeLabel(this, "Image1", QString());
+    FeldBibName = MakeLabel(labelPanel, "FeldBibName", QStringLiteral("Bibliotheksname:"));
+    // A long library path is cut at the window's edge instead of widening the window.
+    FeldBibName->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    FeldFragenGesamt = MakeLabel(labelPanel, "FeldFragenGesamt", QStringLiteral("Fragen gesamt:"));
+    FeldBibPos = MakeLabel(labelPanel, "FeldBibPos", QStringLiteral("Position in BIB:"));
+    FeldFrageModus = MakeLabel(labelPanel, "FeldFrageModus", QStringLiteral("Abfragemodus:"));
+    FeldBeantwortet = MakeLabel(labelPanel, "FeldBeantwortet", QStringLiteral("Beantwortet:"));
+    FeldRichtig = MakeLabel(labelPanel, "FeldRichtig", QStringLiteral("Richtig:"));
+    FeldFalsch = MakeLabel(labelPanel, "FeldFalsch", QStringLiteral("Falsch:"));
+    Image1 = MakeLabel(labelPanel, "Image1", QString());
     Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(48, 48));
     Image1->setAlignment(Qt::AlignCenter);
     Image1->setMinimumSize(Twips(2340), Twips(1260));
@@ -95,7 +100,12 @@ FragoloWindow::FragoloWindow(QWidget *parent)
     for (QPushButton *button : {Ende, Bibliothek_Laden, Bibliothek_Schreiben, Setup, Graphik, Hilfe, Info})
         buttons->addWidget(button);
 
-    auto *labels = new QGridLayout;
+    auto *fields = new QVBoxLayout(fieldPanel);
+    fields->addWidget(Allgemeine_Frage);
+    fields->addWidget(Frage);
+    fields->addWidget(Antwort);
+
+    auto *labels = new QGridLayout(labelPanel);
     labels->addWidget(FeldBibName, 0, 0, 1, 3);
     labels->addWidget(FeldFragenGesamt, 1, 0);
     labels->addWidget(FeldBibPos, 2, 0);
@@ -108,10 +118,8 @@ FragoloWindow::FragoloWindow(QWidget *parent)
     labels->setColumnStretch(2, 1);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Allgemeine_Frage);
-    layout->addWidget(Frage);
-    layout->addWidget(Antwort);
-    layout->addLayout(labels);
+    layout->addWidget(fieldPanel);
+    layout->addWidget(labelPanel);
     layout->addStretch(1);
     layout->addWidget(Auswahl);
 

@@ -1,6 +1,7 @@
 #include "ui/LoesungsForm.h"
 #include "ui/Forms.h"
 
+#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -26,9 +27,10 @@ LoesungsForm::LoesungsForm(QWidget *parent)
     setObjectName(QStringLiteral("LoesungsForm"));
     setWindowTitle(QStringLiteral("Zeigen der richtigen Lösung"));
 
-    Frage = frameWithField(this, "Frage", QStringLiteral("Die Frage:"), "FeldDieFrage", FeldDieFrage);
-    Eingabe = frameWithField(this, "Eingabe", QStringLiteral("Ihre Eingabe:"), "FeldIhreEingabe", FeldIhreEingabe);
-    Loesung = frameWithField(this, "Loesung", QStringLiteral("Die richtige Lösung:"), "FeldDieLoesung",
+    QFrame *panel = MakePanel(this, "SolutionPanel");
+    Frage = frameWithField(panel, "Frage", QStringLiteral("Die Frage:"), "FeldDieFrage", FeldDieFrage);
+    Eingabe = frameWithField(panel, "Eingabe", QStringLiteral("Ihre Eingabe:"), "FeldIhreEingabe", FeldIhreEingabe);
+    Loesung = frameWithField(panel, "Loesung", QStringLiteral("Die richtige Lösung:"), "FeldDieLoesung",
                              FeldDieLoesung);
     Karteikarte = MakeButton(this, "Karteikarte", QStringLiteral("&Karteikarte auf Standarddrucker erzeugen..."));
     // Card printing is not part of this program yet.
@@ -40,10 +42,12 @@ LoesungsForm::LoesungsForm(QWidget *parent)
     buttons->addWidget(Karteikarte);
     buttons->addStretch(1);
     buttons->addWidget(OK);
+    auto *frames = new QVBoxLayout(panel);
+    frames->addWidget(Frage);
+    frames->addWidget(Eingabe);
+    frames->addWidget(Loesung);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Frage);
-    layout->addWidget(Eingabe);
-    layout->addWidget(Loesung);
+    layout->addWidget(panel);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 

@@ -22,8 +22,6 @@ const QString kHintTitle = QStringLiteral("FRAGOLO-Hinweis");
 const QString kQuestionTitle = QStringLiteral("FRAGOLO-Sicherheitsabfrage");
 
 #ifdef FRAGOLO_HAVE_MULTIMEDIA
-// Waits in a local loop that ignores the user, so the window does not react while a sound plays
-// (as a blocking play would), but the audio backend still gets its events.
 // Length of a PCM wave file from its header, so waiting for its end has a sound limit; a file we
 // cannot measure gets a generous one.
 int waveMilliseconds(const QString &path)
@@ -53,7 +51,6 @@ int waveMilliseconds(const QString &path)
     }
     return unknown;
 }
-
 #endif
 } // namespace
 
