@@ -238,9 +238,9 @@ void valveBody(Canvas &c, bool oblique, bool handwheel)
     if (oblique) {
         seat = polygon({QPointF(36, 80), QPointF(40, 80), QPointF(64, 44), QPointF(60, 44)});
     } else {
-        seat = polygon({QPointF(34, 82), QPointF(38, 82), QPointF(38, 62), QPointF(62, 62),
-                        QPointF(62, 42), QPointF(66, 42), QPointF(66, 66), QPointF(42, 66), QPointF(42, 82)});
-        seat = rect(36, 62, 40, 82).united(rect(36, 60, 64, 64)).united(rect(60, 42, 64, 62));
+        // the partition has the seat opening in its middle, the disc lifted above it
+        seat = rect(36, 62, 40, 82).united(rect(36, 60, 44, 64)).united(rect(56, 60, 64, 64)).united(
+            rect(60, 42, 64, 62));
     }
     c.part(seat);
     // bonnet and spindle
@@ -268,7 +268,8 @@ void checkBody(Canvas &c, bool oblique)
         c.part(pipe(polar(QPointF(56, 50), 6, 60) , polar(QPointF(56, 50), 10, 60), 22));
         c.line(polar(QPointF(56, 50), 10, 60), polar(QPointF(56, 50), 26, 60), c.big ? 2 : 5);
     } else {
-        c.part(rect(36, 56, 40, 78).united(rect(36, 54, 64, 58)).united(rect(60, 32, 64, 56)));
+        c.part(rect(36, 56, 40, 78).united(rect(36, 54, 43, 58)).united(rect(57, 54, 64, 58)).united(
+            rect(60, 32, 64, 56)));
         // the disc above the seat opening, a spring above it
         c.part(rect(41, 44, 59, 49));
         if (c.big) {
