@@ -16,6 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -88,6 +90,33 @@ private slots:
         control<QToolButton>(dlg, "SB30")->click();
         control<QToolButton>(dlg, "SB30")->click();
         QCOMPARE(dlg->ButtonGroup->checkedButton(), control<QToolButton>(dlg, "SB30"));
+    }
+
+    // The chooser opens in the middle of the screen, above the main window.
+    void shownInTheScreenCentre()
+    {
+        MyWindow->move(0, 0);
+        BtnBottomDlg->show();
+        const QPoint screenCentre = BtnBottomDlg->screen()->availableGeometry().center();
+        // a window frame, where there is one, may shift the client area by a few pixels
+        const QPoint offset = BtnBottomDlg->geometry().center() - screenCentre;
+        QVERIFY2(qAbs(offset.x()) <= 10 && qAbs(offset.y()) <= 30,
+                 qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+        BtnBottomDlg->hide();
+    }
+
+    // Escape and the window's close box cancel as the Cancel button does.
+    void escapeCancels()
+    {
+        services->modalScript.push_back([](QDialog &dialog) {
+            dialog.findChild<QToolButton *>(QStringLiteral("SB40"))->click();
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+            return dialog.result();
+        });
+        MyWindow->SpeedButton1Click();
+        QCOMPARE(Calc().ElementGroup, 1);
+        QCOMPARE(Calc().ElementType, 1);
+        QCOMPARE(MyWindow->Statisch_Element_Name->text(), QStringLiteral("Gerade Rohre - kreisförmig"));
     }
 
     void okChoosesThePressedElement_data()

@@ -46,6 +46,15 @@ struct Canvas
         p.setBrush(Part);
         p.drawPath(path);
     }
+    // A pipe of inner width d along a curved centre line.
+    void tube(const QPainterPath &centreLine, qreal d)
+    {
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(Wall, d + wall(), Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+        p.drawPath(centreLine);
+        p.setPen(QPen(Fluid, d - wall(), Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+        p.drawPath(centreLine);
+    }
     void line(QPointF a, QPointF b, qreal width = -1)
     {
         p.setPen(QPen(Wall, width < 0 ? wall() : width, Qt::SolidLine, Qt::RoundCap));
@@ -167,13 +176,13 @@ QPointF polar(QPointF c, qreal r, qreal deg)
 using Drawing = std::function<void(Canvas &)>;
 
 // A 90 degree bend from the left going up, used by several bends.
-void circularBend(Canvas &c, qreal d, bool rectangular)
+void circularBend(Canvas &c, qreal d, bool rectangular, bool radius = true)
 {
     const QPointF centre(30, 30);
     const qreal r = 42;
     QPainterPath path = arcPipe(centre, r, d, 270, 360);
     path = path.united(pipe(QPointF(-5, centre.y() + r), QPointF(centre.x() + 1, centre.y() + r), d));
-    path = path.united(pipe(QPointF(centre.x() + r, centre.y() - 1), QPointF(centre.x() + r, -5), d));
+    path = path.united(pipe(QPointF(centre.x() + r, centre.y() + 1), QPointF(centre.x() + r, -5), d));
     c.fluid(path);
     c.arrow(QPointF(2, 72), QPointF(22, 72));
     c.arrow(QPointF(72, 26), QPointF(72, 6));
@@ -183,9 +192,11 @@ void circularBend(Canvas &c, qreal d, bool rectangular)
         c.p.setBrush(Fluid);
         c.p.drawRect(QRectF(c.big ? 8 : 2, c.big ? 8 : 2, c.big ? 26 : 34, c.big ? 14 : 18));
         c.note(QPointF(21, 28), QStringLiteral("B×H"));
-    } else {
-        c.dimension(centre, polar(centre, r, 315), QStringLiteral("R"), QPointF(42, 36));
     }
+    // the radius starts clear of the cross-section note of the rectangular bend
+    if (radius)
+        c.dimension(polar(centre, rectangular ? 12 : 0, 315), polar(centre, r, 315), QStringLiteral("R"),
+                    QPointF(rectangular ? 46 : 42, rectangular ? 40 : 36));
 }
 
 void knee(Canvas &c, bool rectangular)
@@ -227,9 +238,9 @@ void valveBody(Canvas &c, bool oblique, bool handwheel)
     if (oblique) {
         seat = polygon({QPointF(36, 80), QPointF(40, 80), QPointF(64, 44), QPointF(60, 44)});
     } else {
-        seat = polygon({QPointF(34, 82), QPointF(38, 82), QPointF(38, 62), QPointF(62, 62),
-                        QPointF(62, 42), QPointF(66, 42), QPointF(66, 66), QPointF(42, 66), QPointF(42, 82)});
-        seat = rect(36, 62, 40, 82).united(rect(36, 60, 64, 64)).united(rect(60, 42, 64, 62));
+        // the partition has the seat opening in its middle, the disc lifted above it
+        seat = rect(36, 62, 40, 82).united(rect(36, 60, 44, 64)).united(rect(56, 60, 64, 64)).united(
+            rect(60, 42, 64, 62));
     }
     c.part(seat);
     // bonnet and spindle
@@ -257,7 +268,8 @@ void checkBody(Canvas &c, bool oblique)
         c.part(pipe(polar(QPointF(56, 50), 6, 60) , polar(QPointF(56, 50), 10, 60), 22));
         c.line(polar(QPointF(56, 50), 10, 60), polar(QPointF(56, 50), 26, 60), c.big ? 2 : 5);
     } else {
-        c.part(rect(36, 56, 40, 78).united(rect(36, 54, 64, 58)).united(rect(60, 32, 64, 56)));
+        c.part(rect(36, 56, 40, 78).united(rect(36, 54, 43, 58)).united(rect(57, 54, 64, 58)).united(
+            rect(60, 32, 64, 56)));
         // the disc above the seat opening, a spring above it
         c.part(rect(41, 44, 59, 49));
         if (c.big) {
@@ -339,12 +351,13 @@ void throttle(Canvas &c, int kind)
     const qreal y = 50;
     c.fluid(pipe(QPointF(-5, y), QPointF(105, y), D));
     const qreal top = y - D / 2, bottom = y + D / 2;
-    const qreal d2 = D * 0.45;
+    // the glyph narrows more, so that the profiles of plate, nozzle and venturi stay apart
+    const qreal d2 = D * (c.big ? 0.45 : 0.34);
     if (kind == 1) { // orifice plate
         c.part(rect(46, top, 50, y - d2 / 2).united(rect(46, y + d2 / 2, 50, bottom)));
     } else if (kind == 2) { // nozzle: rounded inlet and a short throat
         QPainterPath upper;
-        upper.moveTo(38, top);
+        upper.moveTo(c.big ? 38 : 28, top);
         upper.quadTo(50, top, 50, y - d2 / 2);
         upper.lineTo(62, y - d2 / 2);
         upper.lineTo(62, top);
@@ -396,41 +409,52 @@ std::map<int, Drawing> drawings()
         c.dimension(QPointF(8, 35), QPointF(8, 35 + h), QStringLiteral("H"), QPointF(8, 26));
     };
     m[1603] = [](Canvas &c) {
-        const qreal D = c.big ? 40 : 46, Di = c.big ? 18 : 22;
-        c.fluid(ellipse(QPointF(50, 50), D, D));
+        const qreal D = c.big ? 36 : 46, Di = c.big ? 16 : 22;
+        const QPointF m(50, c.big ? 44 : 50);
+        c.fluid(ellipse(m, D, D));
         c.p.setPen(c.wallPen());
         c.p.setBrush(QBrush(Part));
-        c.p.drawEllipse(QPointF(50, 50), Di, Di);
-        c.dimension(QPointF(50 - D, 50), QPointF(50 + D, 50), QString(), QPointF());
-        c.note(QPointF(80, 44), QStringLiteral("D"));
-        c.note(QPointF(50, 50), QStringLiteral("Di"));
+        c.p.drawEllipse(m, Di, Di);
+        if (c.big) {
+            c.p.setPen(QPen(Note, 0.6, Qt::DashLine));
+            c.p.drawLine(QPointF(m.x() - D, m.y()), QPointF(m.x() - D, m.y() + D + 10));
+            c.p.drawLine(QPointF(m.x() + D, m.y()), QPointF(m.x() + D, m.y() + D + 10));
+        }
+        c.dimension(QPointF(m.x() - D, m.y() + D + 7), QPointF(m.x() + D, m.y() + D + 7), QStringLiteral("D"),
+                    QPointF(m.x() + D + 7, m.y() + D + 1));
+        c.p.setPen(QPen(Note, 0.8));
+        if (c.big)
+            c.p.drawLine(QPointF(m.x() - Di, m.y()), QPointF(m.x() + Di, m.y()));
+        c.note(QPointF(m.x(), m.y() - 7), QStringLiteral("Di"));
     };
     m[1604] = [](Canvas &c) {
         // open channel with the liquid level below its rim
         c.p.setPen(Qt::NoPen);
         c.p.setBrush(Fluid);
-        c.p.drawRect(QRectF(14, 40, 72, 44));
+        c.p.drawRect(QRectF(14, 36, 72, 44));
         c.p.setPen(QPen(Flow, c.big ? 1.5 : 4));
         QPainterPath wave;
-        wave.moveTo(14, 40);
+        wave.moveTo(14, 36);
         for (int i = 0; i < 4; ++i)
-            wave.quadTo(14 + 18 * i + 9, i % 2 ? 44 : 36, 14 + 18 * (i + 1), 40);
+            wave.quadTo(14 + 18 * i + 9, i % 2 ? 40 : 32, 14 + 18 * (i + 1), 36);
         c.p.setBrush(Qt::NoBrush);
         c.p.drawPath(wave);
         c.p.setPen(c.wallPen());
-        c.p.drawPolyline(QPolygonF{QPointF(14, 14), QPointF(14, 84), QPointF(86, 84), QPointF(86, 14)});
-        c.dimension(QPointF(14, 92), QPointF(86, 92), QStringLiteral("B"), QPointF(50, 97));
-        c.dimension(QPointF(94, 40), QPointF(94, 84), QStringLiteral("H"), QPointF(93, 32));
+        c.p.drawPolyline(QPolygonF{QPointF(14, 10), QPointF(14, 80), QPointF(86, 80), QPointF(86, 10)});
+        c.dimension(QPointF(14, 87), QPointF(86, 87), QStringLiteral("B"), QPointF(50, 94));
+        c.dimension(QPointF(94, 36), QPointF(94, 80), QStringLiteral("H"), QPointF(93, 28));
     };
     m[1605] = [](Canvas &c) {
+        // an arched profile with a flat bottom: area A, wetted perimeter U
         QPainterPath shape;
-        shape.moveTo(20, 70);
-        shape.cubicTo(10, 40, 30, 12, 55, 18);
-        shape.cubicTo(85, 24, 92, 50, 80, 70);
-        shape.cubicTo(70, 88, 30, 92, 20, 70);
+        shape.moveTo(14, 82);
+        shape.lineTo(86, 82);
+        shape.lineTo(86, 52);
+        shape.arcTo(QRectF(14, 16, 72, 72), 0, 180);
+        shape.closeSubpath();
         c.fluid(shape);
-        c.note(QPointF(52, 52), QStringLiteral("A"));
-        c.note(QPointF(85, 90), QStringLiteral("U"));
+        c.note(QPointF(50, 58), QStringLiteral("A"));
+        c.note(QPointF(88, 16), QStringLiteral("U"));
     };
     // inlets: the vessel on the left, the pipe leading away to the right
     m[1701] = [](Canvas &c) {
@@ -497,6 +521,8 @@ std::map<int, Drawing> drawings()
         c.note(QPointF(84, 50 - d2 / 2 - 8), QStringLiteral("D2"));
         if (gradual && widening)
             c.angleArc(QPointF(x - len / 2 - 20, 50), 30, -14, 28, QStringLiteral("w"), QPointF(x + 6, 50 + 14));
+        if (gradual && !widening)
+            c.angleArc(QPointF(x + len / 2 + 20, 50), 30, 166, 28, QStringLiteral("w"), QPointF(x - 6, 50 + 14));
     };
     m[1801] = [step](Canvas &c) { step(c, true, false); };
     m[1802] = [step](Canvas &c) { step(c, true, true); };
@@ -518,7 +544,7 @@ std::map<int, Drawing> drawings()
         c.arrow(QPointF(74, 26), QPointF(74, 6));
     };
     m[2103] = [](Canvas &c) {
-        circularBend(c, c.big ? 20 : 30, false);
+        circularBend(c, c.big ? 20 : 30, false, false);
         // cast flanges at both ends
         const qreal fl = c.big ? 34 : 46;
         c.part(rect(14, 72 - fl / 2, c.big ? 18 : 22, 72 + fl / 2));
@@ -576,21 +602,21 @@ std::map<int, Drawing> drawings()
         c.arrow(QPointF(74, 50), QPointF(98, 50));
     };
     m[2302] = [](Canvas &c) {
-        // lyre: the pipe rises into a wide loop, an omega, and comes back down to its own line
+        // lyre: the pipe necks in, rises into a wide loop, an omega, and comes back to its own line
         const qreal d = c.big ? 12 : 18;
-        const QPointF centre(50, 46);
-        const qreal r = 30;
-        const QPointF l = polar(centre, r, 240), rr = polar(centre, r, 300);
-        QPainterPath path = pipe(QPointF(-5, 86), QPointF(28, 86), d)
-                                .united(pipe(QPointF(72, 86), QPointF(105, 86), d))
-                                .united(pipe(QPointF(28, 86), l, d))
-                                .united(pipe(QPointF(72, 86), rr, d))
-                                .united(ellipse(QPointF(28, 86), d / 2, d / 2))
-                                .united(ellipse(QPointF(72, 86), d / 2, d / 2))
-                                .united(arcPipe(centre, r, d, -60, 240));
-        c.fluid(path);
-        c.arrow(QPointF(2, 84), QPointF(20, 84));
-        c.arrow(QPointF(82, 84), QPointF(100, 84));
+        const QPointF centre(50, 42);
+        const qreal r = 28, y = 86;
+        const QPointF a = polar(centre, r, 225), b = polar(centre, r, -45);
+        QPainterPath line;
+        line.moveTo(-5, y);
+        line.lineTo(26, y);
+        line.cubicTo(QPointF(42, y), a + QPointF(10, 10), a);
+        line.arcTo(QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r), 225, -270);
+        line.cubicTo(b + QPointF(-10, 10), QPointF(58, y), QPointF(74, y));
+        line.lineTo(105, y);
+        c.tube(line, d);
+        c.arrow(QPointF(2, y), QPointF(18, y));
+        c.arrow(QPointF(84, y), QPointF(100, y));
     };
     m[2303] = [](Canvas &c) {
         const qreal d = c.big ? 14 : 20, r = c.big ? 10 : 12;
@@ -694,13 +720,12 @@ std::map<int, Drawing> drawings()
                                 .united(ellipse(QPointF(57, 24), d / 2, d / 2));
         c.fluid(path);
         c.arrow(QPointF(2, 84), QPointF(16, 84));
-        c.arrow(QPointF(74, 24), QPointF(96, 24));
+        c.arrow(QPointF(62, 24), QPointF(80, 24));
         if (c.big) {
             c.p.setPen(QPen(Note, 0.8, Qt::DashLine));
             c.p.drawLine(QPointF(30, 84), QPointF(92, 84));
-            c.p.drawLine(QPointF(66, 24), QPointF(92, 24));
         }
-        c.dimension(QPointF(86, 34), QPointF(86, 84), QString(), QPointF());
+        c.dimension(QPointF(88, 24), QPointF(88, 84), QString(), QPointF());
         c.note(QPointF(76, 60), QStringLiteral("H"));
     };
     m[2802] = [](Canvas &c) {
