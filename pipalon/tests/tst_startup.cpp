@@ -96,8 +96,26 @@ private slots:
         qInfo("start sequence: %lld ms", timer.elapsed());
 
         QCOMPARE(QApplication::applicationName(), QStringLiteral("Pipalon"));
+        QCOMPARE(qApp->property("helpFile").toString(), QStringLiteral("pipalon3"));
+        // No display name of its own: X11 would append one to every caption.
+        QApplication::setApplicationName(QStringLiteral("Probe"));
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Probe"));
+        QApplication::setApplicationName(QStringLiteral("Pipalon"));
+
         const QList<Expected> windows = allWindows();
         QCOMPARE(windows.size(), 27);
+        // Created in the order of the table: all are children of the main window, which keeps
+        // its children in the order of their creation.
+        QStringList created{MyWindow->objectName()};
+        for (QObject *child : MyWindow->children()) {
+            auto *w = qobject_cast<QWidget *>(child);
+            if (w && w->isWindow())
+                created << w->objectName();
+        }
+        QStringList expectedOrder;
+        for (const Expected &e : windows)
+            expectedOrder << QString::fromLatin1(e.global);
+        QCOMPARE(created, expectedOrder);
         QStringList visible;
         for (const Expected &e : windows) {
             QVERIFY2(e.window, e.global);
