@@ -382,6 +382,13 @@ private slots:
         QVERIFY(Gasdaten->isVisible());
         MyWindow->Radio_Fluessig->setChecked(true);
         QVERIFY(!Gasdaten->isVisible());
+        // Hidden, not destroyed: the inputs are there at the next showing.
+        Gasdaten->Edit_Eingangsdruck->setText(QStringLiteral("2500"));
+        MyWindow->Radio_Gas->setChecked(true);
+        MyWindow->Radio_Fluessig->setChecked(true);
+        MyWindow->Radio_Gas->setChecked(true);
+        QCOMPARE(Gasdaten->Edit_Eingangsdruck->text(), QStringLiteral("2500"));
+        MyWindow->Radio_Fluessig->setChecked(true);
         // A click on the selected button shows the window again.
         MyWindow->Radio_Gas->setChecked(true);
         Gasdaten->hide();
@@ -409,6 +416,18 @@ private slots:
         QVERIFY(MyWindow->Tabelledrucken2->isEnabled());
         QVERIFY(MyWindow->KopiereninZwischenablage1->isEnabled());
         QVERIFY(MyWindow->KopiereninEingabefelder1->isEnabled());
+
+        // Recomputed whenever a menu opens, not only when asked directly.
+        Ausgabe_Fenster->setColCount(2);
+        emit MyWindow->Datei1->aboutToShow();
+        QVERIFY(!MyWindow->Speichern1->isEnabled());
+        emit MyWindow->Tabelle1->aboutToShow();
+        QVERIFY(!MyWindow->Tabelledrucken2->isEnabled());
+        Ausgabe_Fenster->setColCount(3);
+        emit MyWindow->Datei1->aboutToShow();
+        QVERIFY(MyWindow->Speichern1->isEnabled());
+        emit MyWindow->Tabelle1->aboutToShow();
+        QVERIFY(MyWindow->Tabelledrucken2->isEnabled());
 
         edit("Va1_Edit")->setFocus();
         edit("Va1_Edit")->deselect();

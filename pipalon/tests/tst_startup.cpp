@@ -34,6 +34,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -130,6 +131,10 @@ private slots:
         QCOMPARE(MyWindow->pos(), QPoint(0, 0));
         QCOMPARE(Ausgabe_Fenster->pos(), QPoint(0, 193));
         QCOMPARE(Ausgabe_Fenster->size(), QSize(640, 277));
+        // An empty untitled table.
+        QCOMPARE(Ausgabe_Fenster->colCount(), 2);
+        QCOMPARE(Ausgabe_Fenster->Label_Summe->text(), QStringLiteral("0,00 bar"));
+        QCOMPARE(Ausgabe_Fenster->cell(0, 2), QStringLiteral("Volumenstrom in m³/h:"));
         // Each window exists once.
         for (const Expected &e : windows) {
             int count = 0;
