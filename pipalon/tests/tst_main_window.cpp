@@ -60,6 +60,8 @@ private slots:
         QCOMPARE(MyWindow->windowTitle(), QStringLiteral("Pipalon"));
         QCOMPARE(MyWindow->centralWidget()->size(), QSize(632, 154));
         QVERIFY(!(MyWindow->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(MyWindow->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(MyWindow->windowFlags() & Qt::WindowSystemMenuHint);
         struct Field
         {
             const char *label;
