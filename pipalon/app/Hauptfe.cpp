@@ -50,8 +50,7 @@ namespace {
 const QColor kHeadingBlue(0, 0, 160);
 const QColor kNameRed(176, 0, 0);
 
-// The design picture of the first element (a straight circular pipe), shown until another
-// element is chosen.
+// A drawn straight circular pipe: the start picture when its picture file cannot be found.
 QPixmap straightPipePicture()
 {
     QPixmap pixmap(105, 105);
@@ -280,7 +279,12 @@ void TMyWindow::buildElementPanel()
     Image1->setFixedSize(105, 105);
     Image1->setFrameShape(QFrame::Box);
     Image1->setAlignment(Qt::AlignCenter);
-    Image1->setPixmap(straightPipePicture());
+    // The design element (1, 1) shown the way every chosen element is shown: its picture file.
+    QPixmap picture;
+    const QString picturePath = FindPictureFile(ElementPictureFile(1, 1));
+    if (!picturePath.isEmpty())
+        picture.load(picturePath);
+    Image1->setPixmap(picture.isNull() ? straightPipePicture() : picture);
 
     Va1_Static = makeLabel(panel, "Va1_Static", tr("Rohrdurchmesser D in mm:"));
     Va1_Edit = makeEdit(panel, "Va1_Edit", QStringLiteral("100"), 6);

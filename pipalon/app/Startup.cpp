@@ -36,8 +36,9 @@ void createPipalonWindows()
                                {QStringLiteral("Arial"),
                                 QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans Condensed")});
     QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    // The title as the application name only: a display name would be appended to every window
+    // caption on X11 ("UNBENANNT.PIP — Pipalon").
     QApplication::setApplicationName(QStringLiteral("Pipalon"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Pipalon"));
     qApp->setProperty("helpFile", QString::fromLatin1(HelpFileName));
 
     // The main window comes first: the results window copies captions from it. All others are

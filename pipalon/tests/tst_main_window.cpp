@@ -3,6 +3,7 @@
 #include "ScriptedServices.h"
 #include "TestHelpers.h"
 
+#include "app/Elemente.h"
 #include "app/FormKit.h"
 #include "app/Gasdaten.h"
 #include "app/Hauptfe.h"
@@ -14,6 +15,9 @@
 #include "results/Ausgabe.h"
 
 #include <QAction>
+#include <QDir>
+#include <QMenuBar>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -56,6 +60,8 @@ private slots:
         QCOMPARE(MyWindow->windowTitle(), QStringLiteral("Pipalon"));
         QCOMPARE(MyWindow->centralWidget()->size(), QSize(632, 154));
         QVERIFY(!(MyWindow->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(MyWindow->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(MyWindow->windowFlags() & Qt::WindowSystemMenuHint);
         struct Field
         {
             const char *label;
@@ -80,6 +86,43 @@ private slots:
             QCOMPARE(edit(f.edit)->text(), QString::fromUtf8(f.text));
             QCOMPARE(edit(f.edit)->maxLength(), f.limit);
         }
+        QCOMPARE(MyWindow->Element_Fenster->width(), 381);
+        QCOMPARE(MyWindow->Medium_Fenster->width(), 246);
+        QVERIFY(MyWindow->Element_Fenster->x() < MyWindow->Medium_Fenster->x());
+        struct Heading
+        {
+            const char *name;
+            const char *caption;
+            QColor colour;
+        };
+        const Heading headings[] = {
+            {"Ueberschrift_Medium", "Fördermedium", Qt::blue},
+            {"Ueberschrift_Element", "Rohrleitungselement", Qt::blue},
+            {"Statisch_Element_Name", "Gerade Rohre - kreisförmig", Qt::red},
+        };
+        for (const Heading &h : headings) {
+            QLabel *label = control<QLabel>(MyWindow, h.name);
+            QCOMPARE(label->text(), QString::fromUtf8(h.caption));
+            QVERIFY2(label->font().underline(), h.name);
+            // The hue is what is given, not the exact shade.
+            QCOMPARE(label->palette().color(QPalette::WindowText).hue(), h.colour.hue());
+        }
+        QCOMPARE(control<QLabel>(MyWindow, "Label3")->text(), QStringLiteral("Aggreg.zustand:"));
+        QCOMPARE(MyWindow->Radio_Fluessig->text(), QStringLiteral("flüssig"));
+        QCOMPARE(MyWindow->Radio_Gas->text(), QStringLiteral("gasförmig"));
+        QVERIFY(!MyWindow->Radio_Gas->isChecked());
+        const std::pair<const char *, const char *> hints[] = {
+            {"Btn_Stoffdaten_Wasser", "Stoffdaten Wasser"},
+            {"Btn_Stoffdaten_Fluessigkeiten", "Stoffdaten sonstige Flüssigkeiten"},
+            {"Btn_Stoffdaten_Luft", "Stoffdaten Luft"},
+            {"Btn_Stoffdaten_Sattdampf", "Stoffdaten Sattdampf"},
+            {"Btn_Stoffdaten_Gase", "Stoffdaten sonstige Gase"},
+            {"SpeedButton6", "Benutzerdefinierte Datenbank"},
+            {"SpeedButton1", "Rohrleitungselement wählen"},
+            {"Berechnungsschalter", "Druckverlust berechnen"},
+        };
+        for (const auto &[name, hint] : hints)
+            QCOMPARE(control<QToolButton>(MyWindow, name)->toolTip(), QString::fromUtf8(hint));
         QVERIFY(MyWindow->Va2_Edit->isVisible());
         QVERIFY(!MyWindow->Va3_Edit->isVisible());
         QVERIFY(!MyWindow->Va4_Edit->isVisible());
@@ -87,45 +130,124 @@ private slots:
         QVERIFY(MyWindow->Radio_Fluessig->isChecked());
         QCOMPARE(MyWindow->Statisch_Element_Name->text(), QStringLiteral("Gerade Rohre - kreisförmig"));
         QCOMPARE(MyWindow->Image1->size(), QSize(105, 105));
-        QCOMPARE(control<QToolButton>(MyWindow, "SpeedButton1")->toolTip(),
-                 QStringLiteral("Rohrleitungselement wählen"));
         QCOMPARE(control<QToolButton>(MyWindow, "SpeedButton6")->text(), QStringLiteral("B"));
         QCOMPARE(Gasdaten->Edit_Eingangsdruck->text(), QStringLiteral("10000"));
         QCOMPARE(Gasdaten->Edit_Eingangstemperatur->text(), QStringLiteral("300"));
         QCOMPARE(Gasdaten->Edit_Ausgangstemperatur->text(), QStringLiteral("250"));
+        QCOMPARE(Gasdaten->Label1->text(), QStringLiteral("Eintrittsdruck in mbar:"));
+        QCOMPARE(Gasdaten->Label2->text(), QStringLiteral("Eintrittstemperatur in °C:"));
+        QCOMPARE(Gasdaten->Label3->text(), QStringLiteral("Austrittstemperatur in °C:"));
         QCOMPARE(ZusatzVolumenstromfenster->Label1->text(), QStringLiteral("Volumenstrom des abzw.Rohres:"));
         QCOMPARE(ZusatzVolumenstromfenster->Edit_abzwVolumenstrom->text(), QString());
+        QCOMPARE(ZusatzVolumenstromfenster->Label2->text(), QStringLiteral("m³/h"));
+        // The extra windows: modeless, always on top, no border icons.
+        for (QDialog *window : std::initializer_list<QDialog *>{Gasdaten, ZusatzVolumenstromfenster}) {
+            const Qt::WindowFlags flags = window->windowFlags();
+            QVERIFY(!window->isModal());
+            QVERIFY(flags & Qt::WindowStaysOnTopHint);
+            QVERIFY(flags & Qt::CustomizeWindowHint);
+            QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint
+                               | Qt::WindowSystemMenuHint)));
+        }
+    }
+
+    // The start picture is the element's picture file, as for every element chosen later.
+    void startPictureIsTheElementsPictureFile()
+    {
+        const QString path = FindPictureFile(QStringLiteral("1601.bmp"));
+        QVERIFY(!path.isEmpty());
+        QCOMPARE(MyWindow->Image1->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+                 QImage(path).convertToFormat(QImage::Format_RGB32));
+    }
+
+    void startPictureWithoutItsFileIsDrawn()
+    {
+        destroyPipalonWindows();
+        QTemporaryDir empty;
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(empty.path()));
+        const bool besideTheProgram = !FindPictureFile(QStringLiteral("1601.bmp")).isEmpty();
+        createPipalonWindows();
+        QDir::setCurrent(before);
+        if (besideTheProgram)
+            QSKIP("the picture lies beside the test program");
+        QVERIFY(!MyWindow->Image1->pixmap().isNull());
+        QCOMPARE(MyWindow->Image1->pixmap().size(), QSize(105, 105));
+        QVERIFY(services->messages.isEmpty());
     }
 
     void menuCaptionsAndShortcuts()
     {
         struct Item
         {
+            const char *menu;
             const char *name;
             const char *caption;
             QKeySequence shortcut;
         };
         const Item items[] = {
-            {"Neu1", "&Neues Projekt", {}},
-            {"ffnen1", "Projekt ö&ffnen...", {}},
-            {"Kopieren1", "&Kopieren", QKeySequence(Qt::CTRL | Qt::Key_Insert)},
-            {"Einfgen1", "&Einfügen", QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
-            {"Lschen1", "&Löschen", QKeySequence(Qt::CTRL | Qt::Key_Delete)},
-            {"Pipalon1", "&Druckverlust berechnen", QKeySequence(Qt::Key_F3)},
-            {"PipalonfVolulmenstrom1", "Druckverlust = f (Volulmenstrom)...", {}},
-            {"Einheitenndern1", "&Daten umrechnen...", {}},
-            {"Index1", "&Index", QKeySequence(Qt::Key_F1)},
-            {"berPipalon1", "&Über Pipalon", {}},
+            {"Datei1", "Neu1", "&Neues Projekt", {}},
+            {"Datei1", "ffnen1", "Projekt ö&ffnen...", {}},
+            {"Datei1", "Speichern1", "Projekt &speichern", {}},
+            {"Datei1", "Speichernunter1", "Projekt speichern &unter...", {}},
+            {"Datei1", "Beenden1", "&Beenden", {}},
+            {"Bearbeiten1", "Kopieren1", "&Kopieren", QKeySequence(Qt::CTRL | Qt::Key_Insert)},
+            {"Bearbeiten1", "Einfgen1", "&Einfügen", QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
+            {"Bearbeiten1", "Lschen1", "&Löschen", QKeySequence(Qt::CTRL | Qt::Key_Delete)},
+            {"Tabelle1", "Tabelledrucken2", "Tabelle &drucken", {}},
+            {"Tabelle1", "Schriftartndern1", "&Schriftart ändern...", {}},
+            {"Tabelle1", "Ansichtgrer1", "Ansicht &größer", {}},
+            {"Tabelle1", "Ansichtkleiner1", "Ansicht &kleiner", {}},
+            {"Tabelle1", "Spaltenbreitendern1", "Spalten&breite ändern...", {}},
+            {"Tabelle1", "GewhlteSpalteentfernen1", "Gewählte Spalte &entfernen", {}},
+            {"Tabelle1", "KopiereninZwischenablage1", "Kopieren in &Zwischenablage", {}},
+            {"Tabelle1", "KopiereninEingabefelder1", "Kopieren in &Eingabefelder", {}},
+            {"Frdermedien1", "StoffdatenWasser1", "Stoffdaten &Wasser...", {}},
+            {"Frdermedien1", "StoffdatensonstigeMedien1", "Stoffdaten sonstige &Flüssigkeiten...", {}},
+            {"Frdermedien1", "StoffdatenLuft1", "Stoffdaten &Luft...", {}},
+            {"Frdermedien1", "StoffdatenSattdampf1", "Stoffdaten &Sattdampf...", {}},
+            {"Frdermedien1", "StoffdatensonstigeGase1", "Stoffdaten sonstige &Gase...", {}},
+            {"Frdermedien1", "BenutzerdefinierteDatenbank1", "Benutzerdefinierte &Datenbank...", {}},
+            {"Frdermedien1", "Stoffdatenbankbearbeiten1", "Benutzerdefinierte Datenbank &bearbeiten...", {}},
+            {"Berechnen1", "Pipalon1", "&Druckverlust berechnen", QKeySequence(Qt::Key_F3)},
+            {"Berechnen1", "Rohrleitungselementwhlen1", "Rohrleitungs&element wählen...", {}},
+            {"Berechnen1", "Nennweite1", "Wirtscha. Rohrnennweite &Flüssigkeit...", {}},
+            {"Berechnen1", "NennweiteGase1", "Wirtscha. Rohrnennweite &Gas...", {}},
+            {"Berechnen1", "Frderhhe1", "F&örderhöhe...", {}},
+            {"Berechnen1", "GeschwindigkeitinVolumenstrom1", "Ge&schwindigkeit in Volumenstrom...", {}},
+            {"Berechnen1", "VolumenstrominGeschwindigkeit1", "V&olumenstrom in Geschwindigkeit...", {}},
+            {"Berechnen1", "PipalonfVolulmenstrom1", "Druckverlust = f (Volulmenstrom)...", {}},
+            {"Einstellungen1", "Einheitenndern1", "&Daten umrechnen...", {}},
+            {"Hilfe1", "Index1", "&Index", QKeySequence(Qt::Key_F1)},
+            {"Hilfe1", "berPipalon1", "&Über Pipalon", {}},
         };
+        QStringList order;
         for (const Item &item : items) {
             QAction *action = control<QAction>(MyWindow, item.name);
             QCOMPARE(action->text(), QString::fromUtf8(item.caption));
             QCOMPARE(action->shortcut(), item.shortcut);
+            QVERIFY2(control<QMenu>(MyWindow, item.menu)->actions().contains(action), item.name);
         }
         for (QAction *action : MyWindow->findChildren<QAction *>())
             QVERIFY2(action->shortcut() != QKeySequence(Qt::SHIFT | Qt::Key_Insert), qPrintable(action->objectName()));
-        QCOMPARE(control<QMenu>(MyWindow, "Frdermedien1")->title(), QStringLiteral("&Fördermedium"));
-        QCOMPARE(control<QMenu>(MyWindow, "Einstellungen1")->title(), QStringLiteral("&Extras"));
+
+        // The menu bar, left to right, and the items of each menu in their order.
+        QStringList menus;
+        for (QAction *top : MyWindow->menuBar()->actions()) {
+            menus << top->text();
+            for (QAction *action : top->menu()->actions()) {
+                if (!action->isSeparator())
+                    order << action->objectName();
+            }
+        }
+        QCOMPARE(menus, (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Bearbeiten"),
+                                     QStringLiteral("&Tabelle"), QStringLiteral("&Fördermedium"),
+                                     QStringLiteral("Be&rechnen"), QStringLiteral("&Extras"),
+                                     QStringLiteral("&Hilfe")}));
+        QStringList expected;
+        for (const Item &item : items)
+            expected << QString::fromLatin1(item.name);
+        QCOMPARE(order, expected);
     }
 
     void letterInFieldStopsBeforeMedium()
@@ -262,6 +384,13 @@ private slots:
         QVERIFY(Gasdaten->isVisible());
         MyWindow->Radio_Fluessig->setChecked(true);
         QVERIFY(!Gasdaten->isVisible());
+        // Hidden, not destroyed: the inputs are there at the next showing.
+        Gasdaten->Edit_Eingangsdruck->setText(QStringLiteral("2500"));
+        MyWindow->Radio_Gas->setChecked(true);
+        MyWindow->Radio_Fluessig->setChecked(true);
+        MyWindow->Radio_Gas->setChecked(true);
+        QCOMPARE(Gasdaten->Edit_Eingangsdruck->text(), QStringLiteral("2500"));
+        MyWindow->Radio_Fluessig->setChecked(true);
         // A click on the selected button shows the window again.
         MyWindow->Radio_Gas->setChecked(true);
         Gasdaten->hide();
@@ -289,6 +418,18 @@ private slots:
         QVERIFY(MyWindow->Tabelledrucken2->isEnabled());
         QVERIFY(MyWindow->KopiereninZwischenablage1->isEnabled());
         QVERIFY(MyWindow->KopiereninEingabefelder1->isEnabled());
+
+        // Recomputed whenever a menu opens, not only when asked directly.
+        Ausgabe_Fenster->setColCount(2);
+        emit MyWindow->Datei1->aboutToShow();
+        QVERIFY(!MyWindow->Speichern1->isEnabled());
+        emit MyWindow->Tabelle1->aboutToShow();
+        QVERIFY(!MyWindow->Tabelledrucken2->isEnabled());
+        Ausgabe_Fenster->setColCount(3);
+        emit MyWindow->Datei1->aboutToShow();
+        QVERIFY(MyWindow->Speichern1->isEnabled());
+        emit MyWindow->Tabelle1->aboutToShow();
+        QVERIFY(MyWindow->Tabelledrucken2->isEnabled());
 
         edit("Va1_Edit")->setFocus();
         edit("Va1_Edit")->deselect();

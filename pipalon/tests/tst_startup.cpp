@@ -34,6 +34,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
@@ -96,8 +97,26 @@ private slots:
         qInfo("start sequence: %lld ms", timer.elapsed());
 
         QCOMPARE(QApplication::applicationName(), QStringLiteral("Pipalon"));
+        QCOMPARE(qApp->property("helpFile").toString(), QStringLiteral("pipalon3"));
+        // No display name of its own: X11 would append one to every caption.
+        QApplication::setApplicationName(QStringLiteral("Probe"));
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Probe"));
+        QApplication::setApplicationName(QStringLiteral("Pipalon"));
+
         const QList<Expected> windows = allWindows();
         QCOMPARE(windows.size(), 27);
+        // Created in the order of the table: all are children of the main window, which keeps
+        // its children in the order of their creation.
+        QStringList created{MyWindow->objectName()};
+        for (QObject *child : MyWindow->children()) {
+            auto *w = qobject_cast<QWidget *>(child);
+            if (w && w->isWindow())
+                created << w->objectName();
+        }
+        QStringList expectedOrder;
+        for (const Expected &e : windows)
+            expectedOrder << QString::fromLatin1(e.global);
+        QCOMPARE(created, expectedOrder);
         QStringList visible;
         for (const Expected &e : windows) {
             QVERIFY2(e.window, e.global);
@@ -112,6 +131,10 @@ private slots:
         QCOMPARE(MyWindow->pos(), QPoint(0, 0));
         QCOMPARE(Ausgabe_Fenster->pos(), QPoint(0, 193));
         QCOMPARE(Ausgabe_Fenster->size(), QSize(640, 277));
+        // An empty untitled table.
+        QCOMPARE(Ausgabe_Fenster->colCount(), 2);
+        QCOMPARE(Ausgabe_Fenster->Label_Summe->text(), QStringLiteral("0,00 bar"));
+        QCOMPARE(Ausgabe_Fenster->cell(0, 2), QStringLiteral("Volumenstrom in m³/h:"));
         // Each window exists once.
         for (const Expected &e : windows) {
             int count = 0;
