@@ -61,6 +61,19 @@ private:
     CheckFindings m_findings;
 };
 
+// Ratios are computed from typed decimals, which binary floating point holds only approximately:
+// R = 3 over D = 0,3 comes out as 10.000000000000002. A ratio on an inclusive limit must pass, so
+// the comparisons allow for an error in the last digits.
+bool above(double ratio, double limit)
+{
+    return ratio > limit * (1 + 1e-12);
+}
+
+bool below(double ratio, double limit)
+{
+    return ratio < limit * (1 - 1e-12);
+}
+
 QString maxAngle(int degrees)
 {
     return QStringLiteral("Der Winkel w darf maximal %1 Grad betragen!").arg(degrees);
@@ -96,7 +109,7 @@ CheckFindings CheckElementInputs(int group, int type, const ElementValues &va,
         c.refuseIf(c.v(1) <= c.v(2),
                    QStringLiteral("Der Rohrdurchmesser D muß größer sein als der Rohrinnendurchmesser Di!"), 1);
         if (c.v(2) > 0 && c.v(1) > 0)
-            c.refuseIf(c.v(1) / c.v(2) > 100,
+            c.refuseIf(above(c.v(1) / c.v(2), 100),
                        QStringLiteral("Rohrdurchmesser/Rohrinnendurchmesser darf höchstens 100 betragen!"), 1);
         break;
     case 201:
@@ -127,7 +140,7 @@ CheckFindings CheckElementInputs(int group, int type, const ElementValues &va,
         c.refuseIf(c.v(3) > 180, maxAngle(180), 3);
         if (c.v(1) > 0 && c.v(2) > 0) {
             const double ratio = c.v(2) / c.v(1);
-            c.refuseIf(ratio > 10 || ratio < 1,
+            c.refuseIf(above(ratio, 10) || below(ratio, 1),
                        QStringLiteral("Das Verhältnis von Radius R zum Rohrdurchmsser D muß im folgenden "
                                       "Bereich liegen:\nMaximalwert: 10\nMinimalwert:  1"),
                        1);
@@ -152,12 +165,12 @@ CheckFindings CheckElementInputs(int group, int type, const ElementValues &va,
             const double x = c.v(3) * (c.v(1) + c.v(2)) / (2 * c.v(1) * c.v(2));
             const QString noCalculation = QStringLiteral(
                 "Mit den angegebenen Daten kann keine Berechnung durchgeführt werden!\n");
-            c.refuseIf(x < 1,
+            c.refuseIf(below(x, 1),
                        noCalculation
                            + QStringLiteral("Bitte vergrößern Sie den Radius R oder verkleinern Sie die "
                                             "Rohrbreite B oder die Rohrhöhe H."),
                        1);
-            c.refuseIf(x > 10,
+            c.refuseIf(above(x, 10),
                        noCalculation
                            + QStringLiteral("Bitte verkleinern Sie den Radius R oder vergrößern Sie die "
                                             "Rohrbreite B oder die Rohrhöhe H."),
@@ -188,7 +201,7 @@ CheckFindings CheckElementInputs(int group, int type, const ElementValues &va,
         c.positive({1, 2});
         if (c.v(1) > 0 && c.v(2) > 0) {
             const double ratio = c.v(2) / c.v(1);
-            c.refuseIf(ratio < 0.5 || ratio > 2.0,
+            c.refuseIf(below(ratio, 0.5) || above(ratio, 2.0),
                        QStringLiteral("Das Verhältnis von Radius R zum Rohrdurchmesser D muß im folgenden "
                                       "Bereich liegen:\nMaximalwert: 2,0\nMinimalwert: 0,5"),
                        2);
@@ -203,7 +216,7 @@ CheckFindings CheckElementInputs(int group, int type, const ElementValues &va,
     case 603: // the length itself is not checked
         c.positive(1);
         if (c.v(1) > 0)
-            c.refuseIf(c.v(2) / c.v(1) > 10,
+            c.refuseIf(above(c.v(2) / c.v(1), 10),
                        QStringLiteral("Das Verhältnis von Rohrlänge L zum Rohrdurchmesser D darf den Wert "
                                       "von 10 nicht übersteigen!"),
                        1);
@@ -217,7 +230,7 @@ CheckFindings CheckElementInputs(int group, int type, const ElementValues &va,
         c.positive({1, 2});
         if (c.v(1) > 0 && c.v(2) > 0) {
             const double ratio = c.v(2) / c.v(1);
-            c.refuseIf(ratio < 0.125 || ratio > 1.0,
+            c.refuseIf(below(ratio, 0.125) || above(ratio, 1.0),
                        QStringLiteral("Das Verhältnis von Höhe H zum Rohrdurchmesser D muß im folgenden "
                                       "Bereich liegen:\nMaximalwert: 1,0\nMinimalwert: 0,125"),
                        1);
@@ -243,11 +256,11 @@ CheckFindings CheckElementInputs(int group, int type, const ElementValues &va,
         if (c.v(1) > 0 && c.v(2) > 0) {
             const double m = (c.v(2) / c.v(1)) * (c.v(2) / c.v(1));
             if (pair == 901)
-                c.refuseIf(m < 0.05 || m > 0.6, openingRatio("0,6", "0,05"), 1);
+                c.refuseIf(below(m, 0.05) || above(m, 0.6), openingRatio("0,6", "0,05"), 1);
             else if (pair == 902)
-                c.refuseIf(m < 0.1 || m > 0.7, openingRatio("0,7", "0,1"), 1);
+                c.refuseIf(below(m, 0.1) || above(m, 0.7), openingRatio("0,7", "0,1"), 1);
             else
-                c.refuseIf(m < 0.1 || m > 0.6, openingRatio("0,6", "0,1"), 1);
+                c.refuseIf(below(m, 0.1) || above(m, 0.6), openingRatio("0,6", "0,1"), 1);
         }
         break;
     }

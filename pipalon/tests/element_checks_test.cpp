@@ -102,6 +102,8 @@ std::vector<CheckCase> cases()
         {"ring D below Di", 1, 3, {40, 50, 1, 0}, {wrong(DGreaterDi, 1)}},
         {"ring ratio 100", 1, 3, {100, 1, 1, 0}, {}},
         {"ring ratio above 100", 1, 3, {100.1, 1, 1, 0}, {wrong(RingRatio, 1)}},
+        // 230 / 2,3 and 4,7 / 0,47 land one unit in the last place beyond their limits.
+        {"ring ratio 100 from decimals", 1, 3, {230, 2.3, 1, 0}, {}},
         {"ring Di zero: no ratio", 1, 3, {100, 0, 1, 0}, {zero(1, 3, 2)}},
         {"ring D zero", 1, 3, {0, 50, 1, 0}, {zero(1, 3, 1), wrong(DGreaterDi, 1)}},
         {"ring all checks in order", 1, 3, {0, 0, 0, 0},
@@ -133,6 +135,7 @@ std::vector<CheckCase> cases()
         {"circular bend R/D 1", 4, 1, {50, 50, 90, 0}, {}},
         {"circular bend R/D 0,98", 4, 1, {50, 49, 90, 0}, {wrong(BendRatio, 1)}},
         {"circular bend R/D 10", 4, 1, {50, 500, 90, 0}, {}},
+        {"circular bend R/D 10 from decimals", 4, 1, {0.47, 4.7, 90, 0}, {}},
         {"circular bend R/D above 10", 4, 1, {50, 500.5, 90, 0}, {wrong(BendRatio, 1)}},
         {"circular bend w 180", 4, 1, {50, 100, 180, 0}, {}},
         {"circular bend w 180,1", 4, 1, {50, 100, 180.1, 0}, {wrong(Max180, 3)}},
