@@ -409,15 +409,12 @@ void TAusgabe_Fenster::appendEmptyColumn()
     fitColumn(col - 1);
     setColCount(col + 1);
     setCell(col, 0, QString::number(col));
-    // Scrolled to the end at once, before the next paint lays the table out. The caption column
-    // lies over the scrolled cells, so the scroll stops at the start of a column: no column is
-    // shown with its first characters hidden under the captions.
+    // Scrolled to the end at once, before the next paint lays the table out, so that the new empty
+    // column is seen whole beside the last result. Stopping at a column start instead could hide
+    // most of the new column behind the right edge.
     StringGrid1->doItemsLayout();
     QScrollBar *across = StringGrid1->horizontalScrollBar();
-    int position = 0;
-    for (int c = 1; c < colCount() && position + StringGrid1->columnWidth(c) <= across->maximum(); ++c)
-        position += StringGrid1->columnWidth(c);
-    across->setValue(position);
+    across->setValue(across->maximum());
 }
 
 void TAusgabe_Fenster::setDefaultRowHeight(int height)
