@@ -83,6 +83,45 @@ void chooseOption(OptionGroup *group, const QString &text)
     group->setItemIndex(text == group->itemText(0) ? 0 : 1);
 }
 
+// The caption column and the number row lie over the cells that scroll under them, so the table
+// scrolls by whole columns and rows like a grid: each scroll range ends at the start of a column
+// (row), leaving blank room after the last one, and no position shows a column or row partly
+// hidden under the captions.
+template <class View>
+class GridScrolling : public View
+{
+public:
+    using View::View;
+
+protected:
+    void updateGeometries() override
+    {
+        QScrollBar *across = this->horizontalScrollBar();
+        QScrollBar *down = this->verticalScrollBar();
+        // The view's own layout clamps the positions to its shorter ranges; they are restored below.
+        const int acrossPosition = across->value();
+        const int downPosition = down->value();
+        View::updateGeometries();
+        const QAbstractItemModel *model = this->model();
+        if (!model)
+            return;
+        snap(across, acrossPosition, model->columnCount(), [this](int col) { return this->columnWidth(col); });
+        snap(down, downPosition, model->rowCount(), [this](int row) { return this->rowHeight(row); });
+    }
+
+private:
+    template <class Size>
+    static void snap(QScrollBar *bar, int position, int count, Size size)
+    {
+        int start = 0;
+        for (int index = 1; index < count && start < bar->maximum(); ++index)
+            start += size(index);
+        if (start > bar->maximum())
+            bar->setRange(0, start);
+        bar->setValue(qMin(position, bar->maximum()));
+    }
+};
+
 // Keeps the caption column and the number row of the table in place while the cells scroll: three
 // read-only views of the same model lie over the table's edges (left column, top row, corner).
 class FixedCells : public QObject
@@ -127,7 +166,7 @@ protected:
 private:
     QTableView *makeView(const QString &name)
     {
-        auto *view = new QTableView(m_grid);
+        auto *view = new GridScrolling<QTableView>(m_grid);
         view->setObjectName(name);
         view->setModel(m_grid->model());
         view->setFocusPolicy(Qt::NoFocus);
@@ -203,7 +242,7 @@ TAusgabe_Fenster::TAusgabe_Fenster(QWidget *parent)
     setWindowIcon(glyphIcon(Glyph::Program));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
 
-    StringGrid1 = new QTableWidget(RowCount, 2, this);
+    StringGrid1 = new GridScrolling<QTableWidget>(RowCount, 2, this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     StringGrid1->verticalHeader()->hide();
@@ -410,8 +449,7 @@ void TAusgabe_Fenster::appendEmptyColumn()
     setColCount(col + 1);
     setCell(col, 0, QString::number(col));
     // Scrolled to the end at once, before the next paint lays the table out, so that the new empty
-    // column is seen whole beside the last result. Stopping at a column start instead could hide
-    // most of the new column behind the right edge.
+    // column is seen whole beside the last result.
     StringGrid1->doItemsLayout();
     QScrollBar *across = StringGrid1->horizontalScrollBar();
     across->setValue(across->maximum());

@@ -149,10 +149,14 @@ private slots:
         QTableWidget *grid = Ausgabe_Fenster->StringGrid1;
         QScrollBar *across = grid->horizontalScrollBar();
         QVERIFY(across->maximum() > 0);
-        // Scrolled to the end: the new empty column and the last result are seen whole, right of
-        // the captions.
+        // Scrolled to the end, which is the start of a column: the new empty column and the last
+        // result are seen whole, right of the captions, and no column hides under the captions.
         QCOMPARE(across->value(), across->maximum());
         const int captions = grid->columnWidth(0);
+        int start = 0;
+        for (int col = 1; start < across->value(); ++col)
+            start += grid->columnWidth(col);
+        QCOMPARE(start, across->value());
         const QRect last = grid->visualRect(grid->model()->index(5, 8));
         const QRect empty = grid->visualRect(grid->model()->index(5, 9));
         QVERIFY(last.left() >= captions);
