@@ -566,8 +566,10 @@ void TMyWindow::WriteResultColumn()
         }
         rows[17] = calc.LaminarFlow ? QStringLiteral("laminar") : QStringLiteral("turbulent");
         if (g == 1) {
+            // The roughness used, as typed: a text left in the dialog through its close box
+            // was not taken.
             if (!calc.LaminarFlow && RauDialog)
-                rows[18] = RauDialog->Edit1->text();
+                rows[18] = RauDialog->takenRoughnessText();
             rows[19] = calc.LambdaText;
         }
         rows[20] = calc.ZetaText;

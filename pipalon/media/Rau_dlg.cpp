@@ -103,8 +103,15 @@ void TRauDialog::OKBtnClick()
         return;
     }
     Calc().Rauhigkeit = roughness;
+    m_takenText = Edit1->text();
     Calc().CalculationAborted = false;
     accept();
+}
+
+QString TRauDialog::takenRoughnessText() const
+{
+    // Before any OK the calculation uses the roughness it started with.
+    return m_takenText.isNull() ? FormatDecimal(Calc().Rauhigkeit, 4) : m_takenText;
 }
 
 void TRauDialog::CancelBtnClick()

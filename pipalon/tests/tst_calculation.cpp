@@ -230,6 +230,28 @@ private slots:
         QVERIFY(Calc().ProjectSaved);
     }
 
+    // Left through the close box, the dialog keeps the roughness last taken, and so does the
+    // column: not the text typed and never taken.
+    void roughnessClosedByTheCloseBoxShowsTheOneUsed()
+    {
+        setMedium(kWater);
+        setElement(1, 1, {QStringLiteral("50"), QStringLiteral("100")});
+        services->modalScript.push_back(roughness(QStringLiteral("0,1")));
+        calculate();
+        services->modalScript.push_back([](QDialog &dialog) {
+            control<QLineEdit>(&dialog, "Edit1")->setText(QStringLiteral("0,5"));
+            dialog.close();
+            return dialog.result();
+        });
+        calculate();
+        QCOMPARE(services->messageTexts(), QStringList());
+        QCOMPARE(Ausgabe_Fenster->colCount(), 4);
+        QCOMPARE(Calc().Rauhigkeit, 0.1);
+        QCOMPARE(column(2, 13, 24), column(1, 13, 24));
+        QCOMPARE(Ausgabe_Fenster->cell(2, 18), QStringLiteral("0,1"));
+        QCOMPARE(RauDialog->Edit1->text(), QStringLiteral("0,5"));
+    }
+
     void refusedRoughnessKeepsTheDialogOpen()
     {
         setMedium(kWater);
