@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QToolButton>
@@ -174,6 +175,32 @@ private slots:
         w->StringGrid1->verticalHeader()->setDefaultSectionSize(33);
         w->SpeedButton4Click();
         QCOMPARE(w->StringGrid1->rowHeight(0), 28); // 27,5
+    }
+
+    void scrollingMovesByWholeColumns()
+    {
+        TAusgabe_Fenster *w = Ausgabe_Fenster;
+        fillColumns(QList<QStringList>(8, lossColumn("A/1", "1")));
+        QTableWidget *grid = w->StringGrid1;
+        QScrollBar *across = grid->horizontalScrollBar();
+        QCOMPARE(across->value(), across->maximum()); // a new column scrolls to the end
+
+        // A small move goes on to the next column start in its direction.
+        across->setValue(0);
+        across->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(across->value(), grid->columnWidth(1));
+        across->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(across->value(), grid->columnWidth(1) + grid->columnWidth(2));
+        across->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        QCOMPARE(across->value(), grid->columnWidth(1));
+
+        // Zooming keeps the column that was first beside the captions there.
+        w->SpeedButton3Click();
+        QCOMPARE(grid->columnWidth(1), 180);
+        QCOMPARE(across->value(), 180);
+        QCOMPARE(grid->visualRect(grid->model()->index(5, 2)).left(), grid->columnWidth(0));
+        MyWindow->Ansichtkleiner1->trigger();
+        QCOMPARE(across->value(), 150);
     }
 
     void copyBackARectangularBend()
