@@ -144,7 +144,38 @@ protected:
         snap(down, downPosition, model->rowCount(), [this](int row) { return this->rowHeight(row); });
     }
 
+public:
+    // The cell is brought beside the captions, not under them, by whole columns and rows.
+    void scrollTo(const QModelIndex &index, QAbstractItemView::ScrollHint = QAbstractItemView::EnsureVisible) override
+    {
+        if (!index.isValid())
+            return;
+        if (index.column() >= 1) {
+            bring(this->horizontalScrollBar(), index.column(), this->viewport()->width() - this->columnWidth(0),
+                  [this](int col) { return columnStart(this, col); }, this->columnWidth(index.column()));
+        }
+        if (index.row() >= 1) {
+            bring(this->verticalScrollBar(), index.row(), this->viewport()->height() - this->rowHeight(0),
+                  [this](int row) { return rowStart(this, row); }, this->rowHeight(index.row()));
+        }
+    }
+
 private:
+    template <class Start>
+    static void bring(QScrollBar *bar, int index, int room, Start startOf, int size)
+    {
+        const int start = startOf(index);
+        const int end = start + size;
+        if (start < bar->value()) {
+            bar->setValue(start);
+        } else if (end > bar->value() + room) {
+            int first = 1;
+            while (first < index && end > startOf(first) + room)
+                ++first;
+            bar->setValue(startOf(first));
+        }
+    }
+
     template <class Size>
     static void snap(QScrollBar *bar, int position, int count, Size size)
     {

@@ -201,6 +201,24 @@ private slots:
         QCOMPARE(grid->visualRect(grid->model()->index(5, 2)).left(), grid->columnWidth(0));
         MyWindow->Ansichtkleiner1->trigger();
         QCOMPARE(across->value(), 150);
+
+        // Moving the current cell brings its column beside the captions, never under them.
+        w->show();
+        grid->setFocus();
+        grid->setCurrentCell(5, 2);
+        QTest::keyClick(grid, Qt::Key_Left);
+        QCOMPARE(grid->currentColumn(), 1);
+        QCOMPARE(across->value(), 0);
+        QCOMPARE(grid->visualRect(grid->currentIndex()).left(), grid->columnWidth(0));
+        for (int i = 0; i < 8; ++i)
+            QTest::keyClick(grid, Qt::Key_Right);
+        QCOMPARE(grid->currentColumn(), 9);
+        QCOMPARE(across->value(), across->maximum());
+        QVERIFY(grid->visualRect(grid->currentIndex()).right() < grid->viewport()->width());
+        for (int i = 0; i < 7; ++i)
+            QTest::keyClick(grid, Qt::Key_Left);
+        QCOMPARE(grid->currentColumn(), 2);
+        QCOMPARE(grid->visualRect(grid->currentIndex()).left(), grid->columnWidth(0));
     }
 
     void copyBackARectangularBend()
