@@ -128,23 +128,6 @@ class GridScrolling : public View
 public:
     using View::View;
 
-protected:
-    void updateGeometries() override
-    {
-        QScrollBar *across = this->horizontalScrollBar();
-        QScrollBar *down = this->verticalScrollBar();
-        // The view's own layout clamps the positions to its shorter ranges; they are restored below.
-        const int acrossPosition = across->value();
-        const int downPosition = down->value();
-        View::updateGeometries();
-        const QAbstractItemModel *model = this->model();
-        if (!model)
-            return;
-        snap(across, acrossPosition, model->columnCount(), [this](int col) { return this->columnWidth(col); });
-        snap(down, downPosition, model->rowCount(), [this](int row) { return this->rowHeight(row); });
-    }
-
-public:
     // The cell is brought beside the captions, not under them, by whole columns and rows.
     void scrollTo(const QModelIndex &index, QAbstractItemView::ScrollHint = QAbstractItemView::EnsureVisible) override
     {
@@ -158,6 +141,22 @@ public:
             bring(this->verticalScrollBar(), index.row(), this->viewport()->height() - this->rowHeight(0),
                   [this](int row) { return rowStart(this, row); }, this->rowHeight(index.row()));
         }
+    }
+
+protected:
+    void updateGeometries() override
+    {
+        QScrollBar *across = this->horizontalScrollBar();
+        QScrollBar *down = this->verticalScrollBar();
+        // The view's own layout clamps the positions to its shorter ranges; they are restored below.
+        const int acrossPosition = across->value();
+        const int downPosition = down->value();
+        View::updateGeometries();
+        const QAbstractItemModel *model = this->model();
+        if (!model)
+            return;
+        endAtAStart(across, acrossPosition, model->columnCount(), [this](int col) { return this->columnWidth(col); });
+        endAtAStart(down, downPosition, model->rowCount(), [this](int row) { return this->rowHeight(row); });
     }
 
 private:
@@ -177,7 +176,7 @@ private:
     }
 
     template <class Size>
-    static void snap(QScrollBar *bar, int position, int count, Size size)
+    static void endAtAStart(QScrollBar *bar, int position, int count, Size size)
     {
         int start = 0;
         for (int index = 1; index < count && start < bar->maximum(); ++index)
