@@ -536,9 +536,9 @@ void TMyWindow::WriteResultColumn()
     if (InTransitionRange(calc.Reynolds))
         UiServices::information(this, TransitionMessage());
 
-    // Rows this element does not fill stay empty: no text of an earlier calculation, and nothing
-    // typed into the empty column before, may pass for a result of this one. Only the user's pipe
-    // tag in row 6 is kept.
+    // Result rows this element does not fill stay empty: no text of an earlier calculation, and
+    // nothing typed into the empty column before, may pass for a result of this one. Rows 5 and 6
+    // belong to the user (row 6 is the pipe tag): what was typed there beforehand is kept.
     const int col = table->colCount() - 1;
     QStringList rows(TAusgabe_Fenster::RowCount);
     rows[0] = QString::number(col);
@@ -546,6 +546,7 @@ void TMyWindow::WriteResultColumn()
     rows[2] = Eingabe_Volumenstrom->text();
     rows[3] = Eingabe_Dichte->text();
     rows[4] = Eingabe_Viskositaet->text();
+    rows[5] = table->cell(col, 5);
     rows[6] = table->cell(col, 6);
     rows[7] = elementText(ElementNames[g][t]).left(kElementNameLength) + QLatin1Char('/') + Va5_Edit->text();
     const std::pair<QLabel *, QLineEdit *> values[] = {
@@ -569,8 +570,10 @@ void TMyWindow::WriteResultColumn()
         }
         rows[17] = calc.LaminarFlow ? QStringLiteral("laminar") : QStringLiteral("turbulent");
         if (g == 1) {
+            // The roughness used, as typed: a text left in the dialog through its close box
+            // was not taken.
             if (!calc.LaminarFlow && RauDialog)
-                rows[18] = RauDialog->Edit1->text();
+                rows[18] = RauDialog->takenRoughnessText();
             rows[19] = calc.LambdaText;
         }
         rows[20] = calc.ZetaText;

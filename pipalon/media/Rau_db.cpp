@@ -34,13 +34,14 @@ TRauDatenbank::TRauDatenbank(QWidget *parent)
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
     ListBox1->addItems(RoughnessLines());
 
+    // Sixteen whole lines are seen at a time.
     const QFontMetrics fm(font);
     int lineWidth = 0;
     for (int row = 0; row < ListBox1->count(); ++row)
         lineWidth = qMax(lineWidth, fm.horizontalAdvance(ListBox1->item(row)->text()));
     ListBox1->setFixedSize(lineWidth + ListBox1->verticalScrollBar()->sizeHint().width()
                                + 2 * ListBox1->frameWidth() + 12,
-                           16 * fm.lineSpacing() + 2 * ListBox1->frameWidth());
+                           16 * qMax(1, ListBox1->sizeHintForRow(0)) + 2 * ListBox1->frameWidth());
 
     OKBtn = new QPushButton(tr("Daten übernehmen"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));

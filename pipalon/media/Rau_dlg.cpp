@@ -29,7 +29,8 @@ TRauDialog::TRauDialog(QWidget *parent)
     Memo1->setPlainText(tr("Es ist turbulente Strömung vorhanden,\n"
                            "deshalb muß der Rauhigkeitswert des\n"
                            "Rohres angegeben werden:"));
-    // A note, not an input: flat, borderless and on silver like the dialog face.
+    // A note, not an input: flat, borderless and on the dialog's face colour (the silver of the
+    // classic desktop), so it reads as part of the dialog and not as a field.
     Memo1->setReadOnly(true);
     Memo1->setFocusPolicy(Qt::NoFocus);
     Memo1->setFrameShape(QFrame::NoFrame);
@@ -37,8 +38,8 @@ TRauDialog::TRauDialog(QWidget *parent)
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     QPalette memoPalette = Memo1->palette();
-    memoPalette.setColor(QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
-    memoPalette.setColor(QPalette::Text, Qt::black);
+    memoPalette.setColor(QPalette::Base, palette().color(QPalette::Window));
+    memoPalette.setColor(QPalette::Text, palette().color(QPalette::WindowText));
     Memo1->setPalette(memoPalette);
     const QFontMetrics fm(Memo1->font());
     int memoWidth = 0;
@@ -87,6 +88,8 @@ TRauDialog::TRauDialog(QWidget *parent)
 
 void TRauDialog::OKBtnClick()
 {
+    // A refused text is not stored: should the user then leave through the close box, the
+    // calculation goes on with the roughness last taken, never with a half-read number.
     InputsValid = true;
     const double roughness = TextToReal(Edit1->text());
     if (!InputsValid) {
@@ -100,8 +103,15 @@ void TRauDialog::OKBtnClick()
         return;
     }
     Calc().Rauhigkeit = roughness;
+    m_takenText = Edit1->text();
     Calc().CalculationAborted = false;
     accept();
+}
+
+QString TRauDialog::takenRoughnessText() const
+{
+    // Before any OK the calculation uses the roughness it started with.
+    return m_takenText.isNull() ? FormatDecimal(Calc().Rauhigkeit, 4) : m_takenText;
 }
 
 void TRauDialog::CancelBtnClick()

@@ -22,6 +22,10 @@ public:
     QPushButton *OKBtn;
     QPushButton *CancelBtn;
 
+    // The roughness text the calculation is using: the text last taken with OK. Edit1 may hold
+    // another text, typed and then left through the close box or refused, which was not taken.
+    QString takenRoughnessText() const;
+
 public slots:
     void OKBtnClick();
     void CancelBtnClick();
@@ -30,6 +34,9 @@ public slots:
 protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QString m_takenText; // null until the first OK
 };
 
 extern TRauDialog *RauDialog;

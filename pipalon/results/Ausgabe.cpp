@@ -83,6 +83,110 @@ void chooseOption(OptionGroup *group, const QString &text)
     group->setItemIndex(text == group->itemText(0) ? 0 : 1);
 }
 
+// Positions of the table's scrolled columns (rows): the scroll value at which column (row)
+// `index` is the first one beside the captions.
+int columnStart(const QTableView *view, int col)
+{
+    int start = 0;
+    for (int c = 1; c < col; ++c)
+        start += view->columnWidth(c);
+    return start;
+}
+
+int rowStart(const QTableView *view, int row)
+{
+    int start = 0;
+    for (int r = 1; r < row; ++r)
+        start += view->rowHeight(r);
+    return start;
+}
+
+// The first column (row) seen whole beside the captions at a scroll position.
+int firstScrolledColumn(const QTableView *view, int position)
+{
+    int col = 1;
+    while (col < view->model()->columnCount() - 1 && columnStart(view, col) < position)
+        ++col;
+    return col;
+}
+
+int firstScrolledRow(const QTableView *view, int position)
+{
+    int row = 1;
+    while (row < view->model()->rowCount() - 1 && rowStart(view, row) < position)
+        ++row;
+    return row;
+}
+
+// The caption column and the number row lie over the cells that scroll under them, so the table
+// scrolls by whole columns and rows like a grid: each scroll range ends at the start of a column
+// (row), leaving blank room after the last one, and no position shows a column or row partly
+// hidden under the captions.
+template <class View>
+class GridScrolling : public View
+{
+public:
+    using View::View;
+
+    // The cell is brought beside the captions, not under them, by whole columns and rows.
+    void scrollTo(const QModelIndex &index, QAbstractItemView::ScrollHint = QAbstractItemView::EnsureVisible) override
+    {
+        if (!index.isValid())
+            return;
+        if (index.column() >= 1) {
+            bring(this->horizontalScrollBar(), index.column(), this->viewport()->width() - this->columnWidth(0),
+                  [this](int col) { return columnStart(this, col); }, this->columnWidth(index.column()));
+        }
+        if (index.row() >= 1) {
+            bring(this->verticalScrollBar(), index.row(), this->viewport()->height() - this->rowHeight(0),
+                  [this](int row) { return rowStart(this, row); }, this->rowHeight(index.row()));
+        }
+    }
+
+protected:
+    void updateGeometries() override
+    {
+        QScrollBar *across = this->horizontalScrollBar();
+        QScrollBar *down = this->verticalScrollBar();
+        // The view's own layout clamps the positions to its shorter ranges; they are restored below.
+        const int acrossPosition = across->value();
+        const int downPosition = down->value();
+        View::updateGeometries();
+        const QAbstractItemModel *model = this->model();
+        if (!model)
+            return;
+        endAtAStart(across, acrossPosition, model->columnCount(), [this](int col) { return this->columnWidth(col); });
+        endAtAStart(down, downPosition, model->rowCount(), [this](int row) { return this->rowHeight(row); });
+    }
+
+private:
+    template <class Start>
+    static void bring(QScrollBar *bar, int index, int room, Start startOf, int size)
+    {
+        const int start = startOf(index);
+        const int end = start + size;
+        if (start < bar->value()) {
+            bar->setValue(start);
+        } else if (end > bar->value() + room) {
+            int first = 1;
+            while (first < index && end > startOf(first) + room)
+                ++first;
+            bar->setValue(startOf(first));
+        }
+    }
+
+    template <class Size>
+    static void endAtAStart(QScrollBar *bar, int position, int count, Size size)
+    {
+        int start = 0;
+        for (int index = 1; index < count && start < bar->maximum(); ++index)
+            start += size(index);
+        if (start > bar->maximum())
+            bar->setRange(0, start);
+        bar->setValue(qMin(position, bar->maximum()));
+    }
+};
+
 // Keeps the caption column and the number row of the table in place while the cells scroll: three
 // read-only views of the same model lie over the table's edges (left column, top row, corner).
 class FixedCells : public QObject
@@ -97,8 +201,14 @@ public:
         m_corner = makeView(QStringLiteral("FixedCorner"));
         grid->installEventFilter(this);
         grid->viewport()->installEventFilter(this);
-        connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { followScrolling(); });
-        connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { followScrolling(); });
+        connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+            snap(m_grid->verticalScrollBar(), value, m_down, false);
+            followScrolling();
+        });
+        connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
+            snap(m_grid->horizontalScrollBar(), value, m_across, true);
+            followScrolling();
+        });
         connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this,
                 [this](int col, int, int size) {
                     for (QTableView *view : {m_column, m_row, m_corner})
@@ -127,7 +237,7 @@ protected:
 private:
     QTableView *makeView(const QString &name)
     {
-        auto *view = new QTableView(m_grid);
+        auto *view = new GridScrolling<QTableView>(m_grid);
         view->setObjectName(name);
         view->setModel(m_grid->model());
         view->setFocusPolicy(Qt::NoFocus);
@@ -172,6 +282,25 @@ private:
         followScrolling();
     }
 
+    // Scrolling moves by whole columns (rows), as in a grid: a position between two starts goes on
+    // to the next start in the direction of the move, so that the arrows and the wheel still move.
+    void snap(QScrollBar *bar, int value, int &last, bool across)
+    {
+        if (value == last)
+            return;
+        const int count = across ? m_grid->columnCount() : m_grid->rowCount();
+        int start = 0;
+        int previous = 0;
+        for (int index = 1; index < count && start < value; ++index) {
+            previous = start;
+            start += across ? m_grid->columnWidth(index) : m_grid->rowHeight(index);
+        }
+        const int target = qMin(value >= start || value > last ? start : previous, bar->maximum());
+        last = target;
+        if (target != value)
+            bar->setValue(target);
+    }
+
     void followScrolling()
     {
         const int down = m_grid->verticalScrollBar()->value();
@@ -186,6 +315,8 @@ private:
     }
 
     QTableWidget *m_grid;
+    int m_across = 0; // the positions last snapped to
+    int m_down = 0;
     QTableView *m_column;
     QTableView *m_row;
     QTableView *m_corner;
@@ -203,7 +334,7 @@ TAusgabe_Fenster::TAusgabe_Fenster(QWidget *parent)
     setWindowIcon(glyphIcon(Glyph::Program));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
 
-    StringGrid1 = new QTableWidget(RowCount, 2, this);
+    StringGrid1 = new GridScrolling<QTableWidget>(RowCount, 2, this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     StringGrid1->verticalHeader()->hide();
@@ -409,15 +540,11 @@ void TAusgabe_Fenster::appendEmptyColumn()
     fitColumn(col - 1);
     setColCount(col + 1);
     setCell(col, 0, QString::number(col));
-    // Scrolled to the end at once, before the next paint lays the table out. The caption column
-    // lies over the scrolled cells, so the scroll stops at the start of a column: no column is
-    // shown with its first characters hidden under the captions.
+    // Scrolled to the end at once, before the next paint lays the table out, so that the new empty
+    // column is seen whole beside the last result.
     StringGrid1->doItemsLayout();
     QScrollBar *across = StringGrid1->horizontalScrollBar();
-    int position = 0;
-    for (int c = 1; c < colCount() && position + StringGrid1->columnWidth(c) <= across->maximum(); ++c)
-        position += StringGrid1->columnWidth(c);
-    across->setValue(position);
+    across->setValue(across->maximum());
 }
 
 void TAusgabe_Fenster::setDefaultRowHeight(int height)
@@ -457,21 +584,37 @@ void TAusgabe_Fenster::SpeedButton2Click()
     // A cancelled dialog hands back the font it was preset with; the row height is set from it
     // all the same.
     const QFont font = UiServices::instance().chooseFont(this, StringGrid1->font()).value_or(StringGrid1->font());
-    StringGrid1->setFont(font);
-    setDefaultRowHeight(2 * QFontInfo(font).pointSize());
-    for (int col = 0; col < colCount(); ++col)
-        fitColumn(col);
+    keepScrolledCells([&] {
+        StringGrid1->setFont(font);
+        setDefaultRowHeight(2 * QFontInfo(font).pointSize());
+        for (int col = 0; col < colCount(); ++col)
+            fitColumn(col);
+    });
+}
+
+void TAusgabe_Fenster::keepScrolledCells(const std::function<void()> &resize)
+{
+    QScrollBar *across = StringGrid1->horizontalScrollBar();
+    QScrollBar *down = StringGrid1->verticalScrollBar();
+    const int col = firstScrolledColumn(StringGrid1, across->value());
+    const int row = firstScrolledRow(StringGrid1, down->value());
+    resize();
+    StringGrid1->doItemsLayout();
+    across->setValue(columnStart(StringGrid1, col));
+    down->setValue(rowStart(StringGrid1, row));
 }
 
 void TAusgabe_Fenster::zoom(int numerator, int denominator)
 {
     // Multiplied before dividing: 5/6 of a size is exact where it ends in a half.
     const auto scaled = [=](int size) { return qMax(1, roundHalfEven(double(size) * numerator / denominator)); };
-    QFont font = StringGrid1->font();
-    font.setPixelSize(scaled(QFontInfo(font).pixelSize()));
-    StringGrid1->setFont(font);
-    setDefaultRowHeight(scaled(StringGrid1->verticalHeader()->defaultSectionSize()));
-    setDefaultColWidth(scaled(StringGrid1->horizontalHeader()->defaultSectionSize()));
+    keepScrolledCells([&] {
+        QFont font = StringGrid1->font();
+        font.setPixelSize(scaled(QFontInfo(font).pixelSize()));
+        StringGrid1->setFont(font);
+        setDefaultRowHeight(scaled(StringGrid1->verticalHeader()->defaultSectionSize()));
+        setDefaultColWidth(scaled(StringGrid1->horizontalHeader()->defaultSectionSize()));
+    });
 }
 
 void TAusgabe_Fenster::SpeedButton3Click()

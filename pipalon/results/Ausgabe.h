@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <QWidget>
 
 class QFrame;
@@ -93,6 +94,8 @@ private:
     void setDefaultColWidth(int width);
     // Scales the table font's pixel height, the row height and the column width.
     void zoom(int numerator, int denominator);
+    // Resizes cells and scrolls back to the column and row that were first beside the captions.
+    void keepScrolledCells(const std::function<void()> &resize);
 };
 
 extern TAusgabe_Fenster *Ausgabe_Fenster;

@@ -149,18 +149,18 @@ private slots:
         QTableWidget *grid = Ausgabe_Fenster->StringGrid1;
         QScrollBar *across = grid->horizontalScrollBar();
         QVERIFY(across->maximum() > 0);
-        // Scrolled to the end, to the start of a column: the last calculated column is seen whole
-        // right of the captions, and the new empty one begins in view.
-        QVERIFY(across->value() > across->maximum() - grid->columnWidth(1));
+        // Scrolled to the end, which is the start of a column: the new empty column and the last
+        // result are seen whole, right of the captions, and no column hides under the captions.
+        QCOMPARE(across->value(), across->maximum());
         const int captions = grid->columnWidth(0);
         int start = 0;
         for (int col = 1; start < across->value(); ++col)
             start += grid->columnWidth(col);
         QCOMPARE(start, across->value());
         const QRect last = grid->visualRect(grid->model()->index(5, 8));
+        const QRect empty = grid->visualRect(grid->model()->index(5, 9));
         QVERIFY(last.left() >= captions);
-        QVERIFY(last.right() <= grid->viewport()->width());
-        QVERIFY(grid->visualRect(grid->model()->index(5, 9)).left() < grid->viewport()->width());
+        QVERIFY(empty.right() < grid->viewport()->width());
     }
 
     void transitionRangeLaminar()
@@ -228,6 +228,28 @@ private slots:
         QCOMPARE(services->messageTexts(), QStringList());
         QCOMPARE(Ausgabe_Fenster->colCount(), 2);
         QVERIFY(Calc().ProjectSaved);
+    }
+
+    // Left through the close box, the dialog keeps the roughness last taken, and so does the
+    // column: not the text typed and never taken.
+    void roughnessClosedByTheCloseBoxShowsTheOneUsed()
+    {
+        setMedium(kWater);
+        setElement(1, 1, {QStringLiteral("50"), QStringLiteral("100")});
+        services->modalScript.push_back(roughness(QStringLiteral("0,1")));
+        calculate();
+        services->modalScript.push_back([](QDialog &dialog) {
+            control<QLineEdit>(&dialog, "Edit1")->setText(QStringLiteral("0,5"));
+            dialog.close();
+            return dialog.result();
+        });
+        calculate();
+        QCOMPARE(services->messageTexts(), QStringList());
+        QCOMPARE(Ausgabe_Fenster->colCount(), 4);
+        QCOMPARE(Calc().Rauhigkeit, 0.1);
+        QCOMPARE(column(2, 13, 24), column(1, 13, 24));
+        QCOMPARE(Ausgabe_Fenster->cell(2, 18), QStringLiteral("0,1"));
+        QCOMPARE(RauDialog->Edit1->text(), QStringLiteral("0,5"));
     }
 
     void refusedRoughnessKeepsTheDialogOpen()
@@ -360,11 +382,17 @@ private slots:
     {
         setMedium(kWater);
         setElement(7, 1);
+        Ausgabe_Fenster->setCell(1, 5, QStringLiteral("Notiz"));
         Ausgabe_Fenster->setCell(1, 6, QStringLiteral("Strang A"));
         Ausgabe_Fenster->setCell(1, 15, QStringLiteral("alt"));
+        Ausgabe_Fenster->setCell(1, 21, QStringLiteral("alt"));
         calculate();
+        // The two rows no calculation writes keep the user's texts; result rows the element does
+        // not fill are emptied.
+        QCOMPARE(Ausgabe_Fenster->cell(1, 5), QStringLiteral("Notiz"));
         QCOMPARE(Ausgabe_Fenster->cell(1, 6), QStringLiteral("Strang A"));
         QCOMPARE(Ausgabe_Fenster->cell(1, 15), QString());
+        QCOMPARE(Ausgabe_Fenster->cell(1, 21), QString());
     }
 
     void inputErrorStopsBeforeTheEngine()

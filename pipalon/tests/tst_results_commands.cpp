@@ -3,6 +3,7 @@
 #include "ScriptedServices.h"
 #include "TestHelpers.h"
 
+#include "app/ElementCatalog.h"
 #include "app/FormKit.h"
 #include "app/Gasdaten.h"
 #include "app/Hauptfe.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QToolButton>
@@ -175,6 +177,50 @@ private slots:
         QCOMPARE(w->StringGrid1->rowHeight(0), 28); // 27,5
     }
 
+    void scrollingMovesByWholeColumns()
+    {
+        TAusgabe_Fenster *w = Ausgabe_Fenster;
+        fillColumns(QList<QStringList>(8, lossColumn("A/1", "1")));
+        QTableWidget *grid = w->StringGrid1;
+        QScrollBar *across = grid->horizontalScrollBar();
+        QCOMPARE(across->value(), across->maximum()); // a new column scrolls to the end
+
+        // A small move goes on to the next column start in its direction.
+        across->setValue(0);
+        across->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(across->value(), grid->columnWidth(1));
+        across->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(across->value(), grid->columnWidth(1) + grid->columnWidth(2));
+        across->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        QCOMPARE(across->value(), grid->columnWidth(1));
+
+        // Zooming keeps the column that was first beside the captions there.
+        w->SpeedButton3Click();
+        QCOMPARE(grid->columnWidth(1), 180);
+        QCOMPARE(across->value(), 180);
+        QCOMPARE(grid->visualRect(grid->model()->index(5, 2)).left(), grid->columnWidth(0));
+        MyWindow->Ansichtkleiner1->trigger();
+        QCOMPARE(across->value(), 150);
+
+        // Moving the current cell brings its column beside the captions, never under them.
+        w->show();
+        grid->setFocus();
+        grid->setCurrentCell(5, 2);
+        QTest::keyClick(grid, Qt::Key_Left);
+        QCOMPARE(grid->currentColumn(), 1);
+        QCOMPARE(across->value(), 0);
+        QCOMPARE(grid->visualRect(grid->currentIndex()).left(), grid->columnWidth(0));
+        for (int i = 0; i < 8; ++i)
+            QTest::keyClick(grid, Qt::Key_Right);
+        QCOMPARE(grid->currentColumn(), 9);
+        QCOMPARE(across->value(), across->maximum());
+        QVERIFY(grid->visualRect(grid->currentIndex()).right() < grid->viewport()->width());
+        for (int i = 0; i < 7; ++i)
+            QTest::keyClick(grid, Qt::Key_Left);
+        QCOMPARE(grid->currentColumn(), 2);
+        QCOMPARE(grid->visualRect(grid->currentIndex()).left(), grid->columnWidth(0));
+    }
+
     void copyBackARectangularBend()
     {
         // Calculated through the main window, with the smooth surface.
@@ -255,6 +301,57 @@ private slots:
         QCOMPARE(MyWindow->Va4_Edit->text(), QString());
         QCOMPARE(MyWindow->Va5_Edit->text(), QStringLiteral("4"));
         QCOMPARE(MyWindow->RadioGroup1->itemIndex(), 1);
+    }
+
+    void copyBackChoosesTheOption_data()
+    {
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("first");
+        const struct
+        {
+            int group, type;
+            const char *first;
+        } cases[] = {{2, 1, "scharfkantig"}, {2, 4, "scharfkantig"}, {4, 1, "glatt"},   {4, 5, "glatt"},
+                     {5, 5, "45 Grad"},      {5, 6, "45 Grad"},      {6, 2, "Glattrohr"}, {7, 1, "geschmiedet"},
+                     {9, 3, "15 Grad"},      {4, 4, "glatt"}};
+        for (const auto &c : cases)
+            QTest::addRow("%d/%d", c.group, c.type) << c.group << c.type << QString::fromUtf8(c.first);
+    }
+
+    // Each element with options takes its choice back from row 12 by the first item's text: the
+    // rectangular bend in the surface window, all others in the main window.
+    void copyBackChoosesTheOption()
+    {
+        QFETCH(int, group);
+        QFETCH(int, type);
+        QFETCH(QString, first);
+        const ElementSpec *element = FindElement(group, type);
+        QVERIFY(element);
+        OptionGroup *options = group == 4 && type == 4 ? ZusatzElementfenster->RadioGroup1 : MyWindow->RadioGroup1;
+
+        QList<QStringList> columns;
+        for (int item : {1, 0}) {
+            QStringList rows(24);
+            rows[0] = QStringLiteral("Wasser/flü.");
+            rows[6] = elementText(element->name) + QStringLiteral("/1");
+            rows[11] = QStringLiteral("Caption:  ") + (item == 0 ? first : QStringLiteral("anders"));
+            columns << rows;
+        }
+        fillColumns(columns);
+
+        for (int col : {1, 2}) {
+            Calc().ElementGroup = 1;
+            Calc().ElementType = 1;
+            MyWindow->ShowElementInputs();
+            options->setItemIndex(col == 1 ? 0 : 1);
+            select(col);
+            Ausgabe_Fenster->SpeedButton10Click();
+            QCOMPARE(Calc().ElementGroup, group);
+            QCOMPARE(Calc().ElementType, type);
+            QCOMPARE(options->itemText(0), first);
+            QCOMPARE(options->itemIndex(), col == 1 ? 1 : 0);
+        }
     }
 
     void copyBackOfTheEmptyColumnOrAnUnknownElement()

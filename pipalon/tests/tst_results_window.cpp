@@ -172,14 +172,28 @@ private slots:
         QCOMPARE(fixedColumn->geometry().topLeft(), viewport.topLeft());
         QCOMPARE(fixedColumn->width(), w->StringGrid1->columnWidth(0));
         QCOMPARE(fixedRow->height(), 16);
-        // The caption column shows the captions of the rows the table scrolled to...
-        const QModelIndex bottomLeft = fixedColumn->indexAt(QPoint(5, fixedColumn->height() - 3));
+        // Scrolled to the ends, the last row and column are seen whole, with blank room after them;
+        // the caption column shows the captions of the rows the table scrolled to...
+        QTableWidget *grid = w->StringGrid1;
+        const QRect lastRow = grid->visualRect(grid->model()->index(24, 1));
+        QVERIFY(lastRow.bottom() < viewport.height());
+        const QModelIndex bottomLeft = fixedColumn->indexAt(QPoint(5, lastRow.bottom() - 3));
         QCOMPARE(bottomLeft.column(), 0);
-        QCOMPARE(bottomLeft.row(), w->StringGrid1->indexAt(QPoint(200, viewport.height() - 3)).row());
+        QCOMPARE(bottomLeft.row(), 24);
+        QCOMPARE(grid->indexAt(QPoint(200, lastRow.bottom() - 3)).row(), 24);
         // ...and the number row the numbers of the columns it scrolled to.
-        const QModelIndex topRight = fixedRow->indexAt(QPoint(fixedRow->width() - 3, 5));
+        const QRect lastColumn = grid->visualRect(grid->model()->index(0, 8));
+        QVERIFY(lastColumn.right() < viewport.width());
+        const int right = lastColumn.right() - 3;
+        const QModelIndex topRight = fixedRow->indexAt(QPoint(right, 5));
         QCOMPARE(topRight.row(), 0);
-        QCOMPARE(topRight.column(), w->StringGrid1->indexAt(QPoint(viewport.width() - 3, 100)).column());
+        QCOMPARE(topRight.column(), 8);
+        QCOMPARE(grid->indexAt(QPoint(right, 100)).column(), 8);
+        // The table scrolls by whole columns and rows: the first ones beside the captions start
+        // right at them.
+        const int captions = grid->columnWidth(0);
+        QCOMPARE(grid->visualRect(grid->indexAt(QPoint(captions + 1, 100))).left(), captions);
+        QCOMPARE(grid->visualRect(grid->indexAt(QPoint(200, grid->rowHeight(0) + 1))).top(), grid->rowHeight(0));
         QCOMPARE(corner->indexAt(QPoint(5, 5)), w->StringGrid1->model()->index(0, 0));
         // A wider caption column widens the fixed one.
         w->StringGrid1->setColumnWidth(0, 180);
