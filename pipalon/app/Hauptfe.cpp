@@ -4,6 +4,7 @@
 #include "app/FormKit.h"
 #include "app/Gasdaten.h"
 #include "app/Glyphs.h"
+#include "app/ProjectFile.h"
 #include "app/Ueber.h"
 #include "app/UiServices.h"
 #include "app/ZusatzElementfenster.h"
@@ -32,6 +33,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -133,6 +136,9 @@ private:
 };
 
 constexpr int kElementNameLength = 40;
+
+const QString kProjectFilter = QStringLiteral("Projektdateien (*.pip)");
+constexpr const char *kUntitledProject = "UNBENANNT.PIP";
 
 } // namespace
 
@@ -783,14 +789,117 @@ void TMyWindow::Neu1Click()
     createResultsWindow();
 }
 
-void TMyWindow::ffnen1Click() {}
+void TMyWindow::ffnen1Click()
+{
+    const auto answer = UiServices::instance().message(
+        this, QMessageBox::Question, QStringLiteral("Achtung!"), QStringLiteral("Vorhandenes Projekt speichern?"),
+        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No);
+    if (answer == QMessageBox::Cancel)
+        return;
+    // Opening replaces the table: one that could not be saved is kept.
+    if (answer == QMessageBox::Yes && !Speichern1Click())
+        return;
+
+    const QString path = UiServices::instance().openFileName(this, tr("Öffnen"), QString(), kProjectFilter);
+    if (path.isEmpty())
+        return;
+    // The whole file is read and checked before the current table is given up.
+    QString error;
+    const std::optional<ProjectData> project = ReadProjectFile(path, error);
+    if (!project) {
+        UiServices::error(this, error);
+        return;
+    }
+
+    createResultsWindow();
+    TAusgabe_Fenster *table = Ausgabe_Fenster;
+    table->setWindowTitle(QFileInfo(path).absoluteFilePath());
+    const int columns = int(project->columns.size());
+    table->setColCount(columns + 2);
+    for (int col = 1; col <= columns; ++col) {
+        const QStringList &rows = project->columns.at(col - 1);
+        for (int row = 0; row < TAusgabe_Fenster::RowCount; ++row)
+            table->setCell(col, row, rows.at(row));
+    }
+    // The empty last column is numbered like the one a calculation leaves behind.
+    table->setCell(columns + 1, 0, QString::number(columns + 1));
+    table->setTableSettings(project->settings);
+    table->UpdateSum();
+    for (QToolButton *button : {table->SpeedButton6, table->SpeedButton8, table->SpeedButton9, table->SpeedButton10})
+        button->setEnabled(table->hasElementColumns());
+}
 
 bool TMyWindow::Speichern1Click()
 {
-    return false;
+    TAusgabe_Fenster *table = Ausgabe_Fenster;
+    if (!table || !table->hasElementColumns()) {
+        UiServices::information(this, QStringLiteral("Im Projekt sind noch keine Daten vorhanden, ein Speichern "
+                                                     "ist deshalb nicht nötig!"));
+        // Nothing is lost by going on without a file.
+        return true;
+    }
+    if (table->windowTitle() == QLatin1String(kUntitledProject))
+        return saveProjectAs();
+    if (!writeProject(table->windowTitle()))
+        return false;
+    Calc().ProjectSaved = true;
+    return true;
 }
 
-void TMyWindow::Speichernunter1Click() {}
+void TMyWindow::Speichernunter1Click()
+{
+    saveProjectAs();
+}
+
+bool TMyWindow::saveProjectAs()
+{
+    QString path = UiServices::instance().saveFileName(this, tr("Speichern unter"), m_lastSaveName, kProjectFilter);
+    // A cancelled dialog saves nothing, so the project keeps counting as unsaved.
+    if (path.isEmpty())
+        return false;
+    m_lastSaveName = path;
+    if (QFileInfo(path).suffix().isEmpty()) {
+        // The default extension. The dialog only asked about overwriting the name as typed.
+        path += QStringLiteral(".PIP");
+        if (QFileInfo::exists(path)) {
+            const auto answer = UiServices::instance().message(
+                this, QMessageBox::Question, tr("Speichern unter"),
+                tr("%1 ist bereits vorhanden.\nMöchten Sie die Datei ersetzen?").arg(QDir::toNativeSeparators(path)),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+            if (answer != QMessageBox::Yes)
+                return false;
+        }
+    }
+    const QString fullPath = QFileInfo(path).absoluteFilePath();
+    if (!writeProject(fullPath))
+        return false;
+    if (Ausgabe_Fenster)
+        Ausgabe_Fenster->setWindowTitle(fullPath);
+    Calc().ProjectSaved = true;
+    return true;
+}
+
+bool TMyWindow::writeProject(const QString &path)
+{
+    const TAusgabe_Fenster *table = Ausgabe_Fenster;
+    if (!table)
+        return false;
+    ProjectData project;
+    for (int col = 1; col < table->colCount() - 1; ++col) {
+        QStringList rows;
+        for (int row = 0; row < TAusgabe_Fenster::RowCount; ++row)
+            rows << table->cell(col, row);
+        project.columns << rows;
+    }
+    project.settings = table->tableSettings();
+    QString error;
+    if (!WriteProjectFile(path, project, error)) {
+        UiServices::error(this, error);
+        Calc().ProjectSaved = false;
+        return false;
+    }
+    return true;
+}
 
 void TMyWindow::Beenden1Click()
 {

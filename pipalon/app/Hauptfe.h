@@ -194,6 +194,13 @@ private:
     // The focused text field of this window, if any.
     QLineEdit *focusedEdit() const;
     bool readField(QLineEdit *edit, QLabel *label, double &value);
+
+    // Save As without its effect on ProjectSaved; true when the table was written.
+    bool saveProjectAs();
+    // Writes the table into the file; reports a failure and marks the project unsaved.
+    bool writeProject(const QString &path);
+    // The last name chosen in the save dialog, offered again next time.
+    QString m_lastSaveName;
 };
 
 extern TMyWindow *MyWindow;

@@ -534,6 +534,49 @@ void TAusgabe_Fenster::UpdateSum()
                          + SummeBarText + QStringLiteral(" bar"));
 }
 
+ProjectTableSettings TAusgabe_Fenster::tableSettings() const
+{
+    const QFont font = StringGrid1->font();
+    ProjectTableSettings s;
+    s.colWidth = StringGrid1->horizontalHeader()->defaultSectionSize();
+    s.rowHeight = StringGrid1->verticalHeader()->defaultSectionSize();
+    s.fontName = font.family();
+    s.fontColor = m_fontColor;
+    // Zooming sets the font in pixels; the file keeps points.
+    s.fontSize = font.pointSize() > 0 ? font.pointSize() : QFontInfo(font).pointSize();
+    s.bold = font.bold();
+    s.italic = font.italic();
+    s.underline = font.underline();
+    s.strikeOut = font.strikeOut();
+    return s;
+}
+
+void TAusgabe_Fenster::setTableSettings(const ProjectTableSettings &settings)
+{
+    keepScrolledCells([&] {
+        setDefaultColWidth(settings.colWidth);
+        setDefaultRowHeight(settings.rowHeight);
+        QFont font(settings.fontName, settings.fontSize);
+        font.setBold(settings.bold);
+        font.setItalic(settings.italic);
+        font.setUnderline(settings.underline);
+        font.setStrikeOut(settings.strikeOut);
+        // System colours (negative) stay the desktop's text colour.
+        m_fontColor = settings.fontColor;
+        QPalette colours = StringGrid1->palette();
+        if (settings.fontColor >= 0) {
+            const quint32 bgr = quint32(settings.fontColor);
+            colours.setColor(QPalette::Text, QColor(bgr & 0xff, (bgr >> 8) & 0xff, (bgr >> 16) & 0xff));
+        } else {
+            colours.setColor(QPalette::Text, palette().color(QPalette::Text));
+        }
+        StringGrid1->setPalette(colours);
+        StringGrid1->setFont(font);
+        for (int col = 0; col < colCount(); ++col)
+            fitColumn(col);
+    });
+}
+
 void TAusgabe_Fenster::appendEmptyColumn()
 {
     const int col = colCount();

@@ -2,6 +2,8 @@
 // quantity) with the sum of all pressure losses below it. The table's cell texts are the project.
 #pragma once
 
+#include "app/ProjectFile.h"
+
 #include <QString>
 #include <functional>
 #include <QWidget>
@@ -61,6 +63,11 @@ public:
 
     void UpdateSum();
 
+    // The table's column width, row height and font as a project file keeps them, and setting
+    // them from an opened project.
+    ProjectTableSettings tableSettings() const;
+    void setTableSettings(const ProjectTableSettings &settings);
+
 public slots:
     void SpeedButton1Click();  // print the table
     void SpeedButton2Click();  // table font
@@ -83,6 +90,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The table's font colour as a project file gives it (0x00BBGGRR, negative: system colour).
+    qint32 m_fontColor = 0;
+
     void FormCreate();
     void styleCell(int col, int row);
     // Widens a column whose texts do not fit (the design widths assume a narrow font); never

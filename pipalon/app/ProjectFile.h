@@ -1,0 +1,46 @@
+// The project file: the results table's element columns and its display settings as lines of
+// text in Windows-1252, each ended by CR LF. Reading checks the whole file before anything is
+// handed back, so a damaged or foreign file never gives a half-filled table.
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Display settings of the table as the file stores them.
+struct ProjectTableSettings
+{
+    int colWidth = 150;  // default column width, pixels
+    int rowHeight = 16;  // default row height, pixels
+    QString fontName = QStringLiteral("MS Sans Serif");
+    qint32 fontColor = 0; // 0x00BBGGRR; negative values name system colours
+    int fontSize = 8;     // points
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
+
+    bool operator==(const ProjectTableSettings &) const = default;
+};
+
+struct ProjectData
+{
+    static constexpr int RowsPerColumn = 25;
+    // The element columns in table order, each with its 25 cell texts, row 0 first.
+    QList<QStringList> columns;
+    ProjectTableSettings settings;
+};
+
+// The file's bytes; nullopt when a text cannot be written in Windows-1252 (then `badCell`
+// receives column (1-based) and row of the first such cell).
+std::optional<QByteArray> EncodeProject(const ProjectData &data, std::pair<int, int> *badCell = nullptr);
+
+// The project in the bytes; nullopt when they are no project file.
+std::optional<ProjectData> DecodeProject(const QByteArray &bytes);
+
+// Writing and reading a file. The write goes to a temporary file that replaces the old one only
+// when complete. On failure `error` receives the German message for the user.
+bool WriteProjectFile(const QString &path, const ProjectData &data, QString &error);
+std::optional<ProjectData> ReadProjectFile(const QString &path, QString &error);
