@@ -857,7 +857,6 @@ bool TMyWindow::saveProjectAs()
     // A cancelled dialog saves nothing, so the project keeps counting as unsaved.
     if (path.isEmpty())
         return false;
-    m_lastSaveName = path;
     if (QFileInfo(path).suffix().isEmpty()) {
         // The default extension. The dialog only asked about overwriting the name as typed.
         path += QStringLiteral(".PIP");
@@ -871,6 +870,7 @@ bool TMyWindow::saveProjectAs()
         }
     }
     const QString fullPath = QFileInfo(path).absoluteFilePath();
+    m_lastSaveName = fullPath;
     if (!writeProject(fullPath))
         return false;
     if (Ausgabe_Fenster)
