@@ -7,8 +7,11 @@
 #include "app/ZusatzElementfenster.h"
 #include "engine/CalcState.h"
 #include "engine/NumberText.h"
+#include "results/TableOutput.h"
+#include "results/TablePainter.h"
 #include "results/Zell_dlg.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFontInfo>
@@ -18,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
@@ -620,7 +624,44 @@ void TAusgabe_Fenster::fitColumn(int col)
         StringGrid1->setColumnWidth(col, needed);
 }
 
-void TAusgabe_Fenster::SpeedButton1Click() {}
+namespace {
+
+// Rows 0..24 of the caption column and the element columns, without the empty last column.
+QList<QStringList> tableColumns(const TAusgabe_Fenster &window)
+{
+    QList<QStringList> columns;
+    for (int col = 0; col < window.colCount() - 1; ++col) {
+        QStringList rows;
+        for (int row = 0; row < TAusgabe_Fenster::RowCount; ++row)
+            rows << window.cell(col, row);
+        columns << rows;
+    }
+    return columns;
+}
+
+} // namespace
+
+void TAusgabe_Fenster::SpeedButton1Click()
+{
+    if (!hasElementColumns())
+        return;
+    // Printed in the printer's own resolution: the page layout is in its pixels.
+    QPrinter printer(QPrinter::HighResolution);
+    if (!UiServices::instance().choosePrinter(this, printer))
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    printer.setDocName(QStringLiteral("Pipalon") + windowTitle());
+    printer.setPageOrientation(QPageLayout::Landscape);
+    PrintedTable table;
+    table.caption = windowTitle();
+    table.fontFamily = StringGrid1->font().family();
+    table.columns = tableColumns(*this);
+    table.sumText = Label_Summe->text();
+    const bool printed = printTable(printer, table);
+    QApplication::restoreOverrideCursor();
+    if (!printed)
+        UiServices::error(this, tr("Die Tabelle konnte nicht gedruckt werden."));
+}
 
 void TAusgabe_Fenster::SpeedButton2Click()
 {
@@ -672,8 +713,29 @@ void TAusgabe_Fenster::SpeedButton4Click()
 
 void TAusgabe_Fenster::SpeedButton5Click()
 {
-    if (ZellbreiteDlg)
-        UiServices::instance().execModal(*ZellbreiteDlg);
+    if (!ZellbreiteDlg)
+        return;
+    const int result = UiServices::instance().execModal(*ZellbreiteDlg);
+    int width = TZellbreiteDlg::StandardWidth;
+    if (result == QDialog::Accepted) {
+        const QString text = ZellbreiteDlg->Edit1->text();
+        const std::optional<int> typed = ReadInteger(text);
+        if (!typed) {
+            UiServices::error(this, QStringLiteral("'%1' ist kein gültiger Integerwert.").arg(text));
+            return;
+        }
+        // A width of no pixels or less would hide the table, or be ignored by it without a word.
+        if (*typed < kMinColumnWidth || *typed > kMaxColumnWidth) {
+            UiServices::error(this, tr("Die Spaltenbreite muß zwischen %1 und %2 liegen!")
+                                        .arg(kMinColumnWidth)
+                                        .arg(kMaxColumnWidth));
+            return;
+        }
+        width = *typed;
+    } else if (result != TZellbreiteDlg::StandardResult) {
+        return;
+    }
+    keepScrolledCells([&] { setDefaultColWidth(width); });
 }
 
 void TAusgabe_Fenster::SpeedButton6Click()
@@ -705,7 +767,12 @@ void TAusgabe_Fenster::SpeedButton8Click()
         MyWindow->Speichern1Click();
 }
 
-void TAusgabe_Fenster::SpeedButton9Click() {}
+void TAusgabe_Fenster::SpeedButton9Click()
+{
+    // Assembled in a string: a text box would turn the CR LF row ends into its own line breaks.
+    UiServices::instance().setClipboardText(
+        TableClipboardText(tableColumns(*this), RowCount, Label1->text(), Label_Summe->text()));
+}
 
 void TAusgabe_Fenster::SpeedButton10Click()
 {

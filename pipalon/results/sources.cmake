@@ -1,7 +1,9 @@
 # Files of pipalon/results: pure ones go to the core, windows to the UI library.
 list(APPEND PIPALON_CORE_SOURCES
+  results/TableOutput.h results/TableOutput.cpp
 )
 list(APPEND PIPALON_UI_SOURCES
   results/Ausgabe.h results/Ausgabe.cpp
+  results/TablePainter.h results/TablePainter.cpp
   results/Zell_dlg.h results/Zell_dlg.cpp
 )
