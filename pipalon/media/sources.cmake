@@ -1,6 +1,7 @@
 # Files of pipalon/media: pure ones go to the core, windows to the UI library.
 list(APPEND PIPALON_CORE_SOURCES
   media/RoughnessTable.h media/RoughnessTable.cpp
+  media/MediaDatabase.h media/MediaDatabase.cpp
 )
 list(APPEND PIPALON_UI_SOURCES
   media/Wa_dlg.h media/Wa_dlg.cpp

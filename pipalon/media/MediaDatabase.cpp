@@ -1,0 +1,221 @@
+// The user media database file BENU.DAT and the editor's working state.
+#include "media/MediaDatabase.h"
+
+#include <QCollator>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <algorithm>
+
+namespace {
+
+// Offsets of the fields inside a record.
+constexpr int NameOffset = 0;
+constexpr int LiquidOffset = 256;
+constexpr int TemperatureOffset = 257;
+constexpr int PressureOffset = 513;
+constexpr int DensityOffset = 769;
+constexpr int ViscosityOffset = 1025;
+constexpr int RemarksOffset = 1281;
+static_assert(RemarksOffset + UserTextFieldSize == UserMediumSize);
+
+void putText(QByteArray &record, int offset, QString text)
+{
+    // Lines of the remarks are separated by CR LF on disk.
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    QStringEncoder encoder("windows-1252");
+    QByteArray bytes = encoder(text.left(UserTextMaxLength));
+    bytes.truncate(UserTextMaxLength);
+    record[offset] = char(bytes.size());
+    std::copy(bytes.cbegin(), bytes.cend(), record.begin() + offset + 1);
+}
+
+QString getText(QByteArrayView record, int offset)
+{
+    const int length = quint8(record[offset]);
+    QStringDecoder decoder("windows-1252");
+    QString text = decoder(record.sliced(offset + 1, length));
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+} // namespace
+
+QByteArray EncodeUserMedium(const UserMedium &medium)
+{
+    QByteArray record(UserMediumSize, '\0');
+    putText(record, NameOffset, medium.name);
+    record[LiquidOffset] = medium.liquid ? 1 : 0;
+    putText(record, TemperatureOffset, medium.temperature);
+    putText(record, PressureOffset, medium.pressure);
+    putText(record, DensityOffset, medium.density);
+    putText(record, ViscosityOffset, medium.viscosity);
+    putText(record, RemarksOffset, medium.remarks);
+    return record;
+}
+
+UserMedium DecodeUserMedium(QByteArrayView bytes)
+{
+    Q_ASSERT(bytes.size() == UserMediumSize);
+    UserMedium medium;
+    medium.name = getText(bytes, NameOffset);
+    medium.liquid = bytes[LiquidOffset] == 1;
+    medium.temperature = getText(bytes, TemperatureOffset);
+    medium.pressure = getText(bytes, PressureOffset);
+    medium.density = getText(bytes, DensityOffset);
+    medium.viscosity = getText(bytes, ViscosityOffset);
+    medium.remarks = getText(bytes, RemarksOffset);
+    return medium;
+}
+
+UserMedium NormalizedUserMedium(const UserMedium &medium)
+{
+    return DecodeUserMedium(EncodeUserMedium(medium));
+}
+
+UserMediaLoad ReadUserMedia(const QString &path)
+{
+    UserMediaLoad load;
+    QFile file(path);
+    if (!file.exists()) {
+        load.status = UserMediaLoad::Status::Missing;
+        return load;
+    }
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+        load.status = UserMediaLoad::Status::Unreadable;
+        return load;
+    }
+    for (;;) {
+        const QByteArray record = file.read(UserMediumSize);
+        if (record.size() == UserMediumSize) {
+            load.media.append(DecodeUserMedium(record));
+            continue;
+        }
+        if (record.isEmpty() && file.atEnd() && file.error() == QFileDevice::NoError)
+            break;
+        if (file.error() != QFileDevice::NoError) {
+            load.status = UserMediaLoad::Status::Unreadable;
+        } else {
+            load.status = UserMediaLoad::Status::Truncated;
+            load.trailingBytes = record.size();
+        }
+        break;
+    }
+    return load;
+}
+
+bool WriteUserMedia(const QString &path, const UserMediaList &media)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    for (const UserMedium &medium : media) {
+        if (file.write(EncodeUserMedium(medium)) != UserMediumSize) {
+            file.cancelWriting();
+            return false;
+        }
+    }
+    return file.commit();
+}
+
+QString UserMediaLoadProblem(const UserMediaLoad &load, const QString &fileName)
+{
+    switch (load.status) {
+    case UserMediaLoad::Status::Ok:
+    case UserMediaLoad::Status::Missing:
+        return {};
+    case UserMediaLoad::Status::Unreadable:
+        return QStringLiteral("Die Datenbankdatei \"%1\" konnte nicht gelesen werden.\n"
+                              "Es wurden %2 Datensätze geladen. Wenn Sie jetzt speichern, "
+                              "enthält die Datei nur noch diese Datensätze.")
+            .arg(fileName)
+            .arg(load.media.size());
+    case UserMediaLoad::Status::Truncated:
+        return QStringLiteral("Die Datenbankdatei \"%1\" ist beschädigt: Am Ende stehen %2 Byte, "
+                              "die keinen vollständigen Datensatz bilden.\n"
+                              "Es wurden %3 Datensätze geladen. Wenn Sie jetzt speichern, "
+                              "wird der unvollständige Rest verworfen.")
+            .arg(fileName)
+            .arg(load.trailingBytes)
+            .arg(load.media.size());
+    }
+    return {};
+}
+
+QString UserMediaSaveProblem(const QString &fileName)
+{
+    return QStringLiteral("Die Datenbankdatei \"%1\" konnte nicht gespeichert werden.\n"
+                          "Die bisherige Datei bleibt unverändert; Ihre Änderungen bleiben bis "
+                          "zum Programmende erhalten.")
+        .arg(fileName);
+}
+
+void SortUserMediaByName(UserMediaList &media)
+{
+    QLocale locale = QLocale::system();
+    // Without a user locale the collation would be plain code order, with umlauts after "z".
+    if (locale.language() == QLocale::C)
+        locale = QLocale(QLocale::German, QLocale::Germany);
+    QCollator collator(locale);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(media.begin(), media.end(), [&collator](const UserMedium &a, const UserMedium &b) {
+        return collator.compare(a.name, b.name) < 0;
+    });
+}
+
+UserMediaLoad UserMediaDatabase::load(const QString &path)
+{
+    UserMediaLoad result = ReadUserMedia(path);
+    m_media = result.media;
+    m_current = m_media.isEmpty() ? 0 : 1;
+    return result;
+}
+
+bool UserMediaDatabase::save(const QString &path) const
+{
+    return WriteUserMedia(path, m_media);
+}
+
+void UserMediaDatabase::storeCurrent(const UserMedium &medium)
+{
+    if (!m_media.isEmpty())
+        m_media[m_current - 1] = NormalizedUserMedium(medium);
+}
+
+void UserMediaDatabase::back(int steps)
+{
+    if (!m_media.isEmpty())
+        m_current = std::max(1, m_current - steps);
+}
+
+void UserMediaDatabase::forward(int steps)
+{
+    if (!m_media.isEmpty())
+        m_current = std::min(count(), m_current + steps);
+}
+
+void UserMediaDatabase::appendEmpty()
+{
+    m_media.append(UserMedium{});
+    m_current = count();
+}
+
+void UserMediaDatabase::removeCurrent()
+{
+    if (m_media.isEmpty())
+        return;
+    m_media.removeAt(m_current - 1);
+    m_current = m_media.isEmpty() ? 0 : std::max(1, m_current - 1);
+}
+
+void UserMediaDatabase::sortByName()
+{
+    SortUserMediaByName(m_media);
+    if (!m_media.isEmpty())
+        m_current = 1;
+}
