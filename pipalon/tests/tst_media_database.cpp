@@ -304,6 +304,17 @@ private slots:
         QCOMPARE(shownName(*Ben_Daba_Dlg), QStringLiteral("Wasser"));
     }
 
+    void escapeWorksLikeCancel()
+    {
+        start(threeMedia());
+        openEditor([](QDialog &dialog) {
+            click(dialog, "BitBtn2");
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        });
+        QCOMPARE(Ben_Daba_Dlg->result(), int(QDialog::Rejected));
+        QCOMPARE(Ben_Daba_Dlg->database().media(), threeMedia());
+    }
+
     // Closing by the close box neither saves nor reloads: the chooser sees the stored changes.
     void closeBoxKeepsStoredChangesInMemory()
     {
