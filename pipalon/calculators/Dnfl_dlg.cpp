@@ -3,9 +3,9 @@
 TNennw_Fl_Dlg *Nennw_Fl_Dlg = nullptr;
 
 TNennw_Fl_Dlg::TNennw_Fl_Dlg(QWidget *parent)
-    : QDialog(parent)
+    : NominalWidthDialog(NominalWidthMedium::Liquid, parent)
 {
     setObjectName(QStringLiteral("Nennw_Fl_Dlg"));
     setWindowTitle(tr("Wirtscha.Rohrnennweite von Flüssigkeiten"));
-    resize(420, 300);
+    resize(480, 320);
 }

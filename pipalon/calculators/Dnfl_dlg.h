@@ -1,9 +1,9 @@
 // The economical nominal width calculator for liquids.
 #pragma once
 
-#include <QDialog>
+#include "calculators/NominalWidthDialog.h"
 
-class TNennw_Fl_Dlg : public QDialog
+class TNennw_Fl_Dlg : public NominalWidthDialog
 {
     Q_OBJECT
 public:

@@ -3,9 +3,9 @@
 TNennw_Ga_Dlg *Nennw_Ga_Dlg = nullptr;
 
 TNennw_Ga_Dlg::TNennw_Ga_Dlg(QWidget *parent)
-    : QDialog(parent)
+    : NominalWidthDialog(NominalWidthMedium::Gas, parent)
 {
     setObjectName(QStringLiteral("Nennw_Ga_Dlg"));
     setWindowTitle(tr("Wirtscha.Rohrnennweite von Gasen"));
-    resize(420, 300);
+    resize(480, 320);
 }

@@ -1,9 +1,9 @@
 // The economical nominal width calculator for gases.
 #pragma once
 
-#include <QDialog>
+#include "calculators/NominalWidthDialog.h"
 
-class TNennw_Ga_Dlg : public QDialog
+class TNennw_Ga_Dlg : public NominalWidthDialog
 {
     Q_OBJECT
 public:

@@ -1,11 +1,102 @@
 #include "calculators/Foehoehe.h"
 
+#include "app/Hauptfe.h"
+#include "calculators/CalculatorInput.h"
+#include "calculators/UnitConversion.h"
+#include "results/Ausgabe.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+
 TFoerderhoehe_Dlg *Foerderhoehe_Dlg = nullptr;
 
 TFoerderhoehe_Dlg::TFoerderhoehe_Dlg(QWidget *parent)
-    : QDialog(parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("Foerderhoehe_Dlg"));
     setWindowTitle(tr("Berechnung Förderhöhe"));
-    resize(400, 280);
+
+    Label1 = new QLabel(tr("Berechnet wird die Förderhöhe, die eine Pumpe liefern muss, um einen "
+                           "gegebenen Druckverlust in der Rohrleitung zu überwinden."),
+                        this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setWordWrap(true);
+    Label2 = new QLabel(tr("Druckverlust in bar:"), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Edit_Druck = new QLineEdit(this);
+    Edit_Druck->setObjectName(QStringLiteral("Edit_Druck"));
+    Label2->setBuddy(Edit_Druck);
+    Label3 = new QLabel(tr("Dichte in kg/m³:"), this);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Edit_Dichte = new QLineEdit(this);
+    Edit_Dichte->setObjectName(QStringLiteral("Edit_Dichte"));
+    Label3->setBuddy(Edit_Dichte);
+    Edit_Foerderhoehe = new QLineEdit(this);
+    Edit_Foerderhoehe->setObjectName(QStringLiteral("Edit_Foerderhoehe"));
+    Edit_Foerderhoehe->setReadOnly(true);
+    Edit_Foerderhoehe->setFocusPolicy(Qt::NoFocus);
+
+    OKBtn = new QPushButton(tr("Berechnen"), this);
+    OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    OKBtn->setDefault(true);
+    CancelBtn = new QPushButton(tr("Abbrechen"), this);
+    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(Label1, 0, 0, 1, 2);
+    layout->addWidget(Label2, 1, 0);
+    layout->addWidget(Edit_Druck, 1, 1);
+    layout->addWidget(Label3, 2, 0);
+    layout->addWidget(Edit_Dichte, 2, 1);
+    layout->addWidget(Edit_Foerderhoehe, 3, 0, 1, 2);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(OKBtn);
+    buttons->addWidget(CancelBtn);
+    layout->addLayout(buttons, 4, 0, 1, 2);
+    setFixedSize(380, 210);
+
+    connect(OKBtn, &QPushButton::clicked, this, &TFoerderhoehe_Dlg::OKBtnClick);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TFoerderhoehe_Dlg::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+bool TFoerderhoehe_Dlg::CalcHead()
+{
+    InputsValid = true;
+    double pressure = 0, density = 0;
+    if (!ReadCalculatorInput(Edit_Druck, Label2, pressure) || !ReadCalculatorInput(Edit_Dichte, Label3, density))
+        return false;
+    if (density > 0) {
+        // At least four characters: a head below 10 m gets a leading blank.
+        Edit_Foerderhoehe->setText(tr("Förderhöhe in Meter: ")
+                                   + FormatDecimal(PumpHead(pressure, density), 1).rightJustified(4, QLatin1Char(' ')));
+    }
+    return true;
+}
+
+void TFoerderhoehe_Dlg::FormShow()
+{
+    InputsValid = true;
+    Edit_Foerderhoehe->clear();
+    Edit_Druck->setText(Ausgabe_Fenster ? Ausgabe_Fenster->SummeBarText : QString());
+    Edit_Dichte->setText(MyWindow ? MyWindow->Eingabe_Dichte->text() : QString());
+    // A density that is no number waits for the user instead of greeting them with a message.
+    TextToReal(Edit_Dichte->text().left(kCalculatorInputLength));
+    if (InputsValid)
+        CalcHead();
+    Edit_Druck->setFocus();
+}
+
+void TFoerderhoehe_Dlg::OKBtnClick()
+{
+    InputsValid = true;
+    if (CalcHead())
+        Edit_Druck->setFocus();
 }

@@ -1,5 +1,14 @@
 #include "calculators/Ge_v.h"
 
+#include "app/Hauptfe.h"
+#include "calculators/CalculatorInput.h"
+#include "calculators/NominalWidth.h"
+#include "engine/CalcState.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QPushButton>
+
 Tgeschw_v *geschw_v = nullptr;
 
 Tgeschw_v::Tgeschw_v(QWidget *parent)
@@ -7,5 +16,94 @@ Tgeschw_v::Tgeschw_v(QWidget *parent)
 {
     setObjectName(QStringLiteral("geschw_v"));
     setWindowTitle(tr("Umrechnung Geschwindigkeit in Volumenstrom"));
-    resize(400, 220);
+
+    Label_Geschwindigkeit = new QLabel(tr("Strömungsgeschwindigkeit in m/s:"), this);
+    Label_Geschwindigkeit->setObjectName(QStringLiteral("Label_Geschwindigkeit"));
+    Edit_Geschwindigkeit = new QLineEdit(this);
+    Edit_Geschwindigkeit->setObjectName(QStringLiteral("Edit_Geschwindigkeit"));
+    Label_Geschwindigkeit->setBuddy(Edit_Geschwindigkeit);
+    Label_Rohrdurchmesser = new QLabel(tr("Rohrdurchmesser in mm:"), this);
+    Label_Rohrdurchmesser->setObjectName(QStringLiteral("Label_Rohrdurchmesser"));
+    Edit_Rohrdurchmesser = new QLineEdit(this);
+    Edit_Rohrdurchmesser->setObjectName(QStringLiteral("Edit_Rohrdurchmesser"));
+    Label_Rohrdurchmesser->setBuddy(Edit_Rohrdurchmesser);
+    Edit_Volumenstrom = new QLineEdit(this);
+    Edit_Volumenstrom->setObjectName(QStringLiteral("Edit_Volumenstrom"));
+    Edit_Volumenstrom->setReadOnly(true);
+    Edit_Volumenstrom->setFocusPolicy(Qt::NoFocus);
+
+    OKBtn = new QPushButton(tr("Berechnen"), this);
+    OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    OKBtn->setDefault(true);
+    UebernahmeBtn = new QPushButton(tr("Daten übernehmen"), this);
+    UebernahmeBtn->setObjectName(QStringLiteral("UebernahmeBtn"));
+    CancelBtn = new QPushButton(tr("Abbrechen"), this);
+    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+
+    auto *layout = new QGridLayout(this);
+    layout->addWidget(Label_Geschwindigkeit, 0, 0);
+    layout->addWidget(Edit_Geschwindigkeit, 0, 1);
+    layout->addWidget(Label_Rohrdurchmesser, 1, 0);
+    layout->addWidget(Edit_Rohrdurchmesser, 1, 1);
+    layout->addWidget(Edit_Volumenstrom, 2, 0, 1, 2);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(OKBtn);
+    buttons->addWidget(UebernahmeBtn);
+    buttons->addWidget(CancelBtn);
+    layout->addLayout(buttons, 3, 0, 1, 2);
+    layout->setRowStretch(4, 1);
+    resize(420, 170);
+
+    connect(OKBtn, &QPushButton::clicked, this, &Tgeschw_v::OKBtnClick);
+    connect(UebernahmeBtn, &QPushButton::clicked, this, &Tgeschw_v::UebernahmeBtnClick);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void Tgeschw_v::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+bool Tgeschw_v::CalcFlow()
+{
+    InputsValid = true;
+    double v = 0, d = 0;
+    if (!ReadCalculatorInput(Edit_Geschwindigkeit, Label_Geschwindigkeit, v)
+        || !ReadCalculatorInput(Edit_Rohrdurchmesser, Label_Rohrdurchmesser, d))
+        return false;
+    const double q = PipeFlow(v, d);
+    // The next calculation reads the volume flow from the panel again.
+    Calc().Volumenstrom = q;
+    LastFlowText = CutToField(FormatDecimal(q, 2), kCalculatorInputLength);
+    Edit_Volumenstrom->setText(tr("Volumenstrom in m³/h: ") + LastFlowText);
+    return true;
+}
+
+void Tgeschw_v::FormShow()
+{
+    const double v = Calc().Geschwindigkeit;
+    Edit_Geschwindigkeit->setText(v != 0 ? FormatDecimal(v, 2) : QString());
+    Edit_Rohrdurchmesser->setText(MyWindow ? MyWindow->Va1_Edit->text() : QString());
+    bool ok = true;
+    if (!Edit_Geschwindigkeit->text().isEmpty())
+        ok = CalcFlow();
+    else
+        Edit_Volumenstrom->clear();
+    if (ok)
+        Edit_Geschwindigkeit->setFocus();
+}
+
+void Tgeschw_v::OKBtnClick()
+{
+    if (CalcFlow())
+        Edit_Geschwindigkeit->setFocus();
+}
+
+void Tgeschw_v::UebernahmeBtnClick()
+{
+    if (MyWindow)
+        MyWindow->Eingabe_Volumenstrom->setText(LastFlowText);
+    accept();
 }

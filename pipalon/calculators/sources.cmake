@@ -1,7 +1,10 @@
 # Files of pipalon/calculators: pure ones go to the core, windows to the UI library.
 list(APPEND PIPALON_CORE_SOURCES
+  calculators/NominalWidth.h calculators/NominalWidth.cpp
+  calculators/UnitConversion.h calculators/UnitConversion.cpp
 )
 list(APPEND PIPALON_UI_SOURCES
+  calculators/NominalWidthDialog.h calculators/NominalWidthDialog.cpp
   calculators/Dnfl_dlg.h calculators/Dnfl_dlg.cpp
   calculators/Dnga_dlg.h calculators/Dnga_dlg.cpp
   calculators/Foehoehe.h calculators/Foehoehe.cpp
