@@ -57,16 +57,20 @@ TKurve::TKurve(QWidget *parent)
     Label_Visko = InfoLabel(Panel2, "Label_Visko", QString(), true);
     Label2 = InfoLabel(Panel2, "Label2", tr("Aggregatzustand:"), false);
     Label_Aggregat = InfoLabel(Panel2, "Label_Aggregat", QString(), true);
-    auto *top = new QHBoxLayout(Panel2);
+    // Two rows, so that the medium line fits the window's design width.
+    auto *top = new QGridLayout(Panel2);
     top->setContentsMargins(6, 2, 6, 2);
+    top->setHorizontalSpacing(6);
+    top->setVerticalSpacing(0);
     const std::pair<QLabel *, QLabel *> pairs[] = {
-        {Label1, Label_Medium}, {Label3, Label_Dichte}, {Label5, Label_Visko}, {Label2, Label_Aggregat}};
-    for (const auto &[caption, value] : pairs) {
-        top->addWidget(caption);
-        top->addWidget(value);
-        top->addSpacing(10);
+        {Label1, Label_Medium}, {Label3, Label_Dichte}, {Label2, Label_Aggregat}, {Label5, Label_Visko}};
+    for (int i = 0; i < 4; ++i) {
+        top->addWidget(pairs[i].first, i / 2, (i % 2) * 2);
+        top->addWidget(pairs[i].second, i / 2, (i % 2) * 2 + 1);
+        pairs[i].second->setMinimumWidth(90);
     }
-    top->addStretch(1);
+    top->setColumnMinimumWidth(2, 0);
+    top->setColumnStretch(4, 1);
     Panel2->setFixedHeight(36);
 
     PaintBox1 = new QWidget(this);
