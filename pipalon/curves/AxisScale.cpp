@@ -16,6 +16,8 @@ constexpr int MaxLabels = 20;
 int StepsCovering(double range, double step)
 {
     const double ratio = range / step;
+    if (!std::isfinite(ratio))
+        return 1;
     const double rounded = std::nearbyint(ratio);
     // A range a little above a whole number of steps still gets its last division, so that the
     // curve never leaves the frame.
@@ -120,8 +122,9 @@ QString ExponentText(double value, int significant)
 AxisScale ScalePressureAxis(double minLossBar, double maxLossBar)
 {
     AxisScale a;
-    double yMin = minLossBar;
-    double yMax = maxLossBar;
+    // A loss beyond every number (an overflow in the engine) must not hang the scaling.
+    double yMin = std::isfinite(minLossBar) ? minLossBar : 0;
+    double yMax = std::isfinite(maxLossBar) ? maxLossBar : 0;
     a.unit = QStringLiteral("bar");
     if (yMin < 1 && yMax < 1) {
         yMin *= 1000;
@@ -179,8 +182,8 @@ AxisScale ScalePressureAxis(double minLossBar, double maxLossBar)
 AxisScale ScaleFlowAxis(double flowFrom, double flowTo)
 {
     AxisScale a;
-    double xMin = flowFrom;
-    const double xMax = flowTo;
+    double xMin = std::isfinite(flowFrom) ? flowFrom : 0;
+    const double xMax = std::isfinite(flowTo) ? flowTo : 0;
     double xRange = xMax - xMin;
     if (xMin >= 0 && xMin * 10 <= xMax) {
         xMin = 0;

@@ -1,5 +1,6 @@
 #include "curves/Kurveu.h"
 
+#include "app/Glyphs.h"
 #include "app/Hauptfe.h"
 #include "app/UiServices.h"
 #include "curves/Alkl.h"
@@ -84,10 +85,9 @@ TKurve::TKurve(QWidget *parent)
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), Panel1);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(tr("Diagramm drucken"), Panel1);
+    BitBtn2 = new QPushButton(glyphIcon(Glyph::Print), tr("Diagramm drucken"), Panel1);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn3 = new QPushButton(style()->standardIcon(QStyle::SP_FileDialogDetailedView), tr("Werte kopieren"),
-                              Panel1);
+    BitBtn3 = new QPushButton(glyphIcon(Glyph::CopyTable), tr("Werte kopieren"), Panel1);
     BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
     auto *bottom = new QHBoxLayout(Panel1);
     bottom->setContentsMargins(6, 4, 6, 4);

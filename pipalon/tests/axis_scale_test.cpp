@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 struct StepCase
@@ -116,6 +118,17 @@ TEST(PressureAxis, ConstantLossGetsAnAxisFromZero)
         EXPECT_GT(a.range, 0) << loss;
         EXPECT_GE(a.max, shown) << loss;
         EXPECT_GE(a.labels.size(), 2) << loss;
+    }
+}
+
+TEST(PressureAxis, LossesThatAreNoNumberStillGiveAnAxis)
+{
+    for (double bad : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+        const AxisScale a = ScalePressureAxis(0.5, bad);
+        EXPECT_GT(a.range, 0);
+        EXPECT_GE(a.labels.size(), 2);
+        const AxisScale x = ScaleFlowAxis(1, bad);
+        EXPECT_GT(x.range, 0);
     }
 }
 
