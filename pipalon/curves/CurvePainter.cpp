@@ -69,18 +69,33 @@ void DrawPlot(QPainter &p, const QRectF &plot, const CurveDiagram &d, qreal grid
     p.drawRect(plot);
 }
 
-void DrawLabels(QPainter &p, const QRectF &plot, const CurveDiagram &d, qreal gap)
+// Every n-th label, so that neighbours never overlap: the grid keeps every division.
+int LabelStride(double extent, int count, double labelSize)
+{
+    if (count < 2)
+        return 1;
+    const double spacing = extent / (count - 1);
+    return spacing > 0 ? std::max(1, int(std::ceil(labelSize / spacing))) : count;
+}
+
+void DrawLabels(QPainter &p, const QRectF &plot, const CurveDiagram &d, qreal gap, qreal rightEdge)
 {
     const QFontMetricsF fm(p.font(), p.device());
     const QList<double> xs = LabelFractions(d.x);
-    for (int i = 0; i < xs.size(); ++i) {
+    double widest = 0;
+    for (const QString &label : d.x.labels)
+        widest = std::max(widest, fm.horizontalAdvance(LabelDrawText(label).trimmed()));
+    const int xStride = LabelStride(plot.width(), int(xs.size()), widest + 3 * gap);
+    for (int i = 0; i < xs.size(); i += xStride) {
         const QString text = LabelDrawText(d.x.labels[i]).trimmed();
         const double x = plot.left() + xs[i] * plot.width();
         const double w = fm.horizontalAdvance(text);
-        p.drawText(QPointF(x - w / 2, plot.bottom() + gap + fm.ascent()), text);
+        const double left = std::min(x - w / 2, rightEdge - w);
+        p.drawText(QPointF(left, plot.bottom() + gap + fm.ascent()), text);
     }
     const QList<double> ys = LabelFractions(d.y);
-    for (int i = 0; i < ys.size(); ++i) {
+    const int yStride = LabelStride(plot.height(), int(ys.size()), fm.height());
+    for (int i = 0; i < ys.size(); i += yStride) {
         const QString text = LabelDrawText(d.y.labels[i]).trimmed();
         const double y = plot.bottom() - ys[i] * plot.height();
         const double w = fm.horizontalAdvance(text);
@@ -121,7 +136,7 @@ int PaintCurveScreen(QPainter &p, const QSize &size, const CurveDiagram &d, cons
 
     const QRectF plot(left, top, std::max(1, w - left - right), std::max(1, h - 2 * top));
     DrawPlot(p, plot, d, 1);
-    DrawLabels(p, plot, d, 3);
+    DrawLabels(p, plot, d, 3, w - 1);
     DrawCurve(p, plot, d, 2);
     return left;
 }
@@ -156,7 +171,7 @@ void PaintCurvePage(QPainter &p, const QRect &page, const CurveDiagram &d, const
 
     const QRectF plot(QPointF(PL, PT), QPointF(PR, PB));
     DrawPlot(p, plot, d, thin);
-    DrawLabels(p, plot, d, lh / 3);
+    DrawLabels(p, plot, d, lh / 3, W);
 
     // The information box in the upper left corner of the plot.
     const QRectF box(QPointF(PL + a, PT + a), QPointF(PL + a + a * 3.5, PT + a + a * 1.5));

@@ -321,6 +321,28 @@ private slots:
         QCOMPARE(services->modalDialogs.size(), 2);
     }
 
+    void exponentLabelsFitBesideThePlot()
+    {
+        CurveDiagram d;
+        d.y = ScalePressureAxis(2e-6, 5e-6);
+        d.x = ScaleFlowAxis(0, 200000);
+        for (int k = 0; k <= 10; ++k)
+            d.points.append({20000.0 * k, 2e-6 + 3e-7 * k});
+        QImage image(508, 249, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        int left = 0;
+        {
+            QPainter painter(&image);
+            painter.setFont(QApplication::font());
+            left = PaintCurveScreen(painter, image.size(), d, ScreenMargins{d.y.leftMargin, 20, 30});
+        }
+        keepShot(image, QStringLiteral("curve_exponent.png"));
+        QVERIFY(left >= 55);
+        const QFontMetrics fm(QApplication::font());
+        QVERIFY(left >= fm.horizontalAdvance(QStringLiteral("2,00E-03")) + 8);
+        QVERIFY(redPixels(image) > 100);
+    }
+
     void printCancelledClosesWithoutPrinting()
     {
         addPipe();
