@@ -1,5 +1,23 @@
 #include "curves/Alkl.h"
 
+#include "app/FormKit.h"
+#include "app/Hauptfe.h"
+#include "app/UiServices.h"
+#include "curves/Kurveu.h"
+#include "engine/NumberText.h"
+#include "engine/PressureLoss.h"
+#include "results/Ausgabe.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
 TAnlagenkennlinie_Dlg *Anlagenkennlinie_Dlg = nullptr;
 
 TAnlagenkennlinie_Dlg::TAnlagenkennlinie_Dlg(QWidget *parent)
@@ -7,5 +25,146 @@ TAnlagenkennlinie_Dlg::TAnlagenkennlinie_Dlg(QWidget *parent)
 {
     setObjectName(QStringLiteral("Anlagenkennlinie_Dlg"));
     setWindowTitle(tr("Druckverlust = f (Volumenstrom)"));
-    resize(400, 260);
+
+    auto *frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("Bevel1"));
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setFrameShadow(QFrame::Sunken);
+
+    Label1 = makeLabel(frame, "Label1", tr("In welchem Volumenstrombereich soll berechnet werden?"));
+    Label2 = makeLabel(frame, "Label2", tr("von"));
+    Edit_Von = makeEdit(frame, "Edit_Von", QStringLiteral("1"), 0);
+    Label3 = makeLabel(frame, "Label3", tr("bis"));
+    Edit_Bis = makeEdit(frame, "Edit_Bis", QStringLiteral("10"), 0);
+    Label4 = makeLabel(frame, "Label4", tr("m³/h"));
+    Label5 = makeLabel(frame, "Label5", tr("Anzahl Berechnungspunkte:"));
+    Edit_Anzahl = makeEdit(frame, "Edit_Anzahl", QStringLiteral("20"), 0);
+    for (QLineEdit *edit : {Edit_Von, Edit_Bis, Edit_Anzahl})
+        edit->setFixedWidth(64);
+
+    auto *range = new QHBoxLayout;
+    range->addWidget(Label2);
+    range->addWidget(Edit_Von);
+    range->addSpacing(8);
+    range->addWidget(Label3);
+    range->addWidget(Edit_Bis);
+    range->addWidget(Label4);
+    range->addStretch(1);
+    auto *count = new QHBoxLayout;
+    count->addWidget(Label5);
+    count->addWidget(Edit_Anzahl);
+    count->addStretch(1);
+    auto *inner = new QVBoxLayout(frame);
+    inner->addWidget(Label1);
+    inner->addLayout(range);
+    inner->addSpacing(6);
+    inner->addLayout(count);
+    inner->addStretch(1);
+
+    OKBtn = new QPushButton(tr("Berechnen"), this);
+    OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    OKBtn->setDefault(true);
+    CancelBtn = new QPushButton(tr("Abbrechen"), this);
+    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(OKBtn);
+    buttons->addWidget(CancelBtn);
+
+    Memo1 = new QPlainTextEdit(this);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->hide();
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(frame, 1);
+    layout->addLayout(buttons);
+
+    connect(OKBtn, &QPushButton::clicked, this, &TAnlagenkennlinie_Dlg::OKBtnClick);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+
+    resize(317, 175);
+}
+
+void TAnlagenkennlinie_Dlg::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    Edit_Von->setFocus();
+}
+
+void TAnlagenkennlinie_Dlg::OKBtnClick()
+{
+    InputsValid = true;
+    const std::tuple<QLineEdit *, QLabel *, double *> fields[] = {
+        {Edit_Von, Label2, &FlowFrom}, {Edit_Bis, Label3, &FlowTo}, {Edit_Anzahl, Label5, &PointCount}};
+    for (const auto &[edit, label, value] : fields) {
+        *value = TextToReal(edit->text());
+        if (!InputsValid) {
+            TMyWindow::ShowInputError(edit, label);
+            return;
+        }
+    }
+    // The dialog is out of the way before the curve window shows.
+    accept();
+    CalculateCurve();
+}
+
+void TAnlagenkennlinie_Dlg::CalculateCurve()
+{
+    CalcState &calc = Calc();
+    calc.CharacteristicGasError = false;
+    if (PointCount < 2)
+        PointCount = 10;
+    if (!(FlowTo > FlowFrom)) {
+        UiServices::error(this, CurveRangeMessage());
+        return;
+    }
+
+    calc.CharacteristicRunning = true;
+    if (MyWindow) {
+        InputsValid = true;
+        MyWindow->ReadMediumInputs();
+        if (!InputsValid) {
+            // The main window has named the field; a curve of a medium that is no number would
+            // show nothing sensible.
+            calc.CharacteristicRunning = false;
+            return;
+        }
+    }
+
+    CurveTable table;
+    if (Ausgabe_Fenster) {
+        table.colCount = Ausgabe_Fenster->colCount();
+        table.cell = [](int col, int row) { return Ausgabe_Fenster->cell(col, row); };
+    } else {
+        table.cell = [](int, int) { return QString(); };
+    }
+
+    QuietEngineHost host;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    CurveRun run = CalculateCurvePoints(table, FlowFrom, FlowTo, PointCount, host, calc);
+    QApplication::restoreOverrideCursor();
+
+    switch (run.status) {
+    case CurveRun::Status::GasTooLarge:
+        UiServices::error(this, GasTooLargeMessage());
+        return;
+    case CurveRun::Status::Laminar:
+        UiServices::error(this, CurveLaminarMessage(run.elementName));
+        return;
+    case CurveRun::Status::Done:
+        break;
+    }
+
+    Points = run.points;
+    MinLoss = run.minLoss;
+    MaxLoss = run.maxLoss;
+    if (MaxLoss < 1e-7) {
+        UiServices::information(this, CurveTooSmallMessage());
+        ReleasePoints();
+        return;
+    }
+    if (Kurve)
+        UiServices::instance().execModal(*Kurve);
+    else
+        ReleasePoints();
 }

@@ -1,11 +1,217 @@
 #include "curves/Kurveu.h"
 
+#include "app/Glyphs.h"
+#include "app/Hauptfe.h"
+#include "app/UiServices.h"
+#include "curves/Alkl.h"
+#include "results/Ausgabe.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
 TKurve *Kurve = nullptr;
+
+namespace {
+
+QLabel *InfoLabel(QWidget *parent, const char *name, const QString &caption, bool value)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    if (value) {
+        QFont font = label->font();
+        font.setBold(true);
+        label->setFont(font);
+    }
+    return label;
+}
+
+} // namespace
 
 TKurve::TKurve(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("Kurve"));
     setWindowTitle(tr("Druckverlust = f (Volumenstrom)"));
-    resize(600, 420);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    setSizeGripEnabled(true);
+
+    Panel2 = new QFrame(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setFrameShape(QFrame::StyledPanel);
+    Label1 = InfoLabel(Panel2, "Label1", tr("Fördermedium:"), false);
+    Label_Medium = InfoLabel(Panel2, "Label_Medium", QString(), true);
+    Label3 = InfoLabel(Panel2, "Label3", tr("Dichte in kg/m³:"), false);
+    Label_Dichte = InfoLabel(Panel2, "Label_Dichte", QString(), true);
+    Label5 = InfoLabel(Panel2, "Label5", tr("Viskosität in 10^-6 kg/ms:"), false);
+    Label_Visko = InfoLabel(Panel2, "Label_Visko", QString(), true);
+    Label2 = InfoLabel(Panel2, "Label2", tr("Aggregatzustand:"), false);
+    Label_Aggregat = InfoLabel(Panel2, "Label_Aggregat", QString(), true);
+    // Two rows, so that the medium line fits the window's design width.
+    auto *top = new QGridLayout(Panel2);
+    top->setContentsMargins(6, 2, 6, 2);
+    top->setHorizontalSpacing(6);
+    top->setVerticalSpacing(0);
+    const std::pair<QLabel *, QLabel *> pairs[] = {
+        {Label1, Label_Medium}, {Label3, Label_Dichte}, {Label2, Label_Aggregat}, {Label5, Label_Visko}};
+    for (int i = 0; i < 4; ++i) {
+        top->addWidget(pairs[i].first, i / 2, (i % 2) * 2);
+        top->addWidget(pairs[i].second, i / 2, (i % 2) * 2 + 1);
+        pairs[i].second->setMinimumWidth(90);
+    }
+    top->setColumnMinimumWidth(2, 0);
+    top->setColumnStretch(4, 1);
+    Panel2->setFixedHeight(36);
+
+    PaintBox1 = new QWidget(this);
+    PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
+    PaintBox1->setAttribute(Qt::WA_OpaquePaintEvent);
+    PaintBox1->installEventFilter(this);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameShape(QFrame::StyledPanel);
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), Panel1);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setDefault(true);
+    BitBtn2 = new QPushButton(glyphIcon(Glyph::Print), tr("Diagramm drucken"), Panel1);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn3 = new QPushButton(glyphIcon(Glyph::CopyTable), tr("Werte kopieren"), Panel1);
+    BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
+    auto *bottom = new QHBoxLayout(Panel1);
+    bottom->setContentsMargins(6, 4, 6, 4);
+    bottom->addStretch(1);
+    bottom->addWidget(BitBtn1);
+    bottom->addWidget(BitBtn2);
+    bottom->addWidget(BitBtn3);
+    bottom->addStretch(1);
+    Panel1->setFixedHeight(41);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(Panel2);
+    layout->addWidget(PaintBox1, 1);
+    layout->addWidget(Panel1);
+
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BitBtn2, &QPushButton::clicked, this, &TKurve::BitBtn2Click);
+    connect(BitBtn3, &QPushButton::clicked, this, &TKurve::BitBtn3Click);
+    connect(this, &QDialog::finished, this, &TKurve::FormClose);
+
+    // FormCreate: the starting margins.
+    Margins = ScreenMargins{30, 20, 30};
+    resize(508, 326);
+}
+
+void TKurve::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TKurve::FormShow()
+{
+    if (MyWindow) {
+        Label_Medium->setText(MyWindow->Eingabe_Medium->text());
+        Label_Dichte->setText(MyWindow->Eingabe_Dichte->text());
+        Label_Visko->setText(MyWindow->Eingabe_Viskositaet->text());
+        Label_Aggregat->setText(MyWindow->Radio_Fluessig->isChecked() ? tr("flüssig") : tr("gasförmig"));
+    }
+    ScaleAxes();
+    PaintBox1->update();
+}
+
+void TKurve::ScaleAxes()
+{
+    const TAnlagenkennlinie_Dlg *dialog = Anlagenkennlinie_Dlg;
+    YAxis = ScalePressureAxis(dialog ? dialog->MinLoss : 0, dialog ? dialog->MaxLoss : 0);
+    Margins.left = YAxis.leftMargin;
+    XAxis = ScaleFlowAxis(dialog ? dialog->FlowFrom : 0, dialog ? dialog->FlowTo : 0);
+}
+
+CurveDiagram TKurve::Diagram() const
+{
+    CurveDiagram diagram{XAxis, YAxis, {}};
+    if (Anlagenkennlinie_Dlg)
+        diagram.points = Anlagenkennlinie_Dlg->Points;
+    return diagram;
+}
+
+bool TKurve::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == PaintBox1 && event->type() == QEvent::Paint) {
+        QPainter painter(PaintBox1);
+        PaintBox1Paint(painter);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TKurve::PaintBox1Paint(QPainter &painter)
+{
+    DrawWidth = PaintBox1->width();
+    DrawHeight = PaintBox1->height();
+    PaintCurveScreen(painter, QSize(DrawWidth, DrawHeight), Diagram(), Margins);
+}
+
+void TKurve::FormClose()
+{
+    if (Anlagenkennlinie_Dlg)
+        Anlagenkennlinie_Dlg->ReleasePoints();
+}
+
+CurvePageTexts TKurve::PageTexts() const
+{
+    CurvePageTexts texts;
+    texts.heading = windowTitle();
+    if (MyWindow) {
+        texts.lines << MyWindow->Medium_Titel->text() + QLatin1Char(' ') + MyWindow->Eingabe_Medium->text()
+                    << MyWindow->Visko_Titel->text() + QLatin1Char(' ') + MyWindow->Eingabe_Viskositaet->text()
+                    << MyWindow->Dichte_Titel->text() + QLatin1Char(' ') + MyWindow->Eingabe_Dichte->text();
+    }
+    texts.lines << (Label_Aggregat->text() == tr("flüssig") ? tr("Aggregatzustand: flüssig")
+                                                            : tr("Aggregatzustand: gasförmig"));
+    const QString tableCaption = Ausgabe_Fenster ? Ausgabe_Fenster->windowTitle() : QString();
+    texts.topLine = QStringLiteral("Pipalon Version 3.0 für Windows - ") + tableCaption;
+    texts.fontFamily = Ausgabe_Fenster ? Ausgabe_Fenster->StringGrid1->font().family() : font().family();
+    return texts;
+}
+
+void TKurve::BitBtn2Click()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    if (UiServices::instance().choosePrinter(this, printer)) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        const QString tableCaption = Ausgabe_Fenster ? Ausgabe_Fenster->windowTitle() : QString();
+        printer.setDocName(QStringLiteral("Pipalon") + tableCaption);
+        printer.setPageOrientation(QPageLayout::Landscape);
+        QPainter painter;
+        if (painter.begin(&printer)) {
+            PaintCurvePage(painter, QRect(0, 0, printer.width(), printer.height()), Diagram(), PageTexts());
+            painter.end();
+        } else {
+            UiServices::error(this, tr("Der Drucker konnte nicht gestartet werden."));
+        }
+        QApplication::restoreOverrideCursor();
+    }
+    accept();
+}
+
+void TKurve::BitBtn3Click()
+{
+    if (!Anlagenkennlinie_Dlg)
+        return;
+    UiServices::instance().setClipboardText(CurveValuesText(Anlagenkennlinie_Dlg->Points));
 }

@@ -1,13 +1,65 @@
-// The curve window of the system characteristic.
+// The curve window of the system characteristic: the diagram of the points the characteristic
+// dialog calculated, its printout and the point values for the clipboard.
 #pragma once
 
+#include "curves/CurvePainter.h"
+
 #include <QDialog>
+
+class QFrame;
+class QLabel;
+class QPainter;
+class QPrinter;
+class QPushButton;
+class QWidget;
 
 class TKurve : public QDialog
 {
     Q_OBJECT
 public:
     explicit TKurve(QWidget *parent = nullptr);
+
+    QFrame *Panel2; // medium line on top
+    QLabel *Label1;
+    QLabel *Label_Medium;
+    QLabel *Label3;
+    QLabel *Label_Dichte;
+    QLabel *Label5;
+    QLabel *Label_Visko;
+    QLabel *Label2;
+    QLabel *Label_Aggregat;
+    QWidget *PaintBox1;
+    QFrame *Panel1; // buttons
+    QPushButton *BitBtn1;
+    QPushButton *BitBtn2;
+    QPushButton *BitBtn3;
+
+    // Axis state; the margins in pixels.
+    ScreenMargins Margins;
+    int DrawWidth = 0;
+    int DrawHeight = 0;
+    AxisScale XAxis;
+    AxisScale YAxis;
+
+    // Scales both axes from the characteristic dialog's range and losses.
+    void ScaleAxes();
+    // The diagram as it stands: axes and the characteristic dialog's points.
+    CurveDiagram Diagram() const;
+    // The texts of a printed page.
+    CurvePageTexts PageTexts() const;
+
+public slots:
+    void FormShow();
+    void FormClose();
+    void BitBtn2Click();
+    void BitBtn3Click();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void PaintBox1Paint(QPainter &painter);
 };
 
 extern TKurve *Kurve;

@@ -1,0 +1,70 @@
+// The system characteristic: every element column of the results table recalculated over a range
+// of volume flows with the calculation engine, the losses summed per flow value.
+#pragma once
+
+#include "engine/CalcState.h"
+#include "engine/EngineHost.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+// One point of the curve.
+struct TALKL_Datensatz_Object
+{
+    double Flow = 0;         // m³/h
+    double PressureLoss = 0; // bar, all elements together
+};
+
+using CurvePoints = QList<TALKL_Datensatz_Object>;
+
+// Read access to the results table: cell(col, row) and the column count including the caption
+// column and the empty last column.
+struct CurveTable
+{
+    std::function<QString(int col, int row)> cell;
+    int colCount = 0;
+};
+
+// Rows of a result column the curve reads back.
+namespace CurveRows {
+constexpr int Element = 7;   // "<element name>/<count>"
+constexpr int FirstValue = 8; // rows 8..11: "<caption>: <value>"
+constexpr int Roughness = 18;
+constexpr int Zeta = 20;
+} // namespace CurveRows
+
+struct CurveRun
+{
+    enum class Status { Done, GasTooLarge, Laminar };
+    Status status = Status::Done;
+    QString elementName;   // the element that stopped the run
+    CurvePoints points;    // empty unless Done
+    double minLoss = 0;    // bar
+    double maxLoss = 0;    // bar
+    int skippedColumns = 0; // columns whose element name is not in the catalogue
+};
+
+// Loads the element of one table column into the state: element identity (kept when the name is
+// unknown; the return value is then false), Va1 … Va5, Zeta and, for straight pipes, Rauhigkeit.
+bool LoadCurveColumn(const CurveTable &table, int col, CalcState &state);
+
+constexpr int MaxCurvePoints = 10000;
+
+// Number of points for the entered count: below 2 it is 10, above MaxCurvePoints that many,
+// otherwise rounded half to even.
+int CurvePointCount(double pointCount);
+
+// Runs the engine for every element column and every flow value. The medium must already be in
+// the state. ElementGroup and ElementType are restored, CharacteristicRunning is cleared, and
+// after a stop CalculationAborted and CharacteristicGasError as well.
+CurveRun CalculateCurvePoints(const CurveTable &table, double flowFrom, double flowTo, double pointCount,
+                              EngineHost &host, CalcState &state = Calc());
+
+// The points as tab-separated text with a header line, lines ended by CR LF.
+QString CurveValuesText(const CurvePoints &points);
+
+// Messages of the curve calculation.
+QString CurveRangeMessage();
+QString CurveLaminarMessage(const QString &elementName);
+QString CurveTooSmallMessage();
