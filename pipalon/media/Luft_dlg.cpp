@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 TLuftDialog *LuftDialog = nullptr;
@@ -41,7 +42,7 @@ QLabel *makeNamedLabel(QWidget *parent, const char *name, const QString &caption
 
 } // namespace
 
-QPlainTextEdit *makeGasNote(QWidget *parent, const QStringList &lines, int visibleLines)
+QPlainTextEdit *makeGasNote(QWidget *parent, const QStringList &lines, bool scrollBar)
 {
     auto *memo = new QPlainTextEdit(parent);
     memo->setObjectName(QStringLiteral("Memo1"));
@@ -57,12 +58,11 @@ QPlainTextEdit *makeGasNote(QWidget *parent, const QStringList &lines, int visib
     int width = 0;
     for (const QString &line : lines)
         width = qMax(width, fm.horizontalAdvance(line));
-    const bool scrolls = lines.size() > visibleLines;
-    memo->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    const int scrollWidth = scrolls ? memo->verticalScrollBar()->sizeHint().width() : 0;
-    memo->setFixedSize(width + scrollWidth + 2 * memo->frameWidth() + 16,
-                       qMin(int(lines.size()), visibleLines) * fm.lineSpacing()
-                           + 2 * memo->frameWidth() + 10);
+    memo->setVerticalScrollBarPolicy(scrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    const int scrollWidth = scrollBar ? memo->verticalScrollBar()->sizeHint().width() : 0;
+    // All lines visible: the document margin takes a few pixels above and below.
+    const int margin = 2 * int(memo->document()->documentMargin()) + 2 * memo->frameWidth();
+    memo->setFixedSize(width + scrollWidth + margin + 8, int(lines.size()) * fm.lineSpacing() + margin + 4);
     return memo;
 }
 
@@ -103,6 +103,7 @@ TLuftDialog::TLuftDialog(QWidget *parent)
     for (const AirRow &row : AirRows())
         ListBox_Temperatur->addItem(QString::fromUtf8(row.temperature));
     ListBox_Temperatur->setFixedWidth(90);
+    ListBox_Temperatur->setMinimumHeight(16 * ListBox_Temperatur->sizeHintForRow(0));
     Label1->setBuddy(ListBox_Temperatur);
 
     const AirRow &first = AirRows().front();
@@ -126,7 +127,7 @@ TLuftDialog::TLuftDialog(QWidget *parent)
                          tr("abhängig und wird deshalb nicht"),
                          tr("umgerechnet. Bei höheren Drücken ist die"),
                          tr("angegebene Viskosität nur als ca-Wert zu"), tr("betrachten.")},
-                        11);
+                        true);
 
     OKBtn = new QPushButton(tr("Daten übernehmen"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));

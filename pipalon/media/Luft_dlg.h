@@ -45,9 +45,8 @@ protected:
 
 extern TLuftDialog *LuftDialog;
 
-// The read-only note of the gas dialogs: blue text on the dialog's grey, sized to its lines
-// (at most visibleLines high, scrolling beyond).
-QPlainTextEdit *makeGasNote(QWidget *parent, const QStringList &lines, int visibleLines);
+// The read-only note of the gas dialogs: blue text on the dialog's grey, sized to show all lines.
+QPlainTextEdit *makeGasNote(QWidget *parent, const QStringList &lines, bool scrollBar);
 // Puts a dialog in the middle of its screen.
 void centreOnScreen(QWidget *window);
 // Takes a gas over into the main window and the gas-state window: selects the gas option, writes

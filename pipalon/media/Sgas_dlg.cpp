@@ -55,7 +55,9 @@ TSonstigeGase_Dialog::TSonstigeGase_Dialog(QWidget *parent)
     Listbox_Medium = makeList(this, "Listbox_Medium");
     for (const GasRow &gas : GasRows())
         Listbox_Medium->addItem(QString::fromUtf8(gas.name));
-    Listbox_Medium->setFixedSize(130, 230);
+    // All twenty gases at once.
+    Listbox_Medium->setFixedSize(130, GasRowCount * Listbox_Medium->sizeHintForRow(0)
+                                          + 2 * Listbox_Medium->frameWidth() + 2);
     Label1->setBuddy(Listbox_Medium);
 
     Label2 = makeNamedLabel(this, "Label2", tr("Temperatur:"));
@@ -81,7 +83,7 @@ TSonstigeGase_Dialog::TSonstigeGase_Dialog(QWidget *parent)
                          tr("Meßwerte bei Normaldruck."), tr("Die Viskosität ist unabhängig vom"),
                          tr("Druck, es sei denn, das Gas"), tr("befindet sich in der Nähe des"),
                          tr("Siedepunktes.")},
-                        14);
+                        false);
 
     OKBtn = new QPushButton(tr("Daten übernehmen"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
