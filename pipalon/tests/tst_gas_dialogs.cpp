@@ -162,6 +162,31 @@ private slots:
         QCOMPARE(LuftDialog->ListBox_Temperatur->currentRow(), 10);
     }
 
+    // The keyboard picks rows as the mouse does, and Enter in the pressure field is OK.
+    void airByKeyboard()
+    {
+        services->modalScript.push_back([this](QDialog &dialog) {
+            auto *list = control<QListWidget>(&dialog, "ListBox_Temperatur");
+            list->setFocus();
+            QTest::keyClick(list, Qt::Key_Down);
+            [&] { QCOMPARE(text(&dialog, "Edit_Dichte"), QStringLiteral("3,1258")); }();
+            [&] { QCOMPARE(text(&dialog, "Edit_Visko"), QStringLiteral("7,85")); }();
+            services->modalScript.push_back([](QDialog &pressure) {
+                auto *edit = control<QLineEdit>(&pressure, "Edit_Druck");
+                [&] { QCOMPARE(pressure.focusWidget(), edit); }();
+                edit->clear();
+                QTest::keyClicks(edit, QStringLiteral("500"));
+                QTest::keyClick(edit, Qt::Key_Return);
+                return pressure.isVisible() ? int(QDialog::Rejected) : int(QDialog::Accepted);
+            });
+            click(&dialog, "Btn_Druck_aendern");
+            [&] { QCOMPARE(text(&dialog, "Edit_Dichte"), QStringLiteral("1,56")); }();
+            return int(QDialog::Rejected);
+        });
+        QTest::mouseClick(MyWindow->Btn_Stoffdaten_Luft, Qt::LeftButton);
+        QCOMPARE(LuftDialog->Edit_Druck->text(), QStringLiteral("500"));
+    }
+
     void airTakeOver()
     {
         MyWindow->Eingabe_Volumenstrom->setText(QStringLiteral("12,5"));
