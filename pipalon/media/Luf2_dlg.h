@@ -3,11 +3,33 @@
 
 #include <QDialog>
 
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
 class TLuftDialog2 : public QDialog
 {
     Q_OBJECT
 public:
     explicit TLuftDialog2(QWidget *parent = nullptr);
+
+    QLabel *Label1;
+    QLineEdit *Edit_Druck; // mbar
+    QLabel *Label2;
+    QLabel *Label3;
+    QPushButton *OKBtn;
+    QPushButton *CancelBtn;
+
+public slots:
+    void OKBtnClick();
+
+protected:
+    // Each showing starts from the air dialog's pressure.
+    void showEvent(QShowEvent *event) override;
 };
 
 extern TLuftDialog2 *LuftDialog2;
+
+// Shared by the pressure dialogs: checks the typed pressure with the calculator's number grammar;
+// a text that is no number shows the input-error message naming `unit` and returns false.
+bool acceptPressureText(QLineEdit *edit, QLabel *unit);

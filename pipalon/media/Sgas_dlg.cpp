@@ -1,11 +1,204 @@
 #include "media/Sgas_dlg.h"
 
+#include "app/UiServices.h"
+#include "media/GasProperties.h"
+#include "media/Luft_dlg.h"
+#include "media/Sgas2_dl.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
 TSonstigeGase_Dialog *SonstigeGase_Dialog = nullptr;
 
+namespace {
+
+QLabel *makeNamedLabel(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *label = new QLabel(caption, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    return label;
+}
+
+QLineEdit *makeReadOnly(QWidget *parent, const char *name, const QString &text)
+{
+    auto *edit = new QLineEdit(text, parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setReadOnly(true);
+    edit->setFixedWidth(90);
+    return edit;
+}
+
+QListWidget *makeList(QWidget *parent, const char *name)
+{
+    auto *list = new QListWidget(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    return list;
+}
+
+} // namespace
+
 TSonstigeGase_Dialog::TSonstigeGase_Dialog(QWidget *parent)
-    : QDialog(parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("SonstigeGase_Dialog"));
     setWindowTitle(tr("Stoffdaten sonstiger Gase"));
-    resize(420, 300);
+
+    Label1 = makeNamedLabel(this, "Label1", tr("Medium:"));
+    Listbox_Medium = makeList(this, "Listbox_Medium");
+    for (const GasRow &gas : GasRows())
+        Listbox_Medium->addItem(QString::fromUtf8(gas.name));
+    // All twenty gases at once.
+    Listbox_Medium->setFixedSize(130, GasRowCount * Listbox_Medium->sizeHintForRow(0)
+                                          + 2 * Listbox_Medium->frameWidth() + 2);
+    Label1->setBuddy(Listbox_Medium);
+
+    Label2 = makeNamedLabel(this, "Label2", tr("Temperatur:"));
+    Listbox_Temperatur = makeList(this, "Listbox_Temperatur");
+    Listbox_Temperatur->setFixedWidth(80);
+    Label2->setBuddy(Listbox_Temperatur);
+
+    Label3 = makeNamedLabel(this, "Label3", tr("Dichte* in kg/m³:"));
+    Edit_Dichte = makeReadOnly(this, "Edit_Dichte", QString());
+    Label4 = makeNamedLabel(this, "Label4", tr("Dyn.Viskosität** in 10^-6 Pa s:"));
+    Edit_Visko = makeReadOnly(this, "Edit_Visko", QString());
+    Label5 = makeNamedLabel(this, "Label5", tr("Druck (absolut) in mbar:"));
+    Edit_Druck = makeReadOnly(this, "Edit_Druck", QStringLiteral("1013"));
+    Btn_Druck_aendern = new QPushButton(tr("Druck ändern"), this);
+    Btn_Druck_aendern->setObjectName(QStringLiteral("Btn_Druck_aendern"));
+    Btn_Druck_aendern->setAutoDefault(false);
+
+    Memo1 = makeGasNote(this,
+                        {tr("* Der Dichtewert ist berechnet"), tr("unter der Voraussetzung, daß es"),
+                         tr("sich um ein ideales Gas handelt."), tr("In der Nähe des Siedepunktes"),
+                         tr("können die berechneten Werte"), tr("etwas von der Realität"),
+                         tr("abweichen."), QString(), tr("** Die Viskositätsangaben sind"),
+                         tr("Meßwerte bei Normaldruck."), tr("Die Viskosität ist unabhängig vom"),
+                         tr("Druck, es sei denn, das Gas"), tr("befindet sich in der Nähe des"),
+                         tr("Siedepunktes.")},
+                        false);
+
+    OKBtn = new QPushButton(tr("Daten übernehmen"), this);
+    OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    OKBtn->setDefault(true);
+    CancelBtn = new QPushButton(tr("Abbrechen"), this);
+    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    CancelBtn->setAutoDefault(false);
+
+    auto *values = new QVBoxLayout;
+    values->setSpacing(3);
+    values->addWidget(Label3);
+    values->addWidget(Edit_Dichte);
+    values->addSpacing(6);
+    values->addWidget(Label4);
+    values->addWidget(Edit_Visko);
+    values->addSpacing(6);
+    values->addWidget(Label5);
+    values->addWidget(Edit_Druck);
+    values->addWidget(Btn_Druck_aendern, 0, Qt::AlignLeft);
+    values->addStretch();
+
+    auto *grid = new QGridLayout;
+    grid->setHorizontalSpacing(14);
+    grid->addWidget(Label1, 0, 0);
+    grid->addWidget(Label2, 0, 1);
+    grid->addWidget(Listbox_Medium, 1, 0);
+    grid->addWidget(Listbox_Temperatur, 1, 1);
+    grid->addLayout(values, 1, 2);
+    grid->addWidget(Memo1, 1, 3, Qt::AlignTop);
+    Listbox_Temperatur->setFixedHeight(Listbox_Medium->height());
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(OKBtn);
+    buttons->addWidget(CancelBtn);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addSpacing(6);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    Listbox_Medium->setCurrentRow(0);
+    Listbox_MediumClick();
+
+    connect(Listbox_Medium, &QListWidget::currentRowChanged, this, &TSonstigeGase_Dialog::Listbox_MediumClick);
+    connect(Listbox_Temperatur, &QListWidget::currentRowChanged, this,
+            &TSonstigeGase_Dialog::Listbox_TemperaturClick);
+    connect(Listbox_Temperatur, &QListWidget::itemClicked, this, &TSonstigeGase_Dialog::Listbox_TemperaturClick);
+    connect(Btn_Druck_aendern, &QPushButton::clicked, this, &TSonstigeGase_Dialog::Btn_Druck_aendernClick);
+    connect(OKBtn, &QPushButton::clicked, this, &TSonstigeGase_Dialog::OKBtnClick);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+int TSonstigeGase_Dialog::selectedGas() const
+{
+    return qBound(0, Listbox_Medium->currentRow(), GasRowCount - 1);
+}
+
+int TSonstigeGase_Dialog::selectedSlot() const
+{
+    return qBound(0, Listbox_Temperatur->currentRow(), GasSlotCount - 1);
+}
+
+QString TSonstigeGase_Dialog::IdealGasDensity(const QString &temperatureText, const QString &pressureText,
+                                              double molarMass) const
+{
+    return ::IdealGasDensity(temperatureText, pressureText, molarMass);
+}
+
+void TSonstigeGase_Dialog::Listbox_MediumClick()
+{
+    const GasRow &gas = GasRows()[selectedGas()];
+    {
+        // Refilling the list is not a click on a temperature.
+        const QSignalBlocker blocker(Listbox_Temperatur);
+        Listbox_Temperatur->clear();
+        for (const GasSlot &slot : gas.entries)
+            Listbox_Temperatur->addItem(QString::fromUtf8(slot.temperature));
+        Listbox_Temperatur->setCurrentRow(0);
+    }
+    Listbox_TemperaturClick();
+}
+
+void TSonstigeGase_Dialog::Listbox_TemperaturClick()
+{
+    const GasRow &gas = GasRows()[selectedGas()];
+    const GasSlot &slot = gas.entries[selectedSlot()];
+    Edit_Dichte->setText(IdealGasDensity(QString::fromUtf8(slot.temperature), Edit_Druck->text(), gas.molarMass));
+    Edit_Visko->setText(QString::fromUtf8(slot.viscosity));
+}
+
+void TSonstigeGase_Dialog::RecalcDensity()
+{
+    const GasRow &gas = GasRows()[selectedGas()];
+    const GasSlot &slot = gas.entries[selectedSlot()];
+    Edit_Dichte->setText(IdealGasDensity(QString::fromUtf8(slot.temperature), Edit_Druck->text(), gas.molarMass));
+}
+
+void TSonstigeGase_Dialog::Btn_Druck_aendernClick()
+{
+    if (Sonstige_Gase2_Dialog)
+        UiServices::instance().execModal(*Sonstige_Gase2_Dialog);
+}
+
+void TSonstigeGase_Dialog::OKBtnClick()
+{
+    const GasRow &gas = GasRows()[selectedGas()];
+    takeOverGas(QString::fromUtf8(gas.name), Edit_Dichte->text(), Edit_Visko->text(),
+                QString::fromUtf8(gas.entries[selectedSlot()].temperature), Edit_Druck->text());
+    accept();
+}
+
+void TSonstigeGase_Dialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    centreOnScreen(this);
 }

@@ -16,3 +16,7 @@ list(APPEND PIPALON_UI_SOURCES
   media/Bendaba.h media/Bendaba.cpp
   media/Bendaba2.h media/Bendaba2.cpp
 )
+# Air and other gases: property tables in the core.
+list(APPEND PIPALON_CORE_SOURCES
+  media/GasProperties.h media/GasProperties.cpp
+)
