@@ -15,3 +15,12 @@ list(APPEND PIPALON_UI_SOURCES
   media/Bendaba.h media/Bendaba.cpp
   media/Bendaba2.h media/Bendaba2.cpp
 )
+# Property tables of water, other liquids and saturated steam.
+list(APPEND PIPALON_CORE_SOURCES
+  media/WaterProperties.h media/WaterProperties.cpp
+  media/LiquidProperties.h media/LiquidProperties.cpp
+  media/SteamProperties.h media/SteamProperties.cpp
+)
+list(APPEND PIPALON_UI_SOURCES
+  media/PropertyForm.h media/PropertyForm.cpp
+)
