@@ -24,13 +24,12 @@ TMedienDialog::TMedienDialog(QWidget *parent)
 
     Label1 = makeLabel(this, "Label1", tr("Medium:"));
     MediumListbox = makeChoiceList(this, "MediumListbox", LiquidNames());
-    MediumListbox->setFixedSize(190, 230);
+    fitRows(MediumListbox, 190, LiquidCount); // every medium at once
     Label1->setBuddy(MediumListbox);
     Label2 = makeLabel(this, "Label2", tr("Temperatur:"));
     TemperaturListbox = makeChoiceList(this, "TemperaturListbox", LiquidTemperatures(0));
     // All six rows at once, so an empty row is seen as a row.
-    TemperaturListbox->setFixedSize(80, 6 * qMax(1, TemperaturListbox->sizeHintForRow(0))
-                                                + 2 * TemperaturListbox->frameWidth() + 2);
+    fitRows(TemperaturListbox, 80, LiquidSlotCount);
     TemperaturListbox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Label2->setBuddy(TemperaturListbox);
     Label3 = makeLabel(this, "Label3", tr("Dichte in kg/m³:"));

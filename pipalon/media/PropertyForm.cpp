@@ -17,6 +17,11 @@ QListWidget *makeChoiceList(QWidget *parent, const char *name, const QStringList
     return list;
 }
 
+void fitRows(QListWidget *list, int width, int rows)
+{
+    list->setFixedSize(width, rows * qMax(1, list->sizeHintForRow(0)) + 2 * list->frameWidth());
+}
+
 QLineEdit *makeShownValue(QWidget *parent, const char *name)
 {
     auto *edit = new QLineEdit(parent);

@@ -24,7 +24,7 @@ TSattdampfDialog::TSattdampfDialog(QWidget *parent)
 
     Label1 = makeLabel(this, "Label1", tr("Temperatur in °C:"));
     Listbox_Temperatur = makeChoiceList(this, "Listbox_Temperatur", SteamTemperatures());
-    Listbox_Temperatur->setFixedSize(120, 230);
+    fitRows(Listbox_Temperatur, 120, 14);
     Label1->setBuddy(Listbox_Temperatur);
     Label2 = makeLabel(this, "Label2", tr("Dichte in kg/m³:"));
     Edit_Dichte = makeShownValue(this, "Edit_Dichte");

@@ -24,7 +24,7 @@ TWasser_Dialog::TWasser_Dialog(QWidget *parent)
 
     Label1 = makeLabel(this, "Label1", tr("Temperatur in °C:"));
     TemperaturListBox = makeChoiceList(this, "TemperaturListBox", WaterTemperatures());
-    TemperaturListBox->setFixedSize(120, 200);
+    fitRows(TemperaturListBox, 120, 14);
     Label1->setBuddy(TemperaturListBox);
     Label2 = makeLabel(this, "Label2", tr("Dichte in kg/m³:"));
     DichteEdit = makeShownValue(this, "DichteEdit");
