@@ -9,6 +9,7 @@
 #include "engine/CalcState.h"
 #include "engine/NumberText.h"
 #include "media/Satt_dlg.h"
+#include "results/Ausgabe.h"
 
 #include <QAction>
 #include <QLabel>
@@ -171,6 +172,25 @@ private slots:
         QVERIFY(MyWindow->Radio_Gas->isChecked());
         QCOMPARE(toggles, 0);
         QCOMPARE(field("Eingabe_Dichte"), QStringLiteral("0,08300"));
+    }
+
+    void takenOverSteamIsCalculatedAsAGas()
+    {
+        services->modalScript.push_back(chooseAndPress(15, "OKBtn")); // 150 °C, 4759,7 mbar
+        openFromButton();
+        MyWindow->Eingabe_Volumenstrom->setText(QStringLiteral("100"));
+        Calc().ElementGroup = 7;
+        Calc().ElementType = 1;
+        MyWindow->ShowElementInputs();
+        MyWindow->Va5_Edit->setText(QStringLiteral("1"));
+        services->messages.clear(); // a missing element picture is not this test's matter
+        QTest::mouseClick(MyWindow->Berechnungsschalter, Qt::LeftButton);
+        QCOMPARE(services->messageTexts(), QStringList());
+        QCOMPARE(Ausgabe_Fenster->colCount(), 3);
+        QCOMPARE(Ausgabe_Fenster->cell(1, 1), QStringLiteral("Sattdampf/gasf."));
+        QCOMPARE(Ausgabe_Fenster->cell(1, 3), QStringLiteral("2,547"));
+        QCOMPARE(Ausgabe_Fenster->cell(1, 4), QStringLiteral("13,90"));
+        QVERIFY(!Ausgabe_Fenster->cell(1, 24).trimmed().isEmpty());
     }
 
     void cancelChangesNothingButTheChoiceIsKept()

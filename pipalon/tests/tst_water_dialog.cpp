@@ -9,6 +9,7 @@
 #include "engine/CalcState.h"
 #include "engine/NumberText.h"
 #include "media/Wa_dlg.h"
+#include "results/Ausgabe.h"
 
 #include <QAction>
 #include <QLabel>
@@ -161,6 +162,25 @@ private slots:
         TextToReal(field("Eingabe_Dichte"));
         TextToReal(field("Eingabe_Viskositaet"));
         QVERIFY(InputsValid);
+    }
+
+    void takenOverWaterIsCalculated()
+    {
+        MyWindow->Radio_Gas->setChecked(true);
+        services->modalScript.push_back(chooseAndPress(QStringLiteral("80"), "OKBtn"));
+        openFromButton();
+        Calc().ElementGroup = 7;
+        Calc().ElementType = 1;
+        MyWindow->ShowElementInputs();
+        MyWindow->Va5_Edit->setText(QStringLiteral("1"));
+        services->messages.clear(); // a missing element picture is not this test's matter
+        QTest::mouseClick(MyWindow->Berechnungsschalter, Qt::LeftButton);
+        QCOMPARE(services->messageTexts(), QStringList());
+        QCOMPARE(Ausgabe_Fenster->colCount(), 3);
+        QCOMPARE(Ausgabe_Fenster->cell(1, 1), QStringLiteral("Wasser/flü."));
+        QCOMPARE(Ausgabe_Fenster->cell(1, 2), QStringLiteral("3"));
+        QCOMPARE(Ausgabe_Fenster->cell(1, 3), QStringLiteral("971,8"));
+        QCOMPARE(Ausgabe_Fenster->cell(1, 4), QStringLiteral("355"));
     }
 
     void gasOptionSwitchesToLiquid()
