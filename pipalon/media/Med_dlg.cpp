@@ -1,11 +1,120 @@
 #include "media/Med_dlg.h"
 
+#include "app/FormKit.h"
+#include "app/Hauptfe.h"
+#include "media/LiquidProperties.h"
+#include "media/PropertyForm.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
 TMedienDialog *MedienDialog = nullptr;
 
 TMedienDialog::TMedienDialog(QWidget *parent)
-    : QDialog(parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("MedienDialog"));
     setWindowTitle(tr("Datenbank sonstige Flüssigkeiten"));
-    resize(420, 300);
+
+    Label1 = makeLabel(this, "Label1", tr("Medium:"));
+    MediumListbox = makeChoiceList(this, "MediumListbox", LiquidNames());
+    fitRows(MediumListbox, 190, LiquidCount); // every medium at once
+    Label1->setBuddy(MediumListbox);
+    Label2 = makeLabel(this, "Label2", tr("Temperatur:"));
+    TemperaturListbox = makeChoiceList(this, "TemperaturListbox", LiquidTemperatures(0));
+    // All six rows at once, so an empty row is seen as a row.
+    fitRows(TemperaturListbox, 80, LiquidSlotCount);
+    TemperaturListbox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Label2->setBuddy(TemperaturListbox);
+    Label3 = makeLabel(this, "Label3", tr("Dichte in kg/m³:"));
+    DichteEdit = makeShownValue(this, "DichteEdit");
+    Label4 = makeLabel(this, "Label4", tr("Dyn.Viskosität in 10^-6 Pa s:"));
+    ViskoEdit = makeShownValue(this, "ViskoEdit");
+    for (QLineEdit *edit : {DichteEdit, ViskoEdit})
+        edit->setFixedWidth(120);
+
+    auto *medium = new QVBoxLayout;
+    medium->addWidget(Label1);
+    medium->addWidget(MediumListbox);
+
+    auto *temperature = new QVBoxLayout;
+    temperature->addWidget(Label2);
+    temperature->addWidget(TemperaturListbox);
+    temperature->addStretch();
+
+    auto *values = new QVBoxLayout;
+    values->addWidget(Label3);
+    values->addWidget(DichteEdit);
+    values->addSpacing(12);
+    values->addWidget(Label4);
+    values->addWidget(ViskoEdit);
+    values->addStretch();
+
+    auto *columns = new QHBoxLayout;
+    columns->addLayout(medium);
+    columns->addSpacing(12);
+    columns->addLayout(temperature);
+    columns->addSpacing(12);
+    columns->addLayout(values);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(columns);
+    layout->addLayout(makeTakeOverButtons(this, OKBtn, CancelBtn));
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(MediumListbox, &QListWidget::currentRowChanged, this, &TMedienDialog::MediumListboxClick);
+    connect(TemperaturListbox, &QListWidget::currentRowChanged, this,
+            &TMedienDialog::TemperaturListboxClick);
+    connect(OKBtn, &QPushButton::clicked, this, &TMedienDialog::OKBtnClick);
+
+    MediumListbox->setCurrentRow(0);
+}
+
+void TMedienDialog::MediumListboxClick()
+{
+    const int medium = MediumListbox->currentRow();
+    {
+        // Refilling the list passes through "no row"; only the final slot 1 is to be shown.
+        const QSignalBlocker blocker(TemperaturListbox);
+        TemperaturListbox->clear();
+        TemperaturListbox->addItems(LiquidTemperatures(medium));
+        TemperaturListbox->setCurrentRow(0);
+    }
+    TemperaturListboxClick();
+}
+
+void TMedienDialog::TemperaturListboxClick()
+{
+    const int medium = MediumListbox->currentRow();
+    const int slot = TemperaturListbox->currentRow();
+    DichteEdit->setText(LiquidDensity(medium, slot));
+    ViskoEdit->setText(LiquidViscosity(medium, slot));
+}
+
+void TMedienDialog::OKBtnClick()
+{
+    if (MyWindow) {
+        // Selecting the liquid option runs its handler, which hides the gas-state window.
+        if (MyWindow->Radio_Gas->isChecked())
+            MyWindow->Radio_Fluessig->setChecked(true);
+        MyWindow->Eingabe_Dichte->setText(DichteEdit->text());
+        MyWindow->Eingabe_Viskositaet->setText(ViskoEdit->text());
+        MyWindow->Eingabe_Medium->setText(LiquidName(MediumListbox->currentRow()));
+    }
+    accept();
+}
+
+void TMedienDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    centreOnScreen(this);
+    MediumListbox->setFocus();
+    if (QListWidgetItem *item = MediumListbox->currentItem())
+        MediumListbox->scrollToItem(item);
 }

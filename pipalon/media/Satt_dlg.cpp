@@ -1,11 +1,106 @@
 #include "media/Satt_dlg.h"
 
+#include "app/FormKit.h"
+#include "app/Gasdaten.h"
+#include "app/Hauptfe.h"
+#include "media/PropertyForm.h"
+#include "media/SteamProperties.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
 TSattdampfDialog *SattdampfDialog = nullptr;
 
 TSattdampfDialog::TSattdampfDialog(QWidget *parent)
-    : QDialog(parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("SattdampfDialog"));
     setWindowTitle(tr("Stoffdaten von Sattdampf"));
-    resize(420, 300);
+
+    Label1 = makeLabel(this, "Label1", tr("Temperatur in °C:"));
+    Listbox_Temperatur = makeChoiceList(this, "Listbox_Temperatur", SteamTemperatures());
+    fitRows(Listbox_Temperatur, 120, 14);
+    Label1->setBuddy(Listbox_Temperatur);
+    Label2 = makeLabel(this, "Label2", tr("Dichte in kg/m³:"));
+    Edit_Dichte = makeShownValue(this, "Edit_Dichte");
+    Label3 = makeLabel(this, "Label3", tr("Dyn.Viskosität in 10^-6 Pa s:"));
+    Edit_Visko = makeShownValue(this, "Edit_Visko");
+    Label4 = makeLabel(this, "Label4", tr("Druck in mbar:"));
+    Edit_Druck = makeShownValue(this, "Edit_Druck");
+    for (QLineEdit *edit : {Edit_Dichte, Edit_Visko, Edit_Druck})
+        edit->setFixedWidth(120);
+
+    auto *values = new QVBoxLayout;
+    values->addWidget(Label4);
+    values->addWidget(Edit_Druck);
+    values->addSpacing(12);
+    values->addWidget(Label2);
+    values->addWidget(Edit_Dichte);
+    values->addSpacing(12);
+    values->addWidget(Label3);
+    values->addWidget(Edit_Visko);
+    values->addStretch();
+
+    auto *choice = new QVBoxLayout;
+    choice->addWidget(Label1);
+    choice->addWidget(Listbox_Temperatur);
+
+    auto *columns = new QHBoxLayout;
+    columns->addLayout(choice);
+    columns->addSpacing(24);
+    columns->addLayout(values);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(columns);
+    layout->addLayout(makeTakeOverButtons(this, OKBtn, CancelBtn));
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(Listbox_Temperatur, &QListWidget::currentRowChanged, this,
+            &TSattdampfDialog::Listbox_TemperaturClick);
+    connect(OKBtn, &QPushButton::clicked, this, &TSattdampfDialog::OKBtnClick);
+
+    Listbox_Temperatur->setCurrentRow(0);
+}
+
+void TSattdampfDialog::Listbox_TemperaturClick()
+{
+    const int row = Listbox_Temperatur->currentRow();
+    Edit_Druck->setText(SteamPressure(row));
+    Edit_Dichte->setText(SteamDensity(row));
+    Edit_Visko->setText(SteamViscosity(row));
+}
+
+void TSattdampfDialog::OKBtnClick()
+{
+    if (MyWindow) {
+        // Selecting the gas option runs its handler, which shows the gas-state window.
+        if (MyWindow->Radio_Fluessig->isChecked())
+            MyWindow->Radio_Gas->setChecked(true);
+        MyWindow->Eingabe_Dichte->setText(Edit_Dichte->text());
+        MyWindow->Eingabe_Viskositaet->setText(Edit_Visko->text());
+        MyWindow->Eingabe_Medium->setText(tr("Sattdampf"));
+    }
+    if (Gasdaten) {
+        // Steam flows at its saturation temperature, so inlet and outlet have the same one; the
+        // saturation pressure is the absolute inlet pressure.
+        const QString temperature = SteamTemperature(Listbox_Temperatur->currentRow());
+        Gasdaten->Edit_Eingangstemperatur->setText(temperature);
+        Gasdaten->Edit_Ausgangstemperatur->setText(temperature);
+        Gasdaten->Edit_Eingangsdruck->setText(Edit_Druck->text());
+    }
+    accept();
+}
+
+void TSattdampfDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    centreOnScreen(this);
+    Listbox_Temperatur->setFocus();
+    if (QListWidgetItem *item = Listbox_Temperatur->currentItem())
+        Listbox_Temperatur->scrollToItem(item);
 }

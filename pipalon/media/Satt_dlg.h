@@ -1,13 +1,37 @@
-// The property dialog of saturated steam.
+// The saturated steam dialog: a saturation temperature, whose density and viscosity go into the
+// main window's medium panel and whose temperature and pressure go into the gas-state window.
 #pragma once
 
 #include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
 
 class TSattdampfDialog : public QDialog
 {
     Q_OBJECT
 public:
     explicit TSattdampfDialog(QWidget *parent = nullptr);
+
+    QLabel *Label1;
+    QListWidget *Listbox_Temperatur; // the selection stays between showings
+    QLabel *Label2;
+    QLineEdit *Edit_Dichte;          // kg/m³
+    QLabel *Label3;
+    QLineEdit *Edit_Visko;           // 10^-6 Pa s
+    QLabel *Label4;
+    QLineEdit *Edit_Druck;           // saturation pressure, mbar absolute
+    QPushButton *OKBtn;
+    QPushButton *CancelBtn;
+
+public slots:
+    void Listbox_TemperaturClick();
+    void OKBtnClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
 };
 
 extern TSattdampfDialog *SattdampfDialog;
