@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
-#include <QPushButton>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -85,9 +85,9 @@ private slots:
         QCOMPARE(control<QLabel>(&hilfe, "Label2")->text(),
                  QStringLiteral("Haben Sie Text markiert, dann wird nur der markierte Text gedruckt. Haben Sie keinen "
                                 "Text markiert, dann wird das gesamte Handbuch an den Drucker geschickt."));
-        QCOMPARE(control<QPushButton>(&hilfe, "SSCommand1")->text(), QStringLiteral("&Suche starten"));
-        QCOMPARE(control<QPushButton>(&hilfe, "SSCommand2")->text(), QStringLiteral("Text &drucken"));
-        QCOMPARE(control<QPushButton>(&hilfe, "SSCommand3")->text(), QStringLiteral("&Ende"));
+        QCOMPARE(control<QToolButton>(&hilfe, "SSCommand1")->text(), QStringLiteral("&Suche starten"));
+        QCOMPARE(control<QToolButton>(&hilfe, "SSCommand2")->text(), QStringLiteral("Text &drucken"));
+        QCOMPARE(control<QToolButton>(&hilfe, "SSCommand3")->text(), QStringLiteral("&Ende"));
         QTest::mouseClick(hilfe.SSCommand3, Qt::LeftButton);
         QVERIFY(!hilfe.isVisible());
     }

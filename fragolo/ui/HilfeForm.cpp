@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QPagedPaintDevice>
 #include <QPointer>
-#include <QPushButton>
+#include <QToolButton>
 #include <QStyle>
 #include <QTextBrowser>
 #include <QTextCursor>
@@ -24,12 +24,16 @@
 namespace {
 QPointer<HilfeForm> g_hilfe;
 
-QPushButton *commandButton(QWidget *parent, const char *name, const QString &text, QStyle::StandardPixmap icon)
+// The tall buttons of the viewer carry their icon above the text.
+QToolButton *commandButton(QWidget *parent, const char *name, const QString &text, QStyle::StandardPixmap icon)
 {
-    QPushButton *button = MakeButton(parent, name, text);
+    auto *button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setText(text);
     button->setIcon(parent->style()->standardIcon(icon));
     button->setIconSize(QSize(32, 32));
-    button->setMinimumSize(Twips(1095) + 12, Twips(1215));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setMinimumSize(qMax(Twips(1095) + 12, button->sizeHint().width()), Twips(1215));
     return button;
 }
 } // namespace
@@ -83,9 +87,9 @@ HilfeForm::HilfeForm(QWidget *parent)
     // A new search word starts at the beginning again, so no earlier hit is skipped.
     connect(Text1, &QLineEdit::textEdited, this, [this] { m_searchStart = 0; });
     connect(Text1, &QLineEdit::returnPressed, this, &HilfeForm::SSCommand1Click);
-    connect(SSCommand1, &QPushButton::clicked, this, &HilfeForm::SSCommand1Click);
-    connect(SSCommand2, &QPushButton::clicked, this, &HilfeForm::SSCommand2Click);
-    connect(SSCommand3, &QPushButton::clicked, this, &HilfeForm::SSCommand3Click);
+    connect(SSCommand1, &QToolButton::clicked, this, &HilfeForm::SSCommand1Click);
+    connect(SSCommand2, &QToolButton::clicked, this, &HilfeForm::SSCommand2Click);
+    connect(SSCommand3, &QToolButton::clicked, this, &HilfeForm::SSCommand3Click);
 }
 
 void HilfeForm::showEvent(QShowEvent *event)

@@ -7,7 +7,7 @@
 class QLabel;
 class QLineEdit;
 class QPagedPaintDevice;
-class QPushButton;
+class QToolButton;
 class QTextBrowser;
 class QTextCursor;
 class QTextDocument;
@@ -22,12 +22,12 @@ public:
     int searchStart() const { return m_searchStart; }
 
     QTextBrowser *RichTextBox1;
-    QPushButton *SSCommand3;
+    QToolButton *SSCommand3;
     QLineEdit *Text1;
     QLabel *Label1;
-    QPushButton *SSCommand1;
+    QToolButton *SSCommand1;
     QLabel *Label2;
-    QPushButton *SSCommand2;
+    QToolButton *SSCommand2;
 
 public slots:
     void SSCommand1Click();
