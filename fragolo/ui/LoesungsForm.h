@@ -5,6 +5,9 @@
 #include <QDialog>
 
 class QGroupBox;
+class QImage;
+class QPainter;
+class QRect;
 class QLineEdit;
 class QPushButton;
 
@@ -29,4 +32,10 @@ public:
 
 public slots:
     void OKClick();
+    // Prints the window as a question card on the default printer, without a dialog.
+    void KarteikarteClick();
 };
+
+// The card: the picture of the window's client area, centred at the top of the page and as large as
+// the page's width allows, never enlarged beyond 10 cm wide.
+void PaintSolutionCard(QPainter &painter, const QRect &page, int dotsPerInch, const QImage &card);

@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QThread>
 #include <QTimer>
 #include <QUrl>
@@ -97,7 +100,7 @@ QString QtTrainerServices::openFileName(QWidget *parent, const OpenFileRequest &
 {
     QFileDialog dialog(parent, request.title);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setNameFilter(request.filter);
     dialog.selectNameFilter(request.selectedFilter);
     dialog.setDefaultSuffix(request.defaultSuffix);
@@ -165,4 +168,25 @@ void QtTrainerServices::playWave(const QString &path)
 void QtTrainerServices::pause(int milliseconds)
 {
     QThread::msleep(static_cast<unsigned long>(milliseconds));
+}
+
+PrintOutcome QtTrainerServices::print(QWidget *parent, const PrintRequest &request, const PrintPainter &paint)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(request.documentName);
+    if (request.showDialog) {
+        QPrintDialog dialog(&printer, parent);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        dialog.setOption(QAbstractPrintDialog::PrintSelection, request.selectionRange);
+        printer.setPrintRange(request.selectionRange ? QPrinter::Selection : QPrinter::AllPages);
+        if (dialog.exec() != QDialog::Accepted)
+            return PrintOutcome::Cancelled;
+    } else if (QPrinterInfo::defaultPrinter().isNull()) {
+        return PrintOutcome::Failed;
+    }
+    if (!printer.isValid())
+        return PrintOutcome::Failed;
+    if (!paint(printer) || printer.printerState() == QPrinter::Error)
+        return PrintOutcome::Failed;
+    return PrintOutcome::Printed;
 }

@@ -6,6 +6,9 @@
 #include <QMessageBox>
 #include <QString>
 
+#include <functional>
+
+class QPagedPaintDevice;
 class QWidget;
 
 // The open dialog as the load command presets it.
@@ -16,7 +19,23 @@ struct OpenFileRequest
     QString selectedFilter;
     QString defaultSuffix;
     QString fileName;        // preset name, also what a cancelled dialog leaves
+    // false: the dialog also accepts the name of a file still to be made (its folder must exist)
+    bool mustExist = true;
 };
+
+// A print job. Without the dialog it goes to the default printer.
+struct PrintRequest
+{
+    QString documentName;
+    bool showDialog = false;
+    // The dialog offers no page range; with a marked text it presets "selection", else all pages.
+    bool selectionRange = false;
+};
+
+enum class PrintOutcome { Printed, Cancelled, Failed };
+
+// Paints the job onto the printer, page by page; false when painting failed.
+using PrintPainter = std::function<bool(QPagedPaintDevice &printer)>;
 
 class TrainerServices
 {
@@ -36,6 +55,9 @@ public:
     // Plays a wave file to its end; a missing or unplayable file plays nothing, silently.
     virtual void playWave(const QString &path) = 0;
     virtual void pause(int milliseconds) = 0;
+
+    // Prepares a printer (the dialog first when asked) and lets `paint` fill it.
+    virtual PrintOutcome print(QWidget *parent, const PrintRequest &request, const PrintPainter &paint) = 0;
 
     static TrainerServices &instance();
     // Installs a replacement (not owned); nullptr goes back to the real layer.
@@ -58,4 +80,5 @@ public:
     int audioOutputCount() override;
     void playWave(const QString &path) override;
     void pause(int milliseconds) override;
+    PrintOutcome print(QWidget *parent, const PrintRequest &request, const PrintPainter &paint) override;
 };

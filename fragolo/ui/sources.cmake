@@ -7,4 +7,6 @@ list(APPEND FRAGOLO_UI_SOURCES
   ui/LoesungsForm.h ui/LoesungsForm.cpp
   ui/StatistikForm.h ui/StatistikForm.cpp
   ui/TrainerWindows.h ui/TrainerWindows.cpp
+  ui/SchreibeBib.h ui/SchreibeBib.cpp
+  ui/HilfeForm.h ui/HilfeForm.cpp
 )

@@ -1,5 +1,9 @@
 #include "ScriptedTrainerServices.h"
 
+#include <QDir>
+#include <QPageSize>
+#include <QPdfWriter>
+
 ScriptedTrainerServices::ScriptedTrainerServices()
 {
     TrainerServices::install(this);
@@ -57,4 +61,27 @@ void ScriptedTrainerServices::playWave(const QString &path)
 void ScriptedTrainerServices::pause(int milliseconds)
 {
     pauses.push_back(milliseconds);
+}
+
+PrintOutcome ScriptedTrainerServices::print(QWidget *, const PrintRequest &request, const PrintPainter &paint)
+{
+    printRequests.append(request);
+    PrintOutcome outcome = PrintOutcome::Printed;
+    if (!printOutcomes.empty()) {
+        outcome = printOutcomes.front();
+        printOutcomes.pop_front();
+    }
+    if (outcome != PrintOutcome::Printed)
+        return outcome;
+    const QString path = printPdfPath.isEmpty() ? QDir::temp().filePath(QStringLiteral("fragolo-print.pdf"))
+                                                : printPdfPath;
+    bool painted = false;
+    {
+        QPdfWriter pdf(path);
+        pdf.setPageSize(QPageSize(QPageSize::A4));
+        pdf.setResolution(300);
+        painted = paint(pdf);
+    }
+    printedFiles.append(path);
+    return painted ? PrintOutcome::Printed : PrintOutcome::Failed;
 }

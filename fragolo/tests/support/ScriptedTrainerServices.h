@@ -33,6 +33,10 @@ public:
     // counts as cancelled and is recorded as unexpected.
     std::deque<QString> openNames;
     int audioOutputs = 0;
+    // What print jobs come to; Printed jobs are painted into a PDF file at printPdfPath (a file in
+    // the temporary folder when empty).
+    std::deque<PrintOutcome> printOutcomes;
+    QString printPdfPath;
 
     // --- record ---
     QList<ShownBox> boxes;
@@ -40,6 +44,8 @@ public:
     QStringList played;
     std::vector<int> pauses;
     QStringList unexpected;
+    QList<PrintRequest> printRequests;
+    QStringList printedFiles;
 
     QStringList boxTexts() const;
 
@@ -50,4 +56,5 @@ public:
     int audioOutputCount() override;
     void playWave(const QString &path) override;
     void pause(int milliseconds) override;
+    PrintOutcome print(QWidget *parent, const PrintRequest &request, const PrintPainter &paint) override;
 };
