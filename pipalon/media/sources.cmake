@@ -19,6 +19,7 @@ list(APPEND PIPALON_UI_SOURCES
 # Air and other gases: property tables in the core.
 list(APPEND PIPALON_CORE_SOURCES
   media/GasProperties.h media/GasProperties.cpp
+)
 # Property tables of water, other liquids and saturated steam.
 list(APPEND PIPALON_CORE_SOURCES
   media/WaterProperties.h media/WaterProperties.cpp
