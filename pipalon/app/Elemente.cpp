@@ -1,5 +1,6 @@
 #include "app/Elemente.h"
 
+#include "app/FormKit.h"
 #include "app/ElementCatalog.h"
 #include "app/Hauptfe.h"
 #include "engine/CalcState.h"
@@ -148,7 +149,6 @@ void TBtnBottomDlg::CancelBtnClick()
 
 void TBtnBottomDlg::showEvent(QShowEvent *event)
 {
-    if (QScreen *s = screen())
-        move(s->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
     QDialog::showEvent(event);
 }

@@ -1,6 +1,8 @@
 #include "app/FormKit.h"
 
 #include <QButtonGroup>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -109,4 +111,10 @@ void OptionGroup::clearItems()
 {
     setTitle(QString());
     setItems(QString(), QString());
+}
+
+void centreOnScreen(QWidget *window)
+{
+    if (QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen())
+        window->move(screen->availableGeometry().center() - window->rect().center());
 }

@@ -21,6 +21,8 @@ QLineEdit *makeEdit(QWidget *parent, const char *name, const QString &text, int 
 // A picture button of 25 by 22 pixels with its hint.
 QToolButton *makePictureButton(QWidget *parent, const char *name, const QIcon &icon,
                                const QString &hint);
+// Moves a window to the centre of its screen (the primary screen before it has one).
+void centreOnScreen(QWidget *window);
 // Names and titles a window that gets its content later; its size is the design size.
 void setUpWindow(QWidget *window, const char *name, const QString &caption, int width, int height);
 

@@ -66,11 +66,6 @@ QPlainTextEdit *makeGasNote(QWidget *parent, const QStringList &lines, bool scro
     return memo;
 }
 
-void centreOnScreen(QWidget *window)
-{
-    if (QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen())
-        window->move(screen->availableGeometry().center() - window->rect().center());
-}
 
 void takeOverGas(const QString &name, const QString &density, const QString &viscosity,
                  const QString &temperature, const QString &pressure)

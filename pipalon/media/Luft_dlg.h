@@ -2,6 +2,8 @@
 // a chosen absolute pressure, taken over into the main window as a gaseous medium.
 #pragma once
 
+#include "app/FormKit.h"
+
 #include <QDialog>
 #include <QStringList>
 
@@ -47,8 +49,6 @@ extern TLuftDialog *LuftDialog;
 
 // The read-only note of the gas dialogs: blue text on the dialog's grey, sized to show all lines.
 QPlainTextEdit *makeGasNote(QWidget *parent, const QStringList &lines, bool scrollBar);
-// Puts a dialog in the middle of its screen.
-void centreOnScreen(QWidget *window);
 // Takes a gas over into the main window and the gas-state window: selects the gas option, writes
 // density, viscosity and name, and the temperature (as inlet and outlet) and inlet pressure.
 void takeOverGas(const QString &name, const QString &density, const QString &viscosity,

@@ -48,9 +48,3 @@ QHBoxLayout *makeTakeOverButtons(QDialog *dialog, QPushButton *&okButton, QPushB
     return row;
 }
 
-void centreOnScreen(QWidget *window)
-{
-    QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (screen)
-        window->move(screen->availableGeometry().center() - window->rect().center());
-}

@@ -2,6 +2,8 @@
 // choose a row, read-only fields that show it, the take-over and cancel buttons.
 #pragma once
 
+#include "app/FormKit.h"
+
 #include <QStringList>
 
 class QDialog;
@@ -19,5 +21,3 @@ void fitRows(QListWidget *list, int width, int rows);
 QLineEdit *makeShownValue(QWidget *parent, const char *name);
 // "Daten übernehmen" (default, accepts) and "Abbrechen" (rejects), in a right-aligned row.
 QHBoxLayout *makeTakeOverButtons(QDialog *dialog, QPushButton *&okButton, QPushButton *&cancelButton);
-// Moves a window to the centre of its screen.
-void centreOnScreen(QWidget *window);

@@ -1,5 +1,6 @@
 #include "media/Rau_db.h"
 
+#include "app/FormKit.h"
 #include "media/Rau_dlg.h"
 #include "media/RoughnessTable.h"
 
@@ -77,8 +78,7 @@ void TRauDatenbank::OKBtnClick()
 void TRauDatenbank::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
     ListBox1->setFocus();
     if (QListWidgetItem *item = ListBox1->currentItem())
         ListBox1->scrollToItem(item);

@@ -1,5 +1,6 @@
 #include "media/Rau_dlg.h"
 
+#include "app/FormKit.h"
 #include "app/Hauptfe.h"
 #include "app/UiServices.h"
 #include "engine/CalcState.h"
@@ -129,8 +130,7 @@ void TRauDialog::DabankClick()
 void TRauDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
     Edit1->setFocus();
 }
 

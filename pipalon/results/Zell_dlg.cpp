@@ -1,5 +1,6 @@
 #include "results/Zell_dlg.h"
 
+#include "app/FormKit.h"
 #include "results/Ausgabe.h"
 
 #include <QGridLayout>
@@ -70,6 +71,5 @@ void TZellbreiteDlg::showEvent(QShowEvent *event)
         Edit1->setText(QString::number(Ausgabe_Fenster->StringGrid1->horizontalHeader()->defaultSectionSize()));
     Edit1->selectAll();
     Edit1->setFocus();
-    if (QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(this);
 }
