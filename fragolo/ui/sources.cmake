@@ -7,4 +7,8 @@ list(APPEND FRAGOLO_UI_SOURCES
   ui/LoesungsForm.h ui/LoesungsForm.cpp
   ui/StatistikForm.h ui/StatistikForm.cpp
   ui/TrainerWindows.h ui/TrainerWindows.cpp
+  ui/TrainerPictures.h ui/TrainerPictures.cpp
+  ui/StartBild.h ui/StartBild.cpp
+  ui/InfoForm.h ui/InfoForm.cpp
+  ui/ScreenSaverForm.h ui/ScreenSaverForm.cpp
 )
