@@ -36,8 +36,9 @@ InfoForm::InfoForm(QWidget *parent)
 
     Image1 = MakeLabel(this, "Image1", QString());
     Image1->setGeometry(Twips(3240), 0, Twips(2445), Twips(1410));
-    Image1->setPixmap(LogoPixmap(QSize(Twips(2445) - 12, Twips(1410) - 8)));
-    Image1->setAlignment(Qt::AlignCenter);
+    // The picture reaches past the window's right edge; the logo fits the part that is seen.
+    Image1->setPixmap(LogoPixmap(QSize(width() - Twips(3240) - 6, Twips(1410) - 8)));
+    Image1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     int number = 1;
     for (int top : kLineTops) {

@@ -1,5 +1,6 @@
 #include "ui/TrainerPictures.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -199,11 +200,16 @@ void PaintStartPicture(QPainter &painter, const QRectF &area)
 
     QFont font = painter.font();
     font.setBold(true);
-    font.setPixelSize(qMax(6, int(h * 0.05)));
+    // The title fills at most the picture's width, whatever the font.
+    const QString title = QStringLiteral("Der kleine Trainer für beliebige Fragestellungen");
+    int pixels = qMax(6, int(h * 0.05));
+    font.setPixelSize(pixels);
+    while (pixels > 6 && QFontMetricsF(font).horizontalAdvance(title) > w * 0.92)
+        font.setPixelSize(--pixels);
     painter.setFont(font);
     painter.setPen(QColor(60, 60, 60));
     painter.drawText(QRectF(area.left(), area.top() + h * 0.64, w, h * 0.1), Qt::AlignCenter,
-                     QStringLiteral("Der kleine Trainer für beliebige Fragestellungen"));
+                     title);
     font.setBold(false);
     font.setPixelSize(qMax(6, int(h * 0.04)));
     painter.setFont(font);
