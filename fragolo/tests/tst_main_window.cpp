@@ -4,14 +4,20 @@
 #include "TestHelpers.h"
 #include "quiz/QuestionCycle.h"
 #include "ui/FragoloWindow.h"
+#include "ui/InfoForm.h"
 #include "ui/LoesungsForm.h"
+#include "ui/ScreenSaverForm.h"
+#include "ui/SetupBox.h"
+#include "ui/StartBild.h"
 #include "ui/StatistikForm.h"
 #include "ui/TrainerWindows.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -26,6 +32,15 @@ class TestMainWindow : public QObject
         const QString path = m_dir.filePath(name);
         writeBytes(path, bytes);
         return path;
+    }
+
+    // Left and top are half the free space of the screen, to the pixel of the rounding.
+    static bool isCentred(const QWidget &window)
+    {
+        const QRect screen = window.screen()->geometry();
+        const QRect frame = window.frameGeometry();
+        return qAbs(frame.left() - (screen.width() - frame.width()) / 2) <= 1
+               && qAbs(frame.top() - (screen.height() - frame.height()) / 2) <= 1;
     }
 
     static void answer(FragoloWindow &main, const QString &text)
@@ -85,7 +100,21 @@ private slots:
         QVERIFY(!windows.statistik().isVisible());
 
         StartFragolo(windows);
+        // The start picture comes first, borderless and centred, and stays until it is clicked.
+        StartBild &start = windows.startBild();
+        QVERIFY(start.isVisible());
+        QVERIFY(!main.isVisible());
+        QVERIFY(start.windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(start.size(), QSize(399, 300));
+        QVERIFY(isCentred(start));
+        QTest::mouseClick(&start, Qt::RightButton);
+        QVERIFY(start.isVisible());
+        main.setWindowTitle(QString());
+        QTest::mouseClick(&start, Qt::LeftButton);
+        QVERIFY(!start.isVisible());
         QVERIFY(main.isVisible());
+        QCOMPARE(main.windowTitle(), QStringLiteral("FRAGOLO - Der kleine Trainer für beliebige Fragestellungen !"));
+        QVERIFY(isCentred(main));
         QCOMPARE(Settings(), TrainerSettings::defaults());
         QCOMPARE(Environment().programDirectory, QCoreApplication::applicationDirPath());
         QCOMPARE(Environment().soundAvailable, 1);
@@ -210,20 +239,126 @@ private slots:
         QVERIFY(services.unexpected.isEmpty());
     }
 
-    void clickingThePicturePlaysTheJingle()
+    void clickingThePicturePlaysTheJingleThenShowsTheScreenSaver()
     {
-        ScriptedTrainerServices services;
+        // Records whether the screen saver was already up when the jingle played.
+        struct Services : ScriptedTrainerServices
+        {
+            FragoloWindow *main = nullptr;
+            QList<bool> saverUp;
+            void playWave(const QString &path) override
+            {
+                saverUp.append(main->screenSaver() != nullptr);
+                ScriptedTrainerServices::playWave(path);
+            }
+        } services;
         Settings() = TrainerSettings::defaults();
         Environment().programDirectory = QStringLiteral("/opt/fragolo");
         Environment().soundAvailable = 1;
         TrainerWindows windows;
         FragoloWindow &main = windows.main();
+        services.main = &main;
         main.show();
+        QCOMPARE(main.screenSaver(), nullptr);
         QTest::mouseClick(control<QLabel>(&main, "Image1"), Qt::LeftButton);
         QCOMPARE(services.played, QStringList{QStringLiteral("/opt/fragolo/logo.wav")});
+        QCOMPARE(services.saverUp, QList<bool>{false});
+        QPointer<ScreenSaverForm> first = main.screenSaver();
+        QVERIFY(first);
+        QVERIFY(first->isVisible());
+        QVERIFY(first->windowState() & Qt::WindowFullScreen);
+
+        // A click on its background discards it; the next picture click makes a new one.
+        QTest::mouseClick(first, Qt::LeftButton, Qt::NoModifier, QPoint(first->width() - 2, first->height() - 2));
+        QVERIFY(!first->isVisible());
+        QTRY_VERIFY(first.isNull());
+        QCOMPARE(main.screenSaver(), nullptr);
         Settings().playMelodies = 0;
         QTest::mouseClick(main.Image1, Qt::LeftButton);
         QCOMPARE(services.played.size(), 1);
+        QVERIFY(main.screenSaver());
+        QVERIFY(main.screenSaver()->isVisible());
+    }
+
+    void infoShowsTheInformationWindowCentred()
+    {
+        ScriptedTrainerServices services;
+        TrainerWindows windows;
+        FragoloWindow &main = windows.main();
+        main.show();
+        control<QPushButton>(&main, "Info")->click();
+        InfoForm &info = windows.info();
+        QVERIFY(info.isVisible());
+        QCOMPARE(info.windowTitle(), QStringLiteral("Info zu Autor und Lizenz"));
+        QVERIFY(isCentred(info));
+        control<QPushButton>(&info, "Ende")->click();
+        QVERIFY(!info.isVisible());
+        QVERIFY(main.isVisible());
+        QVERIFY(services.boxes.isEmpty());
+    }
+
+    void editorAndManualOpenThroughTheirOpeners()
+    {
+        ScriptedTrainerServices services;
+        TrainerWindows windows;
+        FragoloWindow &main = windows.main();
+        QPushButton *editor = control<QPushButton>(&main, "Bibliothek_Schreiben");
+        QPushButton *manual = control<QPushButton>(&main, "Hilfe");
+        // Nothing to open yet: the buttons say so rather than do nothing.
+        QVERIFY(!editor->isEnabled());
+        QVERIFY(!manual->isEnabled());
+        QStringList opened;
+        main.setEditorOpener([&opened] { opened.append(QStringLiteral("editor")); });
+        main.setManualOpener([&opened] { opened.append(QStringLiteral("manual")); });
+        QVERIFY(editor->isEnabled());
+        QVERIFY(manual->isEnabled());
+        editor->click();
+        manual->click();
+        QCOMPARE(opened, (QStringList{QStringLiteral("editor"), QStringLiteral("manual")}));
+        main.setManualOpener(nullptr);
+        QVERIFY(!manual->isEnabled());
+    }
+
+    void graphikAndSetupShowTheirWindowsCentred()
+    {
+        ScriptedTrainerServices services;
+        TrainerWindows windows;
+        FragoloWindow &main = windows.main();
+        main.show();
+        control<QPushButton>(&main, "Graphik")->click();
+        QVERIFY(windows.statistik().isVisible());
+        QVERIFY(isCentred(windows.statistik()));
+        control<QPushButton>(&main, "Setup")->click();
+        QVERIFY(windows.setup().isVisible());
+        QVERIFY(isCentred(windows.setup()));
+        // Modeless: the main window still takes answers beside them.
+        QVERIFY(!windows.statistik().isModal());
+        QVERIFY(!windows.setup().isModal());
+        QVERIFY(services.boxes.isEmpty());
+    }
+
+    void aNewLibraryStartsTheChartFromZero()
+    {
+        ScriptedTrainerServices services;
+        Settings() = TrainerSettings::defaults();
+        Settings().queryMode = ForwardMode;
+        Settings().playMelodies = 0;
+        Settings().showCorrection = 0;
+        const QString path = library(QStringLiteral("chart.bib"), "#G\r\ncar_Auto\r\ntree_Baum\r\n");
+        services.openNames = {path, path};
+        TrainerWindows windows;
+        FragoloWindow &main = windows.main();
+        main.Bibliothek_LadenClick();
+        answer(main, QStringLiteral("Auto"));
+        answer(main, QStringLiteral("Haus"));
+        StatisticsChart *chart = windows.statistik().Graph1;
+        QCOMPARE(chart->value(1), 2);
+        QCOMPARE(chart->value(3), 1);
+        // The counters of the library loaded last, not the bars of the one before.
+        main.Bibliothek_LadenClick();
+        QCOMPARE(main.FeldBeantwortet->text(), QStringLiteral("Beantwortet: 0"));
+        for (int point = 1; point <= 3; ++point)
+            QCOMPARE(chart->value(point), 0);
     }
 
     void aFaultyLibraryLeavesNothingToAnswer()
@@ -290,8 +425,14 @@ private slots:
         QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(box.defaultButton, QMessageBox::No);
 
+        // Yes closes every window at once, without asking again.
+        main.InfoClick();
+        main.GraphikClick();
+        QVERIFY(windows.info().isVisible());
         control<QPushButton>(&main, "Ende")->click();
         QVERIFY(!main.isVisible());
+        QVERIFY(!windows.info().isVisible());
+        QVERIFY(!windows.statistik().isVisible());
         QCOMPARE(services.boxes.size(), 2);
     }
 };

@@ -76,13 +76,20 @@ void ShowCentred(QWidget &window)
     window.ensurePolished();
     if (QLayout *layout = window.layout())
         layout->activate();
-    if (const QScreen *screen = window.screen()) {
-        const QRect area = screen->geometry();
-        const QSize size = window.frameGeometry().size();
-        window.move(area.x() + (area.width() - size.width()) / 2,
-                    area.y() + (area.height() - size.height()) / 2);
-    }
+    const auto centre = [&window] {
+        if (const QScreen *screen = window.screen()) {
+            const QRect area = screen->geometry();
+            const QSize size = window.frameGeometry().size();
+            window.move(area.x() + (area.width() - size.width()) / 2,
+                        area.y() + (area.height() - size.height()) / 2);
+        }
+    };
+    centre();
+    const QSize before = window.frameGeometry().size();
     window.show();
+    // The frame is known only once the window is shown; centre again when it changed the size.
+    if (window.frameGeometry().size() != before)
+        centre();
     window.raise();
     window.activateWindow();
 }

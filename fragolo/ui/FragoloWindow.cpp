@@ -1,14 +1,17 @@
 #include "ui/FragoloWindow.h"
 #include "ui/Forms.h"
+#include "ui/InfoForm.h"
 #include "ui/LoesungsForm.h"
+#include "ui/ScreenSaverForm.h"
 #include "ui/SetupBox.h"
 #include "ui/StatistikForm.h"
+#include "ui/TrainerPictures.h"
 #include "ui/TrainerServices.h"
 #include "ui/TrainerWindows.h"
 #include "quiz/Melody.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -40,10 +43,11 @@ QGroupBox *frameWithField(QWidget *parent, const char *frameName, const QString 
     return frame;
 }
 
-QPushButton *commandButton(QWidget *parent, const char *name, const QString &text, QStyle::StandardPixmap icon)
+QPushButton *commandButton(QWidget *parent, const char *name, const QString &text, CommandPicture picture)
 {
     QPushButton *button = MakeButton(parent, name, text);
-    button->setIcon(parent->style()->standardIcon(icon));
+    button->setIcon(CommandIcon(picture));
+    button->setIconSize(QSize(24, 24));
     button->setMinimumHeight(Twips(855) - 12);
     return button;
 }
@@ -54,7 +58,12 @@ FragoloWindow::FragoloWindow(QWidget *parent)
 {
     setObjectName(QStringLiteral("FRAGOLO"));
     setWindowTitle(kCaption);
+    setWindowIcon(TrainerIcon());
     resize(Twips(9015), Twips(6495));
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(192, 192, 192));
+    setPalette(grey);
+    setAutoFillBackground(true);
 
     QFrame *fieldPanel = MakePanel(this, "FieldPanel");
     QFrame *labelPanel = MakePanel(this, "LabelPanel");
@@ -75,30 +84,32 @@ FragoloWindow::FragoloWindow(QWidget *parent)
     FeldRichtig = MakeLabel(labelPanel, "FeldRichtig", QStringLiteral("Richtig:"));
     FeldFalsch = MakeLabel(labelPanel, "FeldFalsch", QStringLiteral("Falsch:"));
     Image1 = MakeLabel(labelPanel, "Image1", QString());
-    Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(48, 48));
+    Image1->setPixmap(LogoPixmap(QSize(Twips(2340), Twips(1260))));
     Image1->setAlignment(Qt::AlignCenter);
     Image1->setMinimumSize(Twips(2340), Twips(1260));
+    Image1->setToolTip(QStringLiteral("Bildschirmschoner"));
     Image1->setCursor(Qt::PointingHandCursor);
     Image1->installEventFilter(this);
 
     Auswahl = MakeFrame(this, "Auswahl", QStringLiteral("Auswah&l"));
-    Ende = commandButton(Auswahl, "Ende", QStringLiteral("&Ende"), QStyle::SP_DialogCloseButton);
+    Ende = commandButton(Auswahl, "Ende", QStringLiteral("&Ende"), CommandPicture::Exit);
     Bibliothek_Laden = commandButton(Auswahl, "Bibliothek_Laden", QStringLiteral("Bib-&Laden"),
-                                     QStyle::SP_DialogOpenButton);
+                                     CommandPicture::Load);
     Bibliothek_Schreiben = commandButton(Auswahl, "Bibliothek_Schreiben", QStringLiteral("Bib-&Schreiben"),
-                                         QStyle::SP_FileDialogNewFolder);
-    Setup = commandButton(Auswahl, "Setup", QStringLiteral("Setu&p"), QStyle::SP_FileDialogDetailedView);
-    Graphik = commandButton(Auswahl, "Graphik", QStringLiteral("&Graphik"), QStyle::SP_FileDialogContentsView);
-    Hilfe = commandButton(Auswahl, "Hilfe", QStringLiteral("&Hilfe"), QStyle::SP_DialogHelpButton);
-    Info = commandButton(Auswahl, "Info", QStringLiteral("&Info"), QStyle::SP_MessageBoxInformation);
-    // The library editor, the manual and the information window are not part of this program yet.
+                                         CommandPicture::Write);
+    Setup = commandButton(Auswahl, "Setup", QStringLiteral("Setu&p"), CommandPicture::Setup);
+    Graphik = commandButton(Auswahl, "Graphik", QStringLiteral("&Graphik"), CommandPicture::Chart);
+    Hilfe = commandButton(Auswahl, "Hilfe", QStringLiteral("&Hilfe"), CommandPicture::Help);
+    Info = commandButton(Auswahl, "Info", QStringLiteral("&Info"), CommandPicture::Info);
     Bibliothek_Schreiben->setEnabled(false);
     Hilfe->setEnabled(false);
-    Info->setEnabled(false);
 
+    // The three wide buttons and the four narrow ones keep the proportions of the design.
     auto *buttons = new QHBoxLayout(Auswahl);
-    for (QPushButton *button : {Ende, Bibliothek_Laden, Bibliothek_Schreiben, Setup, Graphik, Hilfe, Info})
-        buttons->addWidget(button);
+    for (QPushButton *button : {Ende, Bibliothek_Laden, Bibliothek_Schreiben})
+        buttons->addWidget(button, 1335);
+    for (QPushButton *button : {Setup, Graphik, Hilfe, Info})
+        buttons->addWidget(button, 975);
 
     auto *fields = new QVBoxLayout(fieldPanel);
     fields->addWidget(Allgemeine_Frage);
@@ -125,13 +136,43 @@ FragoloWindow::FragoloWindow(QWidget *parent)
 
     connect(Ende, &QPushButton::clicked, this, &FragoloWindow::EndeClick);
     connect(Bibliothek_Laden, &QPushButton::clicked, this, &FragoloWindow::Bibliothek_LadenClick);
+    connect(Bibliothek_Schreiben, &QPushButton::clicked, this, &FragoloWindow::Bibliothek_SchreibenClick);
     connect(Setup, &QPushButton::clicked, this, &FragoloWindow::SetupClick);
     connect(Graphik, &QPushButton::clicked, this, &FragoloWindow::GraphikClick);
+    connect(Hilfe, &QPushButton::clicked, this, &FragoloWindow::HilfeClick);
+    connect(Info, &QPushButton::clicked, this, &FragoloWindow::InfoClick);
     connect(FeldAntwort, &QLineEdit::returnPressed, this, &FragoloWindow::FeldAntwortEnter);
 
     // Load step: nothing may be asked until a library was read.
     Quiz().errorFlag = 1;
     ShowPlaceholders();
+}
+
+FragoloWindow::~FragoloWindow()
+{
+    delete m_screenSaver;
+}
+
+ScreenSaverForm *FragoloWindow::screenSaver() const
+{
+    return m_screenSaver;
+}
+
+QString FragoloWindow::caption()
+{
+    return kCaption;
+}
+
+void FragoloWindow::setEditorOpener(std::function<void()> open)
+{
+    m_openEditor = std::move(open);
+    Bibliothek_Schreiben->setEnabled(bool(m_openEditor));
+}
+
+void FragoloWindow::setManualOpener(std::function<void()> open)
+{
+    m_openManual = std::move(open);
+    Hilfe->setEnabled(bool(m_openManual));
 }
 
 void FragoloWindow::ShowPlaceholders()
@@ -148,6 +189,7 @@ void FragoloWindow::ShowPlaceholders()
     FeldRichtig->setText(QStringLiteral("Richtig: 0"));
     FeldFalsch->setText(QStringLiteral("Falsch: 0"));
     updateStatistics(Quiz().answered, Quiz().right, Quiz().wrong);
+    TrainerWindows::current().statistik().setPointLabels();
 }
 
 void FragoloWindow::setModeLabel(int mode)
@@ -233,11 +275,31 @@ void FragoloWindow::Bibliothek_LadenClick()
     Quiz().library.generalQuestion.clear();
     if (LoadQuizLibrary(Quiz(), name, Settings(), *this)) {
         m_libraryPath = name;
+        // The chart belongs to the library just loaded: it starts from the counters set to zero
+        // rather than keep the last library's bars until the first answer.
+        updateStatistics(Quiz().answered, Quiz().right, Quiz().wrong);
     } else {
         ShowPlaceholders();
         FeldBibName->setText(QStringLiteral("Bibliotheksname: Letzte Bibliothek wurde mit Fehlern gelesen..."));
         m_libraryPath.clear();
     }
+}
+
+void FragoloWindow::Bibliothek_SchreibenClick()
+{
+    if (m_openEditor)
+        m_openEditor();
+}
+
+void FragoloWindow::HilfeClick()
+{
+    if (m_openManual)
+        m_openManual();
+}
+
+void FragoloWindow::InfoClick()
+{
+    ShowCentred(TrainerWindows::current().info());
 }
 
 void FragoloWindow::SetupClick()
@@ -259,9 +321,13 @@ void FragoloWindow::FeldAntwortEnter()
 
 void FragoloWindow::Image1Click()
 {
-    // The screen saver this picture opens is not part of the program yet; the jingle is.
     if (Settings().playMelodies == 1)
         playMelody(LogoMelody);
+    // Each click makes a new screen saver; it discards itself when clicked away.
+    if (m_screenSaver)
+        m_screenSaver->close();
+    m_screenSaver = new ScreenSaverForm();
+    m_screenSaver->showFullScreen();
 }
 
 bool FragoloWindow::eventFilter(QObject *watched, QEvent *event)
@@ -279,6 +345,12 @@ void FragoloWindow::closeEvent(QCloseEvent *event)
     }
     m_quitting = true;
     event->accept();
-    // Every other window closes with the program, without asking again.
+    // Every other window goes with the program at once, without asking again: hiding them does
+    // not run their own close handling (an open editor would otherwise ask too).
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (window != this)
+            window->hide();
+    }
     QCoreApplication::quit();
 }

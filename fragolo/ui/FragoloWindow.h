@@ -5,18 +5,29 @@
 
 #include "quiz/QuestionCycle.h"
 
+#include <QPointer>
 #include <QWidget>
+#include <functional>
 
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class ScreenSaverForm;
 
 class FragoloWindow : public QWidget, public QuizFrontend
 {
     Q_OBJECT
 public:
     explicit FragoloWindow(QWidget *parent = nullptr);
+    ~FragoloWindow() override;
+
+    static QString caption();
+
+    // The library editor and the manual live in windows of their own; whoever builds them hands
+    // the main window a way to show them. Until then their buttons stay disabled.
+    void setEditorOpener(std::function<void()> open);
+    void setManualOpener(std::function<void()> open);
 
     // Resets fields and labels to their example texts and redraws the chart with the counters.
     void ShowPlaceholders();
@@ -30,6 +41,8 @@ public:
     void updateStatistics(int answered, int right, int wrong) override;
 
     QString libraryPath() const { return m_libraryPath; }
+    // The screen saver while it is shown, else nullptr.
+    ScreenSaverForm *screenSaver() const;
 
     QGroupBox *Allgemeine_Frage;
     QLineEdit *FeldGlobFrage;
@@ -57,8 +70,11 @@ public:
 public slots:
     void EndeClick();
     void Bibliothek_LadenClick();
+    void Bibliothek_SchreibenClick();
     void SetupClick();
     void GraphikClick();
+    void HilfeClick();
+    void InfoClick();
     void FeldAntwortEnter();
     void Image1Click();
 
@@ -71,5 +87,8 @@ private:
 
     QString m_dialogFileName = QStringLiteral("*.bib");  // what the open dialog keeps between uses
     QString m_libraryPath;
+    std::function<void()> m_openEditor;
+    std::function<void()> m_openManual;
+    QPointer<ScreenSaverForm> m_screenSaver;
     bool m_quitting = false;
 };

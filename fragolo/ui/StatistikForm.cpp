@@ -1,6 +1,8 @@
 #include "ui/StatistikForm.h"
 #include "ui/Forms.h"
+#include "quiz/QuestionCycle.h"
 
+#include <QFrame>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -8,12 +10,31 @@
 
 namespace {
 const QColor kBarColours[3] = {QColor(70, 110, 190), QColor(60, 160, 80), QColor(200, 70, 60)};
+constexpr int kDepth = 10;   // how far back the bars and the floor reach, in pixels
+
+QPolygonF quad(QPointF a, QPointF b, QPointF c, QPointF d)
+{
+    return QPolygonF{a, b, c, d};
+}
 } // namespace
 
 StatisticsChart::StatisticsChart(QWidget *parent)
     : QWidget(parent)
 {
     setMinimumSize(Twips(5535), Twips(3255));
+}
+
+StatisticsChart::Axis StatisticsChart::ScaleFor(int largest)
+{
+    largest = std::max(1, largest);
+    for (long long power = 1;; power *= 10) {
+        for (int factor : {1, 2, 5}) {
+            const long long step = power * factor;
+            const long long marks = (largest + step - 1) / step;
+            if (marks <= 10)
+                return {int(marks * step), int(step)};
+        }
+    }
 }
 
 void StatisticsChart::setValues(int answered, int right, int wrong)
@@ -36,41 +57,72 @@ void StatisticsChart::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillRect(rect(), palette().base());
+    painter.fillRect(rect(), QColor(250, 250, 250));
 
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
+    painter.setFont(titleFont);
+    const int titleHeight = painter.fontMetrics().height();
+    painter.setPen(palette().text().color());
+    painter.drawText(QRect(0, 4, width(), titleHeight), Qt::AlignCenter, QStringLiteral("Statistik"));
+    painter.setFont(font());
     const QFontMetrics metrics = painter.fontMetrics();
     const int line = metrics.height();
-    QRect title(0, 4, width(), line);
-    painter.drawText(title, Qt::AlignCenter, QStringLiteral("Statistik"));
 
-    const int top = title.bottom() + line;
+    const int largest = std::max({m_values[0], m_values[1], m_values[2]});
+    const Axis axis = ScaleFor(largest);
+    const int axisWidth = metrics.horizontalAdvance(QString::number(axis.top)) + 8;
+    // The front plane: left, right, top and bottom of the bars' front faces.
+    const int left = 8 + axisWidth;
+    const int right = width() - 10 - kDepth;
+    const int top = 4 + titleHeight + line / 2 + kDepth;
     const int bottom = height() - line - 8;
-    const int depth = 8;   // the offset that gives the bars their depth
-    const int maximum = std::max({1, m_values[0], m_values[1], m_values[2]});
-    const int slot = width() / 3;
-    const int barWidth = slot / 2;
-    painter.setPen(palette().mid().color());
-    painter.drawLine(8, bottom, width() - 8, bottom);
+    const auto yFor = [&](double value) { return bottom - (bottom - top) * value / axis.top; };
+    const QPointF back(kDepth, -kDepth);
 
+    // Back wall and floor, with the marks of the value axis on the wall.
+    painter.setPen(QPen(QColor(160, 160, 160), 1));
+    painter.setBrush(QColor(232, 236, 242));
+    painter.drawPolygon(quad(QPointF(left, top) + back, QPointF(right, top) + back,
+                             QPointF(right, bottom) + back, QPointF(left, bottom) + back));
+    painter.setBrush(QColor(215, 220, 228));
+    painter.drawPolygon(quad(QPointF(left, bottom), QPointF(right, bottom), QPointF(right, bottom) + back,
+                             QPointF(left, bottom) + back));
+    for (int mark = 0; mark <= axis.top; mark += axis.step) {
+        const double y = yFor(mark);
+        painter.setPen(QPen(QColor(180, 180, 180), 1, mark == 0 ? Qt::SolidLine : Qt::DotLine));
+        painter.drawLine(QPointF(left, y) + back, QPointF(right, y) + back);
+        painter.drawLine(QPointF(left, y), QPointF(left, y) + back);
+        painter.setPen(palette().text().color());
+        painter.drawText(QRectF(0, y - line / 2.0, left - 4, line), Qt::AlignRight | Qt::AlignVCenter,
+                         QString::number(mark));
+    }
+    painter.setPen(QPen(QColor(90, 90, 90), 1));
+    painter.drawLine(QPointF(left, top), QPointF(left, bottom));
+
+    const double slot = double(right - left) / 3;
+    const double barWidth = slot * 0.5;
     for (int i = 0; i < 3; ++i) {
-        const int x = i * slot + (slot - barWidth) / 2;
-        const int barHeight = (bottom - top - depth) * std::max(0, m_values[i]) / maximum;
-        const QRect front(x, bottom - barHeight, barWidth, barHeight);
+        const double x = left + i * slot + (slot - barWidth) / 2;
+        const double y = yFor(std::clamp(m_values[i], 0, axis.top));
         const QColor colour = kBarColours[i];
-        if (barHeight > 0) {
-            const QPointF top0 = front.topLeft(), top1 = front.topRight() + QPoint(1, 0);
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(colour.lighter(130));
-            painter.drawPolygon(QPolygonF{top0, top1, top1 + QPointF(depth, -depth), top0 + QPointF(depth, -depth)});
+        // An empty bar still shows where it stands: its footprint on the floor.
+        painter.setPen(QPen(colour.darker(150), 1));
+        painter.setBrush(colour.lighter(130));
+        painter.drawPolygon(quad(QPointF(x, y), QPointF(x + barWidth, y), QPointF(x + barWidth, y) + back,
+                                 QPointF(x, y) + back));
+        if (y < bottom) {
             painter.setBrush(colour.darker(130));
-            const QPointF bottom1 = front.bottomRight() + QPoint(1, 1);
-            painter.drawPolygon(QPolygonF{top1, bottom1, bottom1 + QPointF(depth, -depth), top1 + QPointF(depth, -depth)});
-            painter.fillRect(front, colour);
+            painter.drawPolygon(quad(QPointF(x + barWidth, y), QPointF(x + barWidth, bottom),
+                                     QPointF(x + barWidth, bottom) + back, QPointF(x + barWidth, y) + back));
+            painter.setBrush(colour);
+            painter.drawRect(QRectF(x, y, barWidth, bottom - y));
         }
         painter.setPen(palette().text().color());
-        painter.drawText(QRect(i * slot, bottom - barHeight - depth - line, slot, line), Qt::AlignCenter,
+        painter.drawText(QRectF(x - slot / 4, y - kDepth - line - 1, barWidth + slot / 2, line), Qt::AlignCenter,
                          QString::number(m_values[i]));
-        painter.drawText(QRect(i * slot, bottom + 4, slot, line), Qt::AlignCenter, m_labels[i]);
+        painter.drawText(QRectF(left + i * slot, bottom + 4, slot, line), Qt::AlignCenter, m_labels[i]);
     }
 }
 
@@ -80,19 +132,34 @@ StatistikForm::StatistikForm(QWidget *parent)
     setObjectName(QStringLiteral("StatistikForm"));
     setWindowTitle(QStringLiteral("Statistik für die geladene Bibliothek"));
 
-    Graph1 = new StatisticsChart(this);
+    QFrame *panel = MakePanel(this, "ChartPanel");
+    Graph1 = new StatisticsChart(panel);
     Graph1->setObjectName(QStringLiteral("Graph1"));
+    auto *panelLayout = new QVBoxLayout(panel);
+    panelLayout->setContentsMargins(Twips(120), Twips(120), Twips(120), Twips(120));
+    panelLayout->addWidget(Graph1);
+
     SSCommand1 = MakeButton(this, "SSCommand1", QStringLiteral("&Ende"));
+    SSCommand1->setMinimumHeight(Twips(375));
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Graph1, 1);
+    layout->setContentsMargins(Twips(120), Twips(120), Twips(120), Twips(120));
+    layout->addWidget(panel, 1);
     layout->addWidget(SSCommand1);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(SSCommand1, &QPushButton::clicked, this, &QWidget::hide);
 
-    Graph1->setLabels(QStringLiteral("Beantwortet"), QStringLiteral("Richtig"), QStringLiteral("Falsch"));
+    // Load step: the chart starts from the quiz's counters, then gets its labels.
+    UpdateStatistics(Quiz().answered, Quiz().right, Quiz().wrong);
+    setPointLabels();
 }
 
 void StatistikForm::UpdateStatistics(int answered, int right, int wrong)
 {
+    Graph1->setCurrentPoint(1);
     Graph1->setValues(answered, right, wrong);
+}
+
+void StatistikForm::setPointLabels()
+{
+    Graph1->setLabels(QStringLiteral("Beantwortet"), QStringLiteral("Richtig"), QStringLiteral("Falsch"));
 }

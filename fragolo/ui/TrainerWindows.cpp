@@ -1,12 +1,15 @@
 #include "ui/TrainerWindows.h"
 #include "ui/Forms.h"
 #include "ui/FragoloWindow.h"
+#include "ui/InfoForm.h"
 #include "ui/LoesungsForm.h"
 #include "ui/SetupBox.h"
+#include "ui/StartBild.h"
 #include "ui/StatistikForm.h"
+#include "ui/TrainerPictures.h"
 #include "ui/TrainerServices.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QLineEdit>
 
 namespace {
@@ -23,6 +26,8 @@ TrainerWindows::~TrainerWindows()
 {
     // The main window goes first: its close must not reach windows already gone.
     m_main.reset();
+    m_startBild.reset();
+    m_info.reset();
     m_setup.reset();
     m_loesung.reset();
     m_statistik.reset();
@@ -63,11 +68,32 @@ StatistikForm &TrainerWindows::statistik()
     return *m_statistik;
 }
 
+InfoForm &TrainerWindows::info()
+{
+    if (!m_info)
+        m_info = std::make_unique<InfoForm>();
+    return *m_info;
+}
+
+StartBild &TrainerWindows::startBild()
+{
+    if (!m_startBild)
+        m_startBild = std::make_unique<StartBild>();
+    return *m_startBild;
+}
+
 void StartFragolo(TrainerWindows &windows)
 {
+    QApplication::setWindowIcon(TrainerIcon());
     FragoloWindow &main = windows.main();
     LoadSettings(Settings(), Environment(), QCoreApplication::applicationDirPath(),
                  TrainerServices::instance().audioOutputCount());
-    ShowCentred(main);
-    main.FeldAntwort->setFocus();
+    StartBild &start = windows.startBild();
+    QObject::connect(&start, &StartBild::clicked, &main, [&main, &start] {
+        main.setWindowTitle(FragoloWindow::caption());
+        start.close();
+        ShowCentred(main);
+        main.FeldAntwort->setFocus();
+    });
+    ShowCentred(start);
 }

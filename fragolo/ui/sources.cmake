@@ -9,4 +9,8 @@ list(APPEND FRAGOLO_UI_SOURCES
   ui/TrainerWindows.h ui/TrainerWindows.cpp
   ui/SchreibeBib.h ui/SchreibeBib.cpp
   ui/HilfeForm.h ui/HilfeForm.cpp
+  ui/TrainerPictures.h ui/TrainerPictures.cpp
+  ui/StartBild.h ui/StartBild.cpp
+  ui/InfoForm.h ui/InfoForm.cpp
+  ui/ScreenSaverForm.h ui/ScreenSaverForm.cpp
 )
