@@ -4,6 +4,8 @@
 #include "TestHelpers.h"
 #include "quiz/QuestionCycle.h"
 #include "ui/FragoloWindow.h"
+#include "ui/HilfeForm.h"
+#include "ui/SchreibeBib.h"
 #include "ui/InfoForm.h"
 #include "ui/LoesungsForm.h"
 #include "ui/ScreenSaverForm.h"
@@ -304,9 +306,13 @@ private slots:
         FragoloWindow &main = windows.main();
         QPushButton *editor = control<QPushButton>(&main, "Bibliothek_Schreiben");
         QPushButton *manual = control<QPushButton>(&main, "Hilfe");
-        // Nothing to open yet: the buttons say so rather than do nothing.
-        QVERIFY(!editor->isEnabled());
-        QVERIFY(!manual->isEnabled());
+        // The program's own windows are connected from the start.
+        QVERIFY(editor->isEnabled());
+        QVERIFY(manual->isEnabled());
+        editor->click();
+        QVERIFY(SchreibeAuswahl().isVisible());
+        manual->click();
+        QVERIFY(HilfeFenster().isVisible());
         QStringList opened;
         main.setEditorOpener([&opened] { opened.append(QStringLiteral("editor")); });
         main.setManualOpener([&opened] { opened.append(QStringLiteral("manual")); });

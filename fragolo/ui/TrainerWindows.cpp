@@ -1,8 +1,10 @@
 #include "ui/TrainerWindows.h"
 #include "ui/Forms.h"
 #include "ui/FragoloWindow.h"
+#include "ui/HilfeForm.h"
 #include "ui/InfoForm.h"
 #include "ui/LoesungsForm.h"
+#include "ui/SchreibeBib.h"
 #include "ui/SetupBox.h"
 #include "ui/StartBild.h"
 #include "ui/StatistikForm.h"
@@ -42,8 +44,11 @@ TrainerWindows &TrainerWindows::current()
 
 FragoloWindow &TrainerWindows::main()
 {
-    if (!m_main)
+    if (!m_main) {
         m_main = std::make_unique<FragoloWindow>();
+        m_main->setEditorOpener([] { ShowLibraryEditor(); });
+        m_main->setManualOpener([] { ShowManual(); });
+    }
     return *m_main;
 }
 

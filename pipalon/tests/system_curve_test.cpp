@@ -100,8 +100,9 @@ TEST_F(SystemCurveTest, OnePipeGivesRisingPointsOverTheRange)
     for (int k = 0; k < 20; ++k) {
         EXPECT_NEAR(run.points[k].Flow, 1 + k * step, 1e-12) << k;
         EXPECT_NEAR(run.points[k].PressureLoss, PipeLoss(1 + k * step, 100, 10, 0.1), 1e-15) << k;
-        if (k > 0)
+        if (k > 0) {
             EXPECT_GT(run.points[k].PressureLoss, run.points[k - 1].PressureLoss) << k;
+        }
     }
     EXPECT_NEAR(run.points.last().Flow, 10, 1e-12);
     EXPECT_DOUBLE_EQ(run.minLoss, run.points.first().PressureLoss);
