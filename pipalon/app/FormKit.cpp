@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 
@@ -50,6 +51,31 @@ QToolButton *makePictureButton(QWidget *parent, const char *name, const QIcon &i
     button->setFixedSize(25, 22);
     button->setFocusPolicy(Qt::NoFocus);
     return button;
+}
+
+QPushButton *makeOkButton(QWidget *parent, const QString &caption)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QStringLiteral("OKBtn"));
+    button->setDefault(true);
+    return button;
+}
+
+QPushButton *makeCancelButton(QWidget *parent)
+{
+    auto *button = new QPushButton(QPushButton::tr("Abbrechen"), parent);
+    button->setObjectName(QStringLiteral("CancelBtn"));
+    button->setAutoDefault(false);
+    return button;
+}
+
+QHBoxLayout *makeButtonRow(QPushButton *okButton, QPushButton *cancelButton)
+{
+    auto *row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(okButton);
+    row->addWidget(cancelButton);
+    return row;
 }
 
 void setUpWindow(QWidget *window, const char *name, const QString &caption, int width, int height)

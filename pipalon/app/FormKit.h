@@ -8,7 +8,9 @@
 
 class QDialog;
 class QLabel;
+class QHBoxLayout;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 class QToolButton;
 class QWidget;
@@ -21,6 +23,12 @@ QLineEdit *makeEdit(QWidget *parent, const char *name, const QString &text, int 
 // A picture button of 25 by 22 pixels with its hint.
 QToolButton *makePictureButton(QWidget *parent, const char *name, const QIcon &icon,
                                const QString &hint);
+// The confirming button of a dialog ("OKBtn"): the default button, whatever its caption.
+QPushButton *makeOkButton(QWidget *parent, const QString &caption);
+// "Abbrechen" ("CancelBtn"): never the default button, so Enter does not cancel.
+QPushButton *makeCancelButton(QWidget *parent);
+// The two buttons at the right end of a row.
+QHBoxLayout *makeButtonRow(QPushButton *okButton, QPushButton *cancelButton);
 // Moves a window to the centre of its screen (the primary screen before it has one).
 void centreOnScreen(QWidget *window);
 // Names and titles a window that gets its content later; its size is the design size.

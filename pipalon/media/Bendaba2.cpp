@@ -1,5 +1,6 @@
 #include "media/Bendaba2.h"
 
+#include "app/FormKit.h"
 #include "app/Gasdaten.h"
 #include "app/Hauptfe.h"
 #include "media/Bendaba.h"
@@ -72,12 +73,8 @@ TBen_Daba_Dlg2::TBen_Daba_Dlg2(QWidget *parent)
     Memo1->setTabChangesFocus(true);
     Memo1->setFixedHeight(70);
 
-    OKBtn = new QPushButton(tr("Daten übernehmen"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(tr("Abbrechen"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    CancelBtn->setAutoDefault(false);
+    OKBtn = makeOkButton(this, tr("Daten übernehmen"));
+    CancelBtn = makeCancelButton(this);
 
     auto *fields = new QGridLayout;
     auto *state = new QHBoxLayout;
@@ -100,10 +97,7 @@ TBen_Daba_Dlg2::TBen_Daba_Dlg2(QWidget *parent)
     top->addWidget(Listbox_Medium);
     top->addLayout(fields, 1);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
+    auto *buttons = makeButtonRow(OKBtn, CancelBtn);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);

@@ -124,12 +124,8 @@ TLuftDialog::TLuftDialog(QWidget *parent)
                          tr("angegebene Viskosität nur als ca-Wert zu"), tr("betrachten.")},
                         true);
 
-    OKBtn = new QPushButton(tr("Daten übernehmen"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(tr("Abbrechen"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    CancelBtn->setAutoDefault(false);
+    OKBtn = makeOkButton(this, tr("Daten übernehmen"));
+    CancelBtn = makeCancelButton(this);
 
     auto *values = new QVBoxLayout;
     values->setSpacing(3);
@@ -151,10 +147,7 @@ TLuftDialog::TLuftDialog(QWidget *parent)
     grid->addLayout(values, 1, 1);
     grid->addWidget(Memo1, 1, 2, Qt::AlignTop);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
+    auto *buttons = makeButtonRow(OKBtn, CancelBtn);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);

@@ -33,18 +33,9 @@ QLineEdit *makeShownValue(QWidget *parent, const char *name)
 
 QHBoxLayout *makeTakeOverButtons(QDialog *dialog, QPushButton *&okButton, QPushButton *&cancelButton)
 {
-    okButton = new QPushButton(QDialog::tr("Daten übernehmen"), dialog);
-    okButton->setObjectName(QStringLiteral("OKBtn"));
-    okButton->setDefault(true);
-    cancelButton = new QPushButton(QDialog::tr("Abbrechen"), dialog);
-    cancelButton->setObjectName(QStringLiteral("CancelBtn"));
-    cancelButton->setAutoDefault(false);
+    okButton = makeOkButton(dialog, QDialog::tr("Daten übernehmen"));
+    cancelButton = makeCancelButton(dialog);
     QObject::connect(cancelButton, &QPushButton::clicked, dialog, &QDialog::reject);
-
-    auto *row = new QHBoxLayout;
-    row->addStretch();
-    row->addWidget(okButton);
-    row->addWidget(cancelButton);
-    return row;
+    return makeButtonRow(okButton, cancelButton);
 }
 

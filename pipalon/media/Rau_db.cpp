@@ -44,17 +44,10 @@ TRauDatenbank::TRauDatenbank(QWidget *parent)
                                + 2 * ListBox1->frameWidth() + 12,
                            16 * qMax(1, ListBox1->sizeHintForRow(0)) + 2 * ListBox1->frameWidth());
 
-    OKBtn = new QPushButton(tr("Daten übernehmen"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(tr("Abbrechen"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    CancelBtn->setAutoDefault(false);
+    OKBtn = makeOkButton(this, tr("Daten übernehmen"));
+    CancelBtn = makeCancelButton(this);
 
-    auto *buttonRow = new QHBoxLayout;
-    buttonRow->addStretch();
-    buttonRow->addWidget(OKBtn);
-    buttonRow->addWidget(CancelBtn);
+    auto *buttonRow = makeButtonRow(OKBtn, CancelBtn);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(ListBox1);

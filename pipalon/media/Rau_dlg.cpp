@@ -57,12 +57,8 @@ TRauDialog::TRauDialog(QWidget *parent)
     Dabank = new QPushButton(tr("Datenbank"), this);
     Dabank->setObjectName(QStringLiteral("Dabank"));
     Dabank->setAutoDefault(false);
-    OKBtn = new QPushButton(tr("OK"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(tr("Abbrechen"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    CancelBtn->setAutoDefault(false);
+    OKBtn = makeOkButton(this, tr("OK"));
+    CancelBtn = makeCancelButton(this);
 
     auto *fieldRow = new QHBoxLayout;
     fieldRow->addWidget(Label1);

@@ -85,12 +85,8 @@ TSonstigeGase_Dialog::TSonstigeGase_Dialog(QWidget *parent)
                          tr("Siedepunktes.")},
                         false);
 
-    OKBtn = new QPushButton(tr("Daten übernehmen"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(tr("Abbrechen"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    CancelBtn->setAutoDefault(false);
+    OKBtn = makeOkButton(this, tr("Daten übernehmen"));
+    CancelBtn = makeCancelButton(this);
 
     auto *values = new QVBoxLayout;
     values->setSpacing(3);
@@ -115,10 +111,7 @@ TSonstigeGase_Dialog::TSonstigeGase_Dialog(QWidget *parent)
     grid->addWidget(Memo1, 1, 3, Qt::AlignTop);
     Listbox_Temperatur->setFixedHeight(Listbox_Medium->height());
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
+    auto *buttons = makeButtonRow(OKBtn, CancelBtn);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);

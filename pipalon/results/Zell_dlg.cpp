@@ -23,12 +23,8 @@ TZellbreiteDlg::TZellbreiteDlg(QWidget *parent)
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setFrame(true);
-    OKBtn = new QPushButton(tr("OK"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(tr("Abbrechen"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    CancelBtn->setAutoDefault(false);
+    OKBtn = makeOkButton(this, tr("OK"));
+    CancelBtn = makeCancelButton(this);
     StandardBtn = new QPushButton(tr("Standard"), this);
     StandardBtn->setObjectName(QStringLiteral("StandardBtn"));
     StandardBtn->setAutoDefault(false);
