@@ -5,7 +5,6 @@
 #include "media/Luft_dlg.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,59 +24,55 @@ bool acceptPressureText(QLineEdit *edit, QLabel *unit)
     return true;
 }
 
+void buildPressureForm(QDialog *dialog, QLabel *&caption, QLineEdit *&edit, QLabel *&unit,
+                       QLabel *note, QPushButton *&ok, QPushButton *&cancel)
+{
+    caption = new QLabel(QDialog::tr("Druck ändern auf:"), dialog);
+    caption->setObjectName(QStringLiteral("Label1"));
+    edit = new QLineEdit(dialog);
+    edit->setObjectName(QStringLiteral("Edit_Druck"));
+    edit->setFixedWidth(90);
+    caption->setBuddy(edit);
+    unit = new QLabel(QDialog::tr("mbar"), dialog);
+    unit->setObjectName(QStringLiteral("Label2"));
+
+    ok = makeOkButton(dialog, QDialog::tr("OK"));
+    cancel = makeCancelButton(dialog);
+
+    auto *grid = new QGridLayout;
+    grid->addWidget(caption, 0, 0, 1, 2);
+    grid->addWidget(edit, 1, 0);
+    grid->addWidget(unit, 1, 1);
+    if (note)
+        grid->addWidget(note, 2, 0, 1, 2);
+
+    auto *layout = new QVBoxLayout(dialog);
+    layout->addLayout(grid);
+    layout->addSpacing(6);
+    layout->addLayout(makeButtonRow(ok, cancel));
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+}
+
 TLuftDialog2::TLuftDialog2(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("LuftDialog2"));
     setWindowTitle(tr("Druck ändern"));
 
-    Label1 = new QLabel(tr("Druck ändern auf:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Edit_Druck = new QLineEdit(this);
-    Edit_Druck->setObjectName(QStringLiteral("Edit_Druck"));
-    Edit_Druck->setFixedWidth(90);
-    Label1->setBuddy(Edit_Druck);
-    Label2 = new QLabel(tr("mbar"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
     Label3 = new QLabel(tr("(max. 250 bar)"), this);
     Label3->setObjectName(QStringLiteral("Label3"));
-
-    OKBtn = new QPushButton(tr("OK"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(tr("Abbrechen"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    CancelBtn->setAutoDefault(false);
-
-    auto *grid = new QGridLayout;
-    grid->addWidget(Label1, 0, 0, 1, 2);
-    grid->addWidget(Edit_Druck, 1, 0);
-    grid->addWidget(Label2, 1, 1);
-    grid->addWidget(Label3, 2, 0, 1, 2);
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addSpacing(6);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    buildPressureForm(this, Label1, Edit_Druck, Label2, Label3, OKBtn, CancelBtn);
 
     connect(OKBtn, &QPushButton::clicked, this, &TLuftDialog2::OKBtnClick);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TLuftDialog2::OKBtnClick()
 {
     if (!acceptPressureText(Edit_Druck, Label2))
         return;
-    if (LuftDialog) {
-        LuftDialog->Edit_Druck->setText(Edit_Druck->text());
-        LuftDialog->RecalcDensity();
-    }
+    handPressureTo(LuftDialog, Edit_Druck->text());
     accept();
 }
 

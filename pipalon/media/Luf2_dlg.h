@@ -3,6 +3,7 @@
 
 #include <QDialog>
 
+class QDialog;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -33,3 +34,18 @@ extern TLuftDialog2 *LuftDialog2;
 // Shared by the pressure dialogs: checks the typed pressure with the calculator's number grammar;
 // a text that is no number shows the input-error message naming `unit` and returns false.
 bool acceptPressureText(QLineEdit *edit, QLabel *unit);
+
+// The form of both pressure dialogs: caption, field and unit over the OK/Cancel row. `note` (may
+// be null) takes a line of its own under the field. Cancel rejects; what OK does is the dialog's.
+void buildPressureForm(QDialog *dialog, QLabel *&caption, QLineEdit *&edit, QLabel *&unit,
+                       QLabel *note, QPushButton *&ok, QPushButton *&cancel);
+
+// Hands an accepted pressure to its gas dialog, which then computes the density for it.
+template <class GasDialog>
+void handPressureTo(GasDialog *gasDialog, const QString &pressure)
+{
+    if (!gasDialog)
+        return;
+    gasDialog->Edit_Druck->setText(pressure);
+    gasDialog->RecalcDensity();
+}
