@@ -1,7 +1,6 @@
 #include "media/Med_dlg.h"
 
 #include "app/FormKit.h"
-#include "app/Hauptfe.h"
 #include "media/LiquidProperties.h"
 #include "media/PropertyForm.h"
 
@@ -10,7 +9,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -39,25 +37,12 @@ TMedienDialog::TMedienDialog(QWidget *parent)
     for (QLineEdit *edit : {DichteEdit, ViskoEdit})
         edit->setFixedWidth(120);
 
-    auto *medium = new QVBoxLayout;
-    medium->addWidget(Label1);
-    medium->addWidget(MediumListbox);
-
-    auto *temperature = new QVBoxLayout;
-    temperature->addWidget(Label2);
-    temperature->addWidget(TemperaturListbox);
+    auto *temperature = makeCaptioned(Label2, TemperaturListbox);
     temperature->addStretch();
-
-    auto *values = new QVBoxLayout;
-    values->addWidget(Label3);
-    values->addWidget(DichteEdit);
-    values->addSpacing(12);
-    values->addWidget(Label4);
-    values->addWidget(ViskoEdit);
-    values->addStretch();
+    auto *values = makeValueColumn({{Label3, DichteEdit}, {Label4, ViskoEdit}});
 
     auto *columns = new QHBoxLayout;
-    columns->addLayout(medium);
+    columns->addLayout(makeCaptioned(Label1, MediumListbox));
     columns->addSpacing(12);
     columns->addLayout(temperature);
     columns->addSpacing(12);
@@ -99,14 +84,7 @@ void TMedienDialog::TemperaturListboxClick()
 
 void TMedienDialog::OKBtnClick()
 {
-    if (MyWindow) {
-        // Selecting the liquid option runs its handler, which hides the gas-state window.
-        if (MyWindow->Radio_Gas->isChecked())
-            MyWindow->Radio_Fluessig->setChecked(true);
-        MyWindow->Eingabe_Dichte->setText(DichteEdit->text());
-        MyWindow->Eingabe_Viskositaet->setText(ViskoEdit->text());
-        MyWindow->Eingabe_Medium->setText(LiquidName(MediumListbox->currentRow()));
-    }
+    takeOverLiquid(LiquidName(MediumListbox->currentRow()), DichteEdit->text(), ViskoEdit->text());
     accept();
 }
 
@@ -114,7 +92,5 @@ void TMedienDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     centreOnScreen(this);
-    MediumListbox->setFocus();
-    if (QListWidgetItem *item = MediumListbox->currentItem())
-        MediumListbox->scrollToItem(item);
+    focusChoice(MediumListbox);
 }

@@ -1,12 +1,17 @@
 #include "media/PropertyForm.h"
 
+#include "app/Hauptfe.h"
+
 #include <QDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QVBoxLayout>
 
 QListWidget *makeChoiceList(QWidget *parent, const char *name, const QStringList &items)
 {
@@ -39,3 +44,45 @@ QHBoxLayout *makeTakeOverButtons(QDialog *dialog, QPushButton *&okButton, QPushB
     return makeButtonRow(okButton, cancelButton);
 }
 
+
+QVBoxLayout *makeCaptioned(QLabel *caption, QWidget *widget)
+{
+    auto *column = new QVBoxLayout;
+    column->addWidget(caption);
+    column->addWidget(widget);
+    return column;
+}
+
+QVBoxLayout *makeValueColumn(std::initializer_list<std::pair<QLabel *, QLineEdit *>> values)
+{
+    auto *column = new QVBoxLayout;
+    bool first = true;
+    for (const auto &[caption, field] : values) {
+        if (!first)
+            column->addSpacing(12);
+        first = false;
+        column->addWidget(caption);
+        column->addWidget(field);
+    }
+    column->addStretch();
+    return column;
+}
+
+void focusChoice(QListWidget *list)
+{
+    list->setFocus();
+    if (QListWidgetItem *item = list->currentItem())
+        list->scrollToItem(item);
+}
+
+void takeOverLiquid(const QString &name, const QString &density, const QString &viscosity)
+{
+    if (!MyWindow)
+        return;
+    // Selecting the liquid option runs its handler, which hides the gas-state window.
+    if (MyWindow->Radio_Gas->isChecked())
+        MyWindow->Radio_Fluessig->setChecked(true);
+    MyWindow->Eingabe_Dichte->setText(density);
+    MyWindow->Eingabe_Viskositaet->setText(viscosity);
+    MyWindow->Eingabe_Medium->setText(name);
+}

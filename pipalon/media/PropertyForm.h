@@ -1,16 +1,21 @@
 // Pieces shared by the property dialogs of water, other liquids and saturated steam: a list to
-// choose a row, read-only fields that show it, the take-over and cancel buttons.
+// choose a row, read-only fields that show it, their columns, the buttons and the take-over of a liquid.
 #pragma once
 
 #include "app/FormKit.h"
 
 #include <QStringList>
 
+#include <initializer_list>
+#include <utility>
+
 class QDialog;
 class QHBoxLayout;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QVBoxLayout;
 class QWidget;
 
 // A single-choice list filled with the given texts (empty texts stay as empty rows).
@@ -21,3 +26,11 @@ void fitRows(QListWidget *list, int width, int rows);
 QLineEdit *makeShownValue(QWidget *parent, const char *name);
 // "Daten übernehmen" (default, accepts) and "Abbrechen" (rejects), in a right-aligned row.
 QHBoxLayout *makeTakeOverButtons(QDialog *dialog, QPushButton *&okButton, QPushButton *&cancelButton);
+// A caption over the list (or field) it names.
+QVBoxLayout *makeCaptioned(QLabel *caption, QWidget *widget);
+// Captioned values one under the other, a gap between them and free space below.
+QVBoxLayout *makeValueColumn(std::initializer_list<std::pair<QLabel *, QLineEdit *>> values);
+// Focuses the dialog's first list and brings its selected row into view, as each showing does.
+void focusChoice(QListWidget *list);
+// Takes a liquid over into the main window's medium panel and selects the liquid option.
+void takeOverLiquid(const QString &name, const QString &density, const QString &viscosity);

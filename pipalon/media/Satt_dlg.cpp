@@ -1,8 +1,7 @@
 #include "media/Satt_dlg.h"
 
 #include "app/FormKit.h"
-#include "app/Gasdaten.h"
-#include "app/Hauptfe.h"
+#include "media/Luft_dlg.h"
 #include "media/PropertyForm.h"
 #include "media/SteamProperties.h"
 
@@ -11,7 +10,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 TSattdampfDialog *SattdampfDialog = nullptr;
@@ -35,23 +33,10 @@ TSattdampfDialog::TSattdampfDialog(QWidget *parent)
     for (QLineEdit *edit : {Edit_Dichte, Edit_Visko, Edit_Druck})
         edit->setFixedWidth(120);
 
-    auto *values = new QVBoxLayout;
-    values->addWidget(Label4);
-    values->addWidget(Edit_Druck);
-    values->addSpacing(12);
-    values->addWidget(Label2);
-    values->addWidget(Edit_Dichte);
-    values->addSpacing(12);
-    values->addWidget(Label3);
-    values->addWidget(Edit_Visko);
-    values->addStretch();
-
-    auto *choice = new QVBoxLayout;
-    choice->addWidget(Label1);
-    choice->addWidget(Listbox_Temperatur);
+    auto *values = makeValueColumn({{Label4, Edit_Druck}, {Label2, Edit_Dichte}, {Label3, Edit_Visko}});
 
     auto *columns = new QHBoxLayout;
-    columns->addLayout(choice);
+    columns->addLayout(makeCaptioned(Label1, Listbox_Temperatur));
     columns->addSpacing(24);
     columns->addLayout(values);
 
@@ -77,22 +62,10 @@ void TSattdampfDialog::Listbox_TemperaturClick()
 
 void TSattdampfDialog::OKBtnClick()
 {
-    if (MyWindow) {
-        // Selecting the gas option runs its handler, which shows the gas-state window.
-        if (MyWindow->Radio_Fluessig->isChecked())
-            MyWindow->Radio_Gas->setChecked(true);
-        MyWindow->Eingabe_Dichte->setText(Edit_Dichte->text());
-        MyWindow->Eingabe_Viskositaet->setText(Edit_Visko->text());
-        MyWindow->Eingabe_Medium->setText(tr("Sattdampf"));
-    }
-    if (Gasdaten) {
-        // Steam flows at its saturation temperature, so inlet and outlet have the same one; the
-        // saturation pressure is the absolute inlet pressure.
-        const QString temperature = SteamTemperature(Listbox_Temperatur->currentRow());
-        Gasdaten->Edit_Eingangstemperatur->setText(temperature);
-        Gasdaten->Edit_Ausgangstemperatur->setText(temperature);
-        Gasdaten->Edit_Eingangsdruck->setText(Edit_Druck->text());
-    }
+    // Steam flows at its saturation temperature, so inlet and outlet have the same one; the
+    // saturation pressure is the absolute inlet pressure.
+    takeOverGas(tr("Sattdampf"), Edit_Dichte->text(), Edit_Visko->text(),
+                SteamTemperature(Listbox_Temperatur->currentRow()), Edit_Druck->text());
     accept();
 }
 
@@ -100,7 +73,5 @@ void TSattdampfDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     centreOnScreen(this);
-    Listbox_Temperatur->setFocus();
-    if (QListWidgetItem *item = Listbox_Temperatur->currentItem())
-        Listbox_Temperatur->scrollToItem(item);
+    focusChoice(Listbox_Temperatur);
 }

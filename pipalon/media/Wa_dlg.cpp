@@ -1,7 +1,6 @@
 #include "media/Wa_dlg.h"
 
 #include "app/FormKit.h"
-#include "app/Hauptfe.h"
 #include "media/PropertyForm.h"
 #include "media/WaterProperties.h"
 
@@ -11,7 +10,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 TWasser_Dialog *Wasser_Dialog = nullptr;
@@ -33,20 +31,10 @@ TWasser_Dialog::TWasser_Dialog(QWidget *parent)
     for (QLineEdit *edit : {DichteEdit, ViskoEdit})
         edit->setFixedWidth(120);
 
-    auto *values = new QVBoxLayout;
-    values->addWidget(Label2);
-    values->addWidget(DichteEdit);
-    values->addSpacing(12);
-    values->addWidget(Label3);
-    values->addWidget(ViskoEdit);
-    values->addStretch();
-
-    auto *choice = new QVBoxLayout;
-    choice->addWidget(Label1);
-    choice->addWidget(TemperaturListBox);
+    auto *values = makeValueColumn({{Label2, DichteEdit}, {Label3, ViskoEdit}});
 
     auto *columns = new QHBoxLayout;
-    columns->addLayout(choice);
+    columns->addLayout(makeCaptioned(Label1, TemperaturListBox));
     columns->addSpacing(24);
     columns->addLayout(values);
 
@@ -71,14 +59,7 @@ void TWasser_Dialog::TemperaturListBoxClick()
 
 void TWasser_Dialog::OKBtnClick()
 {
-    if (MyWindow) {
-        // Selecting the liquid option runs its handler, which hides the gas-state window.
-        if (MyWindow->Radio_Gas->isChecked())
-            MyWindow->Radio_Fluessig->setChecked(true);
-        MyWindow->Eingabe_Dichte->setText(DichteEdit->text());
-        MyWindow->Eingabe_Viskositaet->setText(ViskoEdit->text());
-        MyWindow->Eingabe_Medium->setText(tr("Wasser"));
-    }
+    takeOverLiquid(tr("Wasser"), DichteEdit->text(), ViskoEdit->text());
     accept();
 }
 
@@ -86,7 +67,5 @@ void TWasser_Dialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     centreOnScreen(this);
-    TemperaturListBox->setFocus();
-    if (QListWidgetItem *item = TemperaturListBox->currentItem())
-        TemperaturListBox->scrollToItem(item);
+    focusChoice(TemperaturListBox);
 }
