@@ -1,7 +1,8 @@
-// Reading a number field of a side calculator: only its first 20 characters count, and a text that
-// is no number is reported the way the main window reports its own fields.
+// The number fields of the side calculators: only their first 20 characters count, a text that is
+// no number is reported the way the main window reports its own fields.
 #pragma once
 
+#include "app/FormKit.h"
 #include "app/Hauptfe.h"
 #include "engine/NumberText.h"
 
@@ -19,4 +20,25 @@ inline bool ReadCalculatorInput(QLineEdit *edit, QLabel *label, double &value)
         return false;
     }
     return true;
+}
+
+// An input field under its caption's name; the caption is the field's buddy.
+inline QLineEdit *makeCalculatorField(QWidget *parent, QLabel *&caption, const char *captionName,
+                                      const QString &captionText, const char *fieldName)
+{
+    caption = makeLabel(parent, captionName, captionText);
+    auto *field = new QLineEdit(parent);
+    field->setObjectName(QString::fromLatin1(fieldName));
+    caption->setBuddy(field);
+    return field;
+}
+
+// The line that shows a calculator's result: read-only and never focused.
+inline QLineEdit *makeResultLine(QWidget *parent, const char *name)
+{
+    auto *line = new QLineEdit(parent);
+    line->setObjectName(QString::fromLatin1(name));
+    line->setReadOnly(true);
+    line->setFocusPolicy(Qt::NoFocus);
+    return line;
 }

@@ -6,7 +6,6 @@
 #include "results/Ausgabe.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QPushButton>
 
 TFoerderhoehe_Dlg *Foerderhoehe_Dlg = nullptr;
@@ -22,24 +21,13 @@ TFoerderhoehe_Dlg::TFoerderhoehe_Dlg(QWidget *parent)
                         this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
-    Label2 = new QLabel(tr("Druckverlust in bar:"), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Edit_Druck = new QLineEdit(this);
-    Edit_Druck->setObjectName(QStringLiteral("Edit_Druck"));
-    Label2->setBuddy(Edit_Druck);
-    Label3 = new QLabel(tr("Dichte in kg/m³:"), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Edit_Dichte = new QLineEdit(this);
-    Edit_Dichte->setObjectName(QStringLiteral("Edit_Dichte"));
-    Label3->setBuddy(Edit_Dichte);
-    Edit_Foerderhoehe = new QLineEdit(this);
-    Edit_Foerderhoehe->setObjectName(QStringLiteral("Edit_Foerderhoehe"));
-    Edit_Foerderhoehe->setReadOnly(true);
-    Edit_Foerderhoehe->setFocusPolicy(Qt::NoFocus);
+    Edit_Druck = makeCalculatorField(this, Label2, "Label2",
+                                     tr("Druckverlust in bar:"), "Edit_Druck");
+    Edit_Dichte = makeCalculatorField(this, Label3, "Label3",
+                                      tr("Dichte in kg/m³:"), "Edit_Dichte");
+    Edit_Foerderhoehe = makeResultLine(this, "Edit_Foerderhoehe");
 
-    OKBtn = new QPushButton(tr("Berechnen"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
+    OKBtn = makeOkButton(this, tr("Berechnen"));
     CancelBtn = new QPushButton(tr("Abbrechen"), this);
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
 
@@ -50,11 +38,7 @@ TFoerderhoehe_Dlg::TFoerderhoehe_Dlg(QWidget *parent)
     layout->addWidget(Label3, 2, 0);
     layout->addWidget(Edit_Dichte, 2, 1);
     layout->addWidget(Edit_Foerderhoehe, 3, 0, 1, 2);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
-    layout->addLayout(buttons, 4, 0, 1, 2);
+    layout->addLayout(makeButtonRow(OKBtn, CancelBtn), 4, 0, 1, 2);
     setFixedSize(380, 210);
 
     connect(OKBtn, &QPushButton::clicked, this, &TFoerderhoehe_Dlg::OKBtnClick);

@@ -17,24 +17,13 @@ Tgeschw_v::Tgeschw_v(QWidget *parent)
     setObjectName(QStringLiteral("geschw_v"));
     setWindowTitle(tr("Umrechnung Geschwindigkeit in Volumenstrom"));
 
-    Label_Geschwindigkeit = new QLabel(tr("Strömungsgeschwindigkeit in m/s:"), this);
-    Label_Geschwindigkeit->setObjectName(QStringLiteral("Label_Geschwindigkeit"));
-    Edit_Geschwindigkeit = new QLineEdit(this);
-    Edit_Geschwindigkeit->setObjectName(QStringLiteral("Edit_Geschwindigkeit"));
-    Label_Geschwindigkeit->setBuddy(Edit_Geschwindigkeit);
-    Label_Rohrdurchmesser = new QLabel(tr("Rohrdurchmesser in mm:"), this);
-    Label_Rohrdurchmesser->setObjectName(QStringLiteral("Label_Rohrdurchmesser"));
-    Edit_Rohrdurchmesser = new QLineEdit(this);
-    Edit_Rohrdurchmesser->setObjectName(QStringLiteral("Edit_Rohrdurchmesser"));
-    Label_Rohrdurchmesser->setBuddy(Edit_Rohrdurchmesser);
-    Edit_Volumenstrom = new QLineEdit(this);
-    Edit_Volumenstrom->setObjectName(QStringLiteral("Edit_Volumenstrom"));
-    Edit_Volumenstrom->setReadOnly(true);
-    Edit_Volumenstrom->setFocusPolicy(Qt::NoFocus);
+    Edit_Geschwindigkeit = makeCalculatorField(this, Label_Geschwindigkeit, "Label_Geschwindigkeit",
+                                               tr("Strömungsgeschwindigkeit in m/s:"), "Edit_Geschwindigkeit");
+    Edit_Rohrdurchmesser = makeCalculatorField(this, Label_Rohrdurchmesser, "Label_Rohrdurchmesser",
+                                               tr("Rohrdurchmesser in mm:"), "Edit_Rohrdurchmesser");
+    Edit_Volumenstrom = makeResultLine(this, "Edit_Volumenstrom");
 
-    OKBtn = new QPushButton(tr("Berechnen"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
+    OKBtn = makeOkButton(this, tr("Berechnen"));
     UebernahmeBtn = new QPushButton(tr("Daten übernehmen"), this);
     UebernahmeBtn->setObjectName(QStringLiteral("UebernahmeBtn"));
     CancelBtn = new QPushButton(tr("Abbrechen"), this);

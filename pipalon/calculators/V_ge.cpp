@@ -5,7 +5,6 @@
 #include "calculators/NominalWidth.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QPushButton>
 
 Tv_geschw *v_geschw = nullptr;
@@ -16,24 +15,13 @@ Tv_geschw::Tv_geschw(QWidget *parent)
     setObjectName(QStringLiteral("v_geschw"));
     setWindowTitle(tr("Umrechnung Volumenstrom in Geschwindigkeit"));
 
-    Label_Volumenstrom = new QLabel(tr("Volumenstrom in m³/h:"), this);
-    Label_Volumenstrom->setObjectName(QStringLiteral("Label_Volumenstrom"));
-    Edit_Volumenstrom = new QLineEdit(this);
-    Edit_Volumenstrom->setObjectName(QStringLiteral("Edit_Volumenstrom"));
-    Label_Volumenstrom->setBuddy(Edit_Volumenstrom);
-    Label_Rohrdurchmesser = new QLabel(tr("Rohrdurchmesser in mm:"), this);
-    Label_Rohrdurchmesser->setObjectName(QStringLiteral("Label_Rohrdurchmesser"));
-    Edit_Rohrdurchmesser = new QLineEdit(this);
-    Edit_Rohrdurchmesser->setObjectName(QStringLiteral("Edit_Rohrdurchmesser"));
-    Label_Rohrdurchmesser->setBuddy(Edit_Rohrdurchmesser);
-    Edit_Geschwindigkeit = new QLineEdit(this);
-    Edit_Geschwindigkeit->setObjectName(QStringLiteral("Edit_Geschwindigkeit"));
-    Edit_Geschwindigkeit->setReadOnly(true);
-    Edit_Geschwindigkeit->setFocusPolicy(Qt::NoFocus);
+    Edit_Volumenstrom = makeCalculatorField(this, Label_Volumenstrom, "Label_Volumenstrom",
+                                            tr("Volumenstrom in m³/h:"), "Edit_Volumenstrom");
+    Edit_Rohrdurchmesser = makeCalculatorField(this, Label_Rohrdurchmesser, "Label_Rohrdurchmesser",
+                                               tr("Rohrdurchmesser in mm:"), "Edit_Rohrdurchmesser");
+    Edit_Geschwindigkeit = makeResultLine(this, "Edit_Geschwindigkeit");
 
-    OKBtn = new QPushButton(tr("Berechnen"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
+    OKBtn = makeOkButton(this, tr("Berechnen"));
     CancelBtn = new QPushButton(tr("Abbrechen"), this);
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
 
@@ -43,11 +31,7 @@ Tv_geschw::Tv_geschw(QWidget *parent)
     layout->addWidget(Label_Rohrdurchmesser, 1, 0);
     layout->addWidget(Edit_Rohrdurchmesser, 1, 1);
     layout->addWidget(Edit_Geschwindigkeit, 2, 0, 1, 2);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
-    layout->addLayout(buttons, 3, 0, 1, 2);
+    layout->addLayout(makeButtonRow(OKBtn, CancelBtn), 3, 0, 1, 2);
     layout->setRowStretch(4, 1);
     resize(400, 170);
 
