@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 TLuftDialog2 *LuftDialog2 = nullptr;
 
@@ -46,11 +45,7 @@ void buildPressureForm(QDialog *dialog, QLabel *&caption, QLineEdit *&edit, QLab
     if (note)
         grid->addWidget(note, 2, 0, 1, 2);
 
-    auto *layout = new QVBoxLayout(dialog);
-    layout->addLayout(grid);
-    layout->addSpacing(6);
-    layout->addLayout(makeButtonRow(ok, cancel));
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layOutGasDialog(dialog, grid, ok, cancel);
 
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
 }

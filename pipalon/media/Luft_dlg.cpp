@@ -22,9 +22,7 @@
 
 TLuftDialog *LuftDialog = nullptr;
 
-namespace {
-
-QLineEdit *makeReadOnly(QWidget *parent, const char *name, const QString &text)
+QLineEdit *makeGasValue(QWidget *parent, const char *name, const QString &text)
 {
     auto *edit = new QLineEdit(text, parent);
     edit->setObjectName(QString::fromLatin1(name));
@@ -33,14 +31,41 @@ QLineEdit *makeReadOnly(QWidget *parent, const char *name, const QString &text)
     return edit;
 }
 
-QLabel *makeNamedLabel(QWidget *parent, const char *name, const QString &caption)
+QPushButton *makePressureButton(QWidget *parent)
 {
-    auto *label = new QLabel(caption, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
+    auto *button = new QPushButton(QDialog::tr("Druck ändern"), parent);
+    button->setObjectName(QStringLiteral("Btn_Druck_aendern"));
+    button->setAutoDefault(false);
+    return button;
 }
 
-} // namespace
+QVBoxLayout *makeGasValueColumn(QLabel *densityCaption, QLineEdit *density, QLabel *viscosityCaption,
+                                QLineEdit *viscosity, QLabel *pressureCaption, QLineEdit *pressure,
+                                QPushButton *pressureButton)
+{
+    auto *values = new QVBoxLayout;
+    values->setSpacing(3);
+    values->addWidget(densityCaption);
+    values->addWidget(density);
+    values->addSpacing(6);
+    values->addWidget(viscosityCaption);
+    values->addWidget(viscosity);
+    values->addSpacing(6);
+    values->addWidget(pressureCaption);
+    values->addWidget(pressure);
+    values->addWidget(pressureButton, 0, Qt::AlignLeft);
+    values->addStretch();
+    return values;
+}
+
+void layOutGasDialog(QDialog *dialog, QLayout *content, QPushButton *ok, QPushButton *cancel)
+{
+    auto *layout = new QVBoxLayout(dialog);
+    layout->addLayout(content);
+    layout->addSpacing(6);
+    layout->addLayout(makeButtonRow(ok, cancel));
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
 
 QPlainTextEdit *makeGasNote(QWidget *parent, const QStringList &lines, bool scrollBar)
 {
@@ -91,7 +116,7 @@ TLuftDialog::TLuftDialog(QWidget *parent)
     setObjectName(QStringLiteral("LuftDialog"));
     setWindowTitle(tr("Stoffdaten von trockener Luft"));
 
-    Label1 = makeNamedLabel(this, "Label1", tr("Temperatur in °C:"));
+    Label1 = makeLabel(this, "Label1", tr("Temperatur in °C:"));
     ListBox_Temperatur = new QListWidget(this);
     ListBox_Temperatur->setObjectName(QStringLiteral("ListBox_Temperatur"));
     ListBox_Temperatur->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -102,15 +127,13 @@ TLuftDialog::TLuftDialog(QWidget *parent)
     Label1->setBuddy(ListBox_Temperatur);
 
     const AirRow &first = AirRows().front();
-    Label2 = makeNamedLabel(this, "Label2", tr("Dichte in kg/m³:"));
-    Edit_Dichte = makeReadOnly(this, "Edit_Dichte", QString::fromUtf8(first.density));
-    Label3 = makeNamedLabel(this, "Label3", tr("Viskosität in 10^-6 Pa s:"));
-    Edit_Visko = makeReadOnly(this, "Edit_Visko", QString::fromUtf8(first.viscosity));
-    Label4 = makeNamedLabel(this, "Label4", tr("Druck (absolut) in mbar:"));
-    Edit_Druck = makeReadOnly(this, "Edit_Druck", QStringLiteral("1000"));
-    Btn_Druck_aendern = new QPushButton(tr("Druck ändern"), this);
-    Btn_Druck_aendern->setObjectName(QStringLiteral("Btn_Druck_aendern"));
-    Btn_Druck_aendern->setAutoDefault(false);
+    Label2 = makeLabel(this, "Label2", tr("Dichte in kg/m³:"));
+    Edit_Dichte = makeGasValue(this, "Edit_Dichte", QString::fromUtf8(first.density));
+    Label3 = makeLabel(this, "Label3", tr("Viskosität in 10^-6 Pa s:"));
+    Edit_Visko = makeGasValue(this, "Edit_Visko", QString::fromUtf8(first.viscosity));
+    Label4 = makeLabel(this, "Label4", tr("Druck (absolut) in mbar:"));
+    Edit_Druck = makeGasValue(this, "Edit_Druck", QStringLiteral("1000"));
+    Btn_Druck_aendern = makePressureButton(this);
 
     Memo1 = makeGasNote(this,
                         {tr("Die Daten beziehen sich auf"), tr("trockene Luft. Die Unterschiede zu"),
@@ -127,18 +150,8 @@ TLuftDialog::TLuftDialog(QWidget *parent)
     OKBtn = makeOkButton(this, tr("Daten übernehmen"));
     CancelBtn = makeCancelButton(this);
 
-    auto *values = new QVBoxLayout;
-    values->setSpacing(3);
-    values->addWidget(Label2);
-    values->addWidget(Edit_Dichte);
-    values->addSpacing(6);
-    values->addWidget(Label3);
-    values->addWidget(Edit_Visko);
-    values->addSpacing(6);
-    values->addWidget(Label4);
-    values->addWidget(Edit_Druck);
-    values->addWidget(Btn_Druck_aendern, 0, Qt::AlignLeft);
-    values->addStretch();
+    auto *values = makeGasValueColumn(Label2, Edit_Dichte, Label3, Edit_Visko, Label4, Edit_Druck,
+                                      Btn_Druck_aendern);
 
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(14);
@@ -147,13 +160,7 @@ TLuftDialog::TLuftDialog(QWidget *parent)
     grid->addLayout(values, 1, 1);
     grid->addWidget(Memo1, 1, 2, Qt::AlignTop);
 
-    auto *buttons = makeButtonRow(OKBtn, CancelBtn);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addSpacing(6);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layOutGasDialog(this, grid, OKBtn, CancelBtn);
 
     ListBox_Temperatur->setCurrentRow(0);
     // A click on the selected row counts too: it brings back the table text after a pressure change.

@@ -12,6 +12,7 @@ class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
+class QVBoxLayout;
 
 class TLuftDialog : public QDialog
 {
@@ -47,6 +48,16 @@ protected:
 
 extern TLuftDialog *LuftDialog;
 
+// A value the gas dialogs show: read-only, 90 pixels wide.
+QLineEdit *makeGasValue(QWidget *parent, const char *name, const QString &text);
+// "Druck ändern": opens a gas dialog's pressure dialog; never the default button.
+QPushButton *makePressureButton(QWidget *parent);
+// Density, viscosity and pressure under their captions, the pressure button below them.
+QVBoxLayout *makeGasValueColumn(QLabel *densityCaption, QLineEdit *density, QLabel *viscosityCaption,
+                                QLineEdit *viscosity, QLabel *pressureCaption, QLineEdit *pressure,
+                                QPushButton *pressureButton);
+// The frame of the gas and pressure dialogs: the content over the OK/Abbrechen row, fixed in size.
+void layOutGasDialog(QDialog *dialog, QLayout *content, QPushButton *ok, QPushButton *cancel);
 // The read-only note of the gas dialogs: blue text on the dialog's grey, sized to show all lines.
 QPlainTextEdit *makeGasNote(QWidget *parent, const QStringList &lines, bool scrollBar);
 // Takes a gas over into the main window and the gas-state window: selects the gas option, writes

@@ -19,22 +19,6 @@ TSonstigeGase_Dialog *SonstigeGase_Dialog = nullptr;
 
 namespace {
 
-QLabel *makeNamedLabel(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *label = new QLabel(caption, parent);
-    label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
-
-QLineEdit *makeReadOnly(QWidget *parent, const char *name, const QString &text)
-{
-    auto *edit = new QLineEdit(text, parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setReadOnly(true);
-    edit->setFixedWidth(90);
-    return edit;
-}
-
 QListWidget *makeList(QWidget *parent, const char *name)
 {
     auto *list = new QListWidget(parent);
@@ -51,7 +35,7 @@ TSonstigeGase_Dialog::TSonstigeGase_Dialog(QWidget *parent)
     setObjectName(QStringLiteral("SonstigeGase_Dialog"));
     setWindowTitle(tr("Stoffdaten sonstiger Gase"));
 
-    Label1 = makeNamedLabel(this, "Label1", tr("Medium:"));
+    Label1 = makeLabel(this, "Label1", tr("Medium:"));
     Listbox_Medium = makeList(this, "Listbox_Medium");
     for (const GasRow &gas : GasRows())
         Listbox_Medium->addItem(QString::fromUtf8(gas.name));
@@ -60,20 +44,18 @@ TSonstigeGase_Dialog::TSonstigeGase_Dialog(QWidget *parent)
                                           + 2 * Listbox_Medium->frameWidth() + 2);
     Label1->setBuddy(Listbox_Medium);
 
-    Label2 = makeNamedLabel(this, "Label2", tr("Temperatur:"));
+    Label2 = makeLabel(this, "Label2", tr("Temperatur:"));
     Listbox_Temperatur = makeList(this, "Listbox_Temperatur");
     Listbox_Temperatur->setFixedWidth(80);
     Label2->setBuddy(Listbox_Temperatur);
 
-    Label3 = makeNamedLabel(this, "Label3", tr("Dichte* in kg/m³:"));
-    Edit_Dichte = makeReadOnly(this, "Edit_Dichte", QString());
-    Label4 = makeNamedLabel(this, "Label4", tr("Dyn.Viskosität** in 10^-6 Pa s:"));
-    Edit_Visko = makeReadOnly(this, "Edit_Visko", QString());
-    Label5 = makeNamedLabel(this, "Label5", tr("Druck (absolut) in mbar:"));
-    Edit_Druck = makeReadOnly(this, "Edit_Druck", QStringLiteral("1013"));
-    Btn_Druck_aendern = new QPushButton(tr("Druck ändern"), this);
-    Btn_Druck_aendern->setObjectName(QStringLiteral("Btn_Druck_aendern"));
-    Btn_Druck_aendern->setAutoDefault(false);
+    Label3 = makeLabel(this, "Label3", tr("Dichte* in kg/m³:"));
+    Edit_Dichte = makeGasValue(this, "Edit_Dichte", QString());
+    Label4 = makeLabel(this, "Label4", tr("Dyn.Viskosität** in 10^-6 Pa s:"));
+    Edit_Visko = makeGasValue(this, "Edit_Visko", QString());
+    Label5 = makeLabel(this, "Label5", tr("Druck (absolut) in mbar:"));
+    Edit_Druck = makeGasValue(this, "Edit_Druck", QStringLiteral("1013"));
+    Btn_Druck_aendern = makePressureButton(this);
 
     Memo1 = makeGasNote(this,
                         {tr("* Der Dichtewert ist berechnet"), tr("unter der Voraussetzung, daß es"),
@@ -88,18 +70,8 @@ TSonstigeGase_Dialog::TSonstigeGase_Dialog(QWidget *parent)
     OKBtn = makeOkButton(this, tr("Daten übernehmen"));
     CancelBtn = makeCancelButton(this);
 
-    auto *values = new QVBoxLayout;
-    values->setSpacing(3);
-    values->addWidget(Label3);
-    values->addWidget(Edit_Dichte);
-    values->addSpacing(6);
-    values->addWidget(Label4);
-    values->addWidget(Edit_Visko);
-    values->addSpacing(6);
-    values->addWidget(Label5);
-    values->addWidget(Edit_Druck);
-    values->addWidget(Btn_Druck_aendern, 0, Qt::AlignLeft);
-    values->addStretch();
+    auto *values = makeGasValueColumn(Label3, Edit_Dichte, Label4, Edit_Visko, Label5, Edit_Druck,
+                                      Btn_Druck_aendern);
 
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(14);
@@ -111,13 +83,7 @@ TSonstigeGase_Dialog::TSonstigeGase_Dialog(QWidget *parent)
     grid->addWidget(Memo1, 1, 3, Qt::AlignTop);
     Listbox_Temperatur->setFixedHeight(Listbox_Medium->height());
 
-    auto *buttons = makeButtonRow(OKBtn, CancelBtn);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addSpacing(6);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layOutGasDialog(this, grid, OKBtn, CancelBtn);
 
     Listbox_Medium->setCurrentRow(0);
     Listbox_MediumClick();
