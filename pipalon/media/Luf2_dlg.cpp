@@ -50,6 +50,14 @@ void buildPressureForm(QDialog *dialog, QLabel *&caption, QLineEdit *&edit, QLab
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
 }
 
+void startPressureInput(QDialog *dialog, QLineEdit *edit, const QLineEdit *gasPressure)
+{
+    centreOnScreen(dialog);
+    if (gasPressure)
+        edit->setText(gasPressure->text());
+    edit->setFocus();
+}
+
 TLuftDialog2::TLuftDialog2(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
@@ -74,8 +82,5 @@ void TLuftDialog2::OKBtnClick()
 void TLuftDialog2::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    centreOnScreen(this);
-    if (LuftDialog)
-        Edit_Druck->setText(LuftDialog->Edit_Druck->text());
-    Edit_Druck->setFocus();
+    startPressureInput(this, Edit_Druck, LuftDialog ? LuftDialog->Edit_Druck : nullptr);
 }

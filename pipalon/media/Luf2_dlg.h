@@ -40,6 +40,10 @@ bool acceptPressureText(QLineEdit *edit, QLabel *unit);
 void buildPressureForm(QDialog *dialog, QLabel *&caption, QLineEdit *&edit, QLabel *&unit,
                        QLabel *note, QPushButton *&ok, QPushButton *&cancel);
 
+// Each showing of a pressure dialog: centred, starting from the gas dialog's pressure (when there
+// is a gas dialog), the focus on the field.
+void startPressureInput(QDialog *dialog, QLineEdit *edit, const QLineEdit *gasPressure);
+
 // Hands an accepted pressure to its gas dialog, which then computes the density for it.
 template <class GasDialog>
 void handPressureTo(GasDialog *gasDialog, const QString &pressure)

@@ -31,8 +31,5 @@ void TSonstige_Gase2_Dialog::OKBtnClick()
 void TSonstige_Gase2_Dialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    centreOnScreen(this);
-    if (SonstigeGase_Dialog)
-        Edit_Druck->setText(SonstigeGase_Dialog->Edit_Druck->text());
-    Edit_Druck->setFocus();
+    startPressureInput(this, Edit_Druck, SonstigeGase_Dialog ? SonstigeGase_Dialog->Edit_Druck : nullptr);
 }
