@@ -110,9 +110,7 @@ TBtnBottomDlg::TBtnBottomDlg(QWidget *parent)
         row->addStretch(1);
     Buttons.first()->setChecked(true);
 
-    OKBtn = new QPushButton(tr("OK"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
+    OKBtn = makeOkButton(this, tr("OK"));
     CancelBtn = new QPushButton(tr("Abbrechen"), this);
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
     auto *buttons = new QHBoxLayout;

@@ -61,9 +61,7 @@ TAnlagenkennlinie_Dlg::TAnlagenkennlinie_Dlg(QWidget *parent)
     inner->addLayout(count);
     inner->addStretch(1);
 
-    OKBtn = new QPushButton(tr("Berechnen"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setDefault(true);
+    OKBtn = makeOkButton(this, tr("Berechnen"));
     CancelBtn = new QPushButton(tr("Abbrechen"), this);
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
     auto *buttons = new QHBoxLayout;
