@@ -1,5 +1,6 @@
 // The system characteristic through the windows: the range dialog, its messages, the curve window
 // with its diagram, printout and copied values.
+#include "ProgramSession.h"
 #include "ScriptedServices.h"
 #include "TestHelpers.h"
 
@@ -103,17 +104,13 @@ class TestCurves : public QObject
 private slots:
     void init()
     {
-        Calc() = CalcState{};
-        InputsValid = true;
-        services = new ScriptedServices;
-        createPipalonWindows();
+        services = startProgramSession();
         setWater();
     }
 
     void cleanup()
     {
-        destroyPipalonWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        stopProgramSession();
         QCOMPARE(services->unexpected, QStringList());
         delete services;
         services = nullptr;

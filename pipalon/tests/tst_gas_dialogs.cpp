@@ -1,5 +1,6 @@
 // The air dialog and the dialog of other gases with their pressure dialogs, opened from the main
 // window through the scripted services, down to what they write into the main and gas windows.
+#include "ProgramSession.h"
 #include "ScriptedServices.h"
 #include "TestHelpers.h"
 
@@ -68,17 +69,13 @@ class TestGasDialogs : public QObject
 private slots:
     void init()
     {
-        Calc() = CalcState{};
-        InputsValid = true;
-        services = new ScriptedServices;
-        createPipalonWindows();
+        services = startProgramSession();
         MyWindow->Radio_Fluessig->setChecked(true);
     }
 
     void cleanup()
     {
-        destroyPipalonWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        stopProgramSession();
         QCOMPARE(services->unexpected, QStringList());
         delete services;
         services = nullptr;

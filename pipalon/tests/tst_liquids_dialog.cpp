@@ -1,5 +1,6 @@
 // The dialog of other liquids, opened from the main window and answered through the scripted
 // services.
+#include "ProgramSession.h"
 #include "ScriptedServices.h"
 #include "TestHelpers.h"
 
@@ -89,10 +90,7 @@ class TestLiquidsDialog : public QObject
 private slots:
     void init()
     {
-        Calc() = CalcState{};
-        InputsValid = true;
-        services = new ScriptedServices;
-        createPipalonWindows();
+        services = startProgramSession();
         MyWindow->Eingabe_Medium->setText(QStringLiteral("Wasser"));
         MyWindow->Eingabe_Dichte->setText(QStringLiteral("1"));
         MyWindow->Eingabe_Viskositaet->setText(QStringLiteral("2"));
@@ -101,8 +99,7 @@ private slots:
 
     void cleanup()
     {
-        destroyPipalonWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        stopProgramSession();
         QCOMPARE(services->unexpected, QStringList());
         delete services;
         services = nullptr;

@@ -1,5 +1,6 @@
 // The commands of the results window: removing a column, the table font, zooming, copying a
 // column back into the inputs, editing cells, and the main window's Tabelle menu reaching them.
+#include "ProgramSession.h"
 #include "ScriptedServices.h"
 #include "TestHelpers.h"
 
@@ -64,16 +65,12 @@ class TestResultsCommands : public QObject
 private slots:
     void init()
     {
-        Calc() = CalcState{};
-        InputsValid = true;
-        services = new ScriptedServices;
-        createPipalonWindows();
+        services = startProgramSession();
     }
 
     void cleanup()
     {
-        destroyPipalonWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        stopProgramSession();
         QCOMPARE(services->unexpected, QStringList());
         delete services;
         services = nullptr;

@@ -1,4 +1,5 @@
 // The results window: its fresh state after start, the sum, and its replacement for a new project.
+#include "ProgramSession.h"
 #include "ScriptedServices.h"
 #include "TestHelpers.h"
 
@@ -25,16 +26,12 @@ class TestResultsWindow : public QObject
 private slots:
     void init()
     {
-        Calc() = CalcState{};
-        InputsValid = true;
-        services = new ScriptedServices;
-        createPipalonWindows();
+        services = startProgramSession();
     }
 
     void cleanup()
     {
-        destroyPipalonWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        stopProgramSession();
         QCOMPARE(services->unexpected, QStringList());
         delete services;
         services = nullptr;

@@ -1,5 +1,6 @@
 // The saturated steam dialog, opened from the main window and answered through the scripted
 // services: it fills the medium panel and the gas-state window.
+#include "ProgramSession.h"
 #include "ScriptedServices.h"
 #include "TestHelpers.h"
 
@@ -63,10 +64,7 @@ class TestSteamDialog : public QObject
 private slots:
     void init()
     {
-        Calc() = CalcState{};
-        InputsValid = true;
-        services = new ScriptedServices;
-        createPipalonWindows();
+        services = startProgramSession();
         MyWindow->Eingabe_Medium->setText(QStringLiteral("Wasser"));
         MyWindow->Eingabe_Volumenstrom->setText(QStringLiteral("3"));
         Gasdaten->Edit_Eingangsdruck->setText(QStringLiteral("1"));
@@ -76,8 +74,7 @@ private slots:
 
     void cleanup()
     {
-        destroyPipalonWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        stopProgramSession();
         QCOMPARE(services->unexpected, QStringList());
         delete services;
         services = nullptr;

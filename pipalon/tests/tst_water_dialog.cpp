@@ -1,5 +1,6 @@
 // The water property dialog, opened from the main window the way the user does and answered
 // through the scripted services.
+#include "ProgramSession.h"
 #include "ScriptedServices.h"
 #include "TestHelpers.h"
 
@@ -67,10 +68,7 @@ class TestWaterDialog : public QObject
 private slots:
     void init()
     {
-        Calc() = CalcState{};
-        InputsValid = true;
-        services = new ScriptedServices;
-        createPipalonWindows();
+        services = startProgramSession();
         // Texts no table row has, to see what the dialog writes.
         MyWindow->Eingabe_Medium->setText(QStringLiteral("Öl"));
         MyWindow->Eingabe_Dichte->setText(QStringLiteral("1"));
@@ -80,8 +78,7 @@ private slots:
 
     void cleanup()
     {
-        destroyPipalonWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        stopProgramSession();
         QCOMPARE(services->unexpected, QStringList());
         delete services;
         services = nullptr;

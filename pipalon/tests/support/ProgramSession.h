@@ -1,0 +1,12 @@
+// One test function's run of the calculator: a fresh calculation state, scripted services and the
+// windows created as at program start; taken down again with every deferred deletion done, so the
+// next function starts from nothing.
+#pragma once
+
+#include "ScriptedServices.h"
+
+// Resets the state, installs new scripted services (returned, owned by the caller) and creates
+// the windows.
+ScriptedServices *startProgramSession();
+// Destroys the windows and flushes their deferred deletions; the services stay for the checks.
+void stopProgramSession();
