@@ -8,6 +8,7 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -148,6 +149,18 @@ private:
     LibraryCheck m_result;
 };
 
+// The first `unit` in [p, end), or end.
+template <typename Unit>
+const Unit *findUnit(const Unit *p, const Unit *end, Unit unit)
+{
+    if constexpr (sizeof(Unit) == 1) {
+        const void *found = std::memchr(p, unit, size_t(end - p));
+        return found ? static_cast<const Unit *>(found) : end;
+    } else {
+        return std::find(p, end, unit);
+    }
+}
+
 // Gathers one line from pieces of code units (bytes of Windows-1252 or UTF-8, or UTF-16 units),
 // keeping at most kKeptUnits of it whatever its length. Blank, separator and '#' have the same
 // value in all three.
@@ -170,7 +183,7 @@ public:
                 m_first = *p;
             }
             if (m_cut) {
-                if (!m_separatorBeyond && std::find(p, end, Unit('_')) != end)
+                if (!m_separatorBeyond && findUnit(p, end, Unit('_')) != end)
                     m_separatorBeyond = true;
                 return;
             }
@@ -232,6 +245,10 @@ public:
     // False once the outcome is decided.
     bool feed(const Unit *p, const Unit *end)
     {
+        // The next CR and LF of this piece, each searched again only once passed, so neither a
+        // file with one kind of line end nor one endless line is searched more than once.
+        const Unit *nextCR = nullptr;
+        const Unit *nextLF = nullptr;
         while (p < end) {
             if (m_afterCR) {
                 m_afterCR = false;
@@ -240,9 +257,11 @@ public:
                     continue;
                 }
             }
-            const Unit *lineEnd = p;
-            while (lineEnd < end && *lineEnd != Unit('\r') && *lineEnd != Unit('\n'))
-                ++lineEnd;
+            if (!nextCR || nextCR < p)
+                nextCR = findUnit(p, end, Unit('\r'));
+            if (!nextLF || nextLF < p)
+                nextLF = findUnit(p, end, Unit('\n'));
+            const Unit *lineEnd = std::min(nextCR, nextLF);
             m_line.feed(p, lineEnd);
             if (m_line.decided(m_checks.lineIndex())) {
                 m_checks.add(m_line.take(m_decode));
