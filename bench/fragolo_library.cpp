@@ -51,3 +51,42 @@ static void BM_ScanLibrary2048(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * kMaxRecords);
 }
 BENCHMARK(BM_ScanLibrary2048)->Unit(benchmark::kMicrosecond);
+
+namespace {
+// 50 MB files: many records (decided at line 2050), one long line without "#" (decided by its
+// first character), and one long record line without a separator (read to its end).
+enum BigFile { ManyRecords, OneLongLine, LongRecordWithoutSeparator };
+
+QString writeBigFile(const QTemporaryDir &dir, BigFile kind)
+{
+    constexpr qsizetype size = 50 * 1024 * 1024;
+    const QString path = dir.filePath(QStringLiteral("big.bib"));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    if (kind == ManyRecords) {
+        QByteArray block;
+        for (int i = 1; block.size() < 1024 * 1024; ++i)
+            block += "Frage " + QByteArray::number(i) + "_Antwort " + QByteArray::number(i) + "\r\n";
+        file.write("#Zu viele\r\n");
+        while (file.size() < size)
+            file.write(block);
+    } else {
+        if (kind == LongRecordWithoutSeparator)
+            file.write("#G\r\n");
+        const QByteArray block(1024 * 1024, 'x');
+        while (file.size() < size)
+            file.write(block);
+    }
+    return path;
+}
+} // namespace
+
+static void BM_CheckFiftyMegabytes(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = writeBigFile(dir, BigFile(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CheckLibraryFile(path, true));
+}
+BENCHMARK(BM_CheckFiftyMegabytes)->Arg(ManyRecords)->Arg(OneLongLine)->Arg(LongRecordWithoutSeparator)
+    ->Unit(benchmark::kMillisecond);

@@ -51,3 +51,15 @@ QByteArray EncodeWindows1252(QStringView text)
     }
     return bytes;
 }
+
+QString FirstUnencodableCharacter(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype length =
+            text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+        if (length == 2 || (encodeChar(text[i].unicode()) == '?' && text[i] != QLatin1Char('?')))
+            return text.mid(i, length).toString();
+        i += length - 1;
+    }
+    return QString();
+}

@@ -10,3 +10,6 @@
 QString DecodeWindows1252(QByteArrayView bytes);
 // Characters the code page cannot hold are written as '?'.
 QByteArray EncodeWindows1252(QStringView text);
+// The first character of `text` the code page cannot hold (a character outside the basic plane
+// as one), or an empty text when it holds them all.
+QString FirstUnencodableCharacter(QStringView text);

@@ -14,7 +14,9 @@ bool hasNonAscii(QByteArrayView bytes)
     return false;
 }
 
-qsizetype markLength(TextEncoding encoding)
+} // namespace
+
+qsizetype EncodingMarkLength(TextEncoding encoding)
 {
     switch (encoding) {
     case TextEncoding::Utf8WithMark: return 3;
@@ -23,7 +25,6 @@ qsizetype markLength(TextEncoding encoding)
     default: return 0;
     }
 }
-} // namespace
 
 TextEncoding DetectTextEncoding(QByteArrayView bytes)
 {
@@ -33,9 +34,16 @@ TextEncoding DetectTextEncoding(QByteArrayView bytes)
         return TextEncoding::Utf16LE;
     if (bytes.startsWith("\xFE\xFF"))
         return TextEncoding::Utf16BE;
-    if (hasNonAscii(bytes)) {
+    QByteArrayView sample = bytes;
+    if (sample.size() > kEncodingSampleBytes) {
+        // End the sample after its last ASCII byte, which never lies inside a UTF-8 sequence.
+        sample = sample.first(kEncodingSampleBytes);
+        while (!sample.isEmpty() && static_cast<unsigned char>(sample.back()) >= 0x80)
+            sample.chop(1);
+    }
+    if (hasNonAscii(sample)) {
         QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-        const QString text = utf8.decode(bytes);
+        const QString text = utf8.decode(sample);
         if (!utf8.hasError())
             return TextEncoding::Utf8;
     }
@@ -45,7 +53,7 @@ TextEncoding DetectTextEncoding(QByteArrayView bytes)
 QString DecodeLibraryText(QByteArrayView bytes)
 {
     const TextEncoding encoding = DetectTextEncoding(bytes);
-    const QByteArrayView body = bytes.sliced(markLength(encoding));
+    const QByteArrayView body = bytes.sliced(EncodingMarkLength(encoding));
     switch (encoding) {
     case TextEncoding::Windows1252:
         return DecodeWindows1252(body);

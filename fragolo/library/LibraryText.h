@@ -10,9 +10,17 @@
 
 enum class TextEncoding { Windows1252, Utf8, Utf8WithMark, Utf16LE, Utf16BE };
 
+// How much of a file decides its encoding. A library of 2048 records fills a few hundred KB, so
+// this covers any real one, and a huge file need not be read whole to be judged.
+inline constexpr qsizetype kEncodingSampleBytes = 1024 * 1024;
+
 // A byte-order mark decides; without one, bytes that are valid UTF-8 and use at least one
 // multi-byte sequence are UTF-8 (no German Windows-1252 text looks like that); all else is 1252.
+// Only the first kEncodingSampleBytes are looked at; longer input counts as cut there, so a
+// sequence split by the cut is no fault.
 TextEncoding DetectTextEncoding(QByteArrayView bytes);
+// The length of the byte-order mark of `encoding` (0, 2 or 3).
+qsizetype EncodingMarkLength(TextEncoding encoding);
 // The text without its byte-order mark.
 QString DecodeLibraryText(QByteArrayView bytes);
 // Text in the given encoding, without a byte-order mark.

@@ -1,10 +1,15 @@
 #include "library/QuestionLibrary.h"
 #include "library/Codepage1252.h"
+#include "library/FileAccess.h"
 #include "library/LibraryText.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
 
 namespace {
 const QString kErrorTexts[] = {
@@ -27,6 +32,23 @@ const QString kErrorTexts[] = {
 const QChar kSeparator = QLatin1Char('_');
 const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
 
+// Bytes read at a time after the part that decides the encoding.
+constexpr qsizetype kReadChunk = 64 * 1024;
+// Code units a line keeps: more than any valid line has characters in any of the encodings
+// (at most four bytes in UTF-8, two units in UTF-16, per character), so a line cut here is
+// longer than any limit.
+constexpr qsizetype kKeptUnits = 1024;
+
+// One line as the reader takes it: without its leading and trailing blanks. A line longer than
+// any valid one keeps only its beginning (`cut`); `separatorBeyond` then tells whether a separator
+// follows the part kept. That is all the checks need to judge it.
+struct LibraryLine
+{
+    QString text;
+    bool cut = false;
+    bool separatorBeyond = false;
+};
+
 // Only blanks are removed, as the format says; tabs stay part of the text.
 QString trimBlanks(const QString &line)
 {
@@ -39,15 +61,17 @@ QString trimBlanks(const QString &line)
     return line.mid(begin, end - begin);
 }
 
-// The format checks of one line, in their fixed order.
-LibraryError checkLine(const QString &line, int lineIndex)
+// The format checks of one line, in their fixed order. A cut line is longer than the kept part
+// and than any limit, which settles every check the kept part cannot.
+LibraryError checkLine(const LibraryLine &read, int lineIndex)
 {
-    if (line.isEmpty())
+    const QString &line = read.text;
+    if (line.isEmpty() && !read.cut)
         return EmptyLineError;
     if (lineIndex == 1) {
         if (!line.startsWith(QLatin1Char('#')))
             return NoHashError;
-        if (CharacterCount(line) > kMaxHeaderLength)
+        if (read.cut || CharacterCount(line) > kMaxHeaderLength)
             return GeneralTooLongError;
         if (line.size() < 2)
             return GeneralEmptyError;
@@ -55,29 +79,238 @@ LibraryError checkLine(const QString &line, int lineIndex)
     }
     const qsizetype p = line.indexOf(kSeparator);
     if (p < 0)
-        return NoSeparatorError;
+        return read.separatorBeyond ? QuestionTooLongError : NoSeparatorError;
     const QStringView question = QStringView(line).left(p);
     const QStringView answer = QStringView(line).mid(p + 1);
     if (CharacterCount(question) > kMaxPartLength)
         return QuestionTooLongError;
     if (question.isEmpty())
         return QuestionEmptyError;
-    if (CharacterCount(answer) > kMaxPartLength)
+    if (read.cut || CharacterCount(answer) > kMaxPartLength)
         return AnswerTooLongError;
     if (answer.isEmpty())
         return AnswerEmptyError;
     return NoLibraryError;
 }
 
-std::optional<QString> readLibraryText(const QString &path)
+// The reading loop over lines: line 1 is the general question, every further line one record.
+class LineChecks
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return DecodeLibraryText(bytes);
+public:
+    explicit LineChecks(bool keepRecords) : m_keepRecords(keepRecords) {}
+
+    int lineIndex() const { return m_k; }
+
+    // False once a line decided the outcome; no further line may follow.
+    bool add(const LibraryLine &line)
+    {
+        m_anyLine = true;
+        const LibraryError error = checkLine(line, m_k);
+        if (error != NoLibraryError)
+            return fail(error);
+        if (m_k == 1) {
+            m_result.generalQuestion = line.text.mid(1);
+        } else {
+            ++m_result.count;
+            if (m_keepRecords)
+                m_result.records.append(line.text);
+            if (m_result.count == kMaxRecords + 1)
+                return fail(TooManyRecordsError);
+        }
+        ++m_k;
+        return true;
+    }
+
+    LibraryCheck finish()
+    {
+        if (m_result.error != NoLibraryError)
+            return m_result;
+        if (!m_anyLine) {
+            m_result.error = EmptyFileError;
+            m_result.line = 1;
+        } else if (m_result.count == 0) {
+            m_result.error = NoRecordsError;
+            m_result.line = m_k;
+        }
+        return m_result;
+    }
+
+private:
+    bool fail(LibraryError error)
+    {
+        m_result.error = error;
+        m_result.line = m_k;
+        return false;
+    }
+
+    bool m_keepRecords;
+    bool m_anyLine = false;
+    int m_k = 1;
+    LibraryCheck m_result;
+};
+
+// The first `unit` in [p, end), or end.
+template <typename Unit>
+const Unit *findUnit(const Unit *p, const Unit *end, Unit unit)
+{
+    if constexpr (sizeof(Unit) == 1) {
+        const void *found = std::memchr(p, unit, size_t(end - p));
+        return found ? static_cast<const Unit *>(found) : end;
+    } else {
+        return std::find(p, end, unit);
+    }
+}
+
+// Gathers one line from pieces of code units (bytes of Windows-1252 or UTF-8, or UTF-16 units),
+// keeping at most kKeptUnits of it whatever its length. Blank, separator and '#' have the same
+// value in all three.
+template <typename Unit>
+class LineGatherer
+{
+public:
+    // A piece of the current line, without line-end characters.
+    void feed(const Unit *p, const Unit *end)
+    {
+        if (p < end)
+            m_hasUnits = true;
+        while (p < end) {
+            if (!m_started) {
+                while (p < end && *p == Unit(' '))
+                    ++p;
+                if (p == end)
+                    return;
+                m_started = true;
+                m_first = *p;
+            }
+            if (m_cut) {
+                if (!m_separatorBeyond && findUnit(p, end, Unit('_')) != end)
+                    m_separatorBeyond = true;
+                return;
+            }
+            const Unit c = *p++;
+            if (c == Unit(' ')) {
+                ++m_pendingBlanks;   // inside the line, or trailing: known only at a later unit
+                continue;
+            }
+            if (qsizetype(m_kept.size()) + m_pendingBlanks + 1 > kKeptUnits) {
+                m_cut = true;
+                m_separatorBeyond = c == Unit('_');
+                continue;
+            }
+            m_kept.append(size_t(m_pendingBlanks), Unit(' '));
+            m_pendingBlanks = 0;
+            m_kept.push_back(c);
+            if (c == Unit('_'))
+                m_keptSeparator = true;
+        }
+    }
+
+    bool hasUnits() const { return m_hasUnits; }
+
+    // Whether the rest of the line can no longer change how the line is judged.
+    bool decided(int lineIndex) const
+    {
+        if (lineIndex == 1)
+            return (m_started && m_first != Unit('#')) || m_cut;
+        return m_cut && (m_keptSeparator || m_separatorBeyond);
+    }
+
+    template <typename Decode>
+    LibraryLine take(const Decode &decode)
+    {
+        LibraryLine line{decode(m_kept), m_cut, m_separatorBeyond};
+        *this = LineGatherer();
+        return line;
+    }
+
+private:
+    std::basic_string<Unit> m_kept;
+    qsizetype m_pendingBlanks = 0;
+    bool m_hasUnits = false;
+    bool m_started = false;
+    bool m_cut = false;
+    bool m_separatorBeyond = false;
+    bool m_keptSeparator = false;
+    Unit m_first = 0;
+};
+
+// Splits pieces of text into lines (CR LF, a lone CR and a lone LF each end one) and hands each
+// line to the checks as soon as it is complete, or earlier when its beginning already decides.
+template <typename Unit, typename Decode>
+class LineReader
+{
+public:
+    LineReader(LineChecks &checks, Decode decode) : m_checks(checks), m_decode(std::move(decode)) {}
+
+    // False once the outcome is decided.
+    bool feed(const Unit *p, const Unit *end)
+    {
+        // The next CR and LF of this piece, each searched again only once passed, so neither a
+        // file with one kind of line end nor one endless line is searched more than once.
+        const Unit *nextCR = nullptr;
+        const Unit *nextLF = nullptr;
+        while (p < end) {
+            if (m_afterCR) {
+                m_afterCR = false;
+                if (*p == Unit('\n')) {
+                    ++p;
+                    continue;
+                }
+            }
+            if (!nextCR || nextCR < p)
+                nextCR = findUnit(p, end, Unit('\r'));
+            if (!nextLF || nextLF < p)
+                nextLF = findUnit(p, end, Unit('\n'));
+            const Unit *lineEnd = std::min(nextCR, nextLF);
+            m_line.feed(p, lineEnd);
+            if (m_line.decided(m_checks.lineIndex())) {
+                m_checks.add(m_line.take(m_decode));
+                return false;
+            }
+            if (lineEnd == end)
+                return true;
+            m_afterCR = *lineEnd == Unit('\r');
+            if (!m_checks.add(m_line.take(m_decode)))
+                return false;
+            p = lineEnd + 1;
+        }
+        return true;
+    }
+
+    // End of file: text after the last line end is a line of its own.
+    void finish()
+    {
+        if (m_line.hasUnits())
+            m_checks.add(m_line.take(m_decode));
+    }
+
+private:
+    LineChecks &m_checks;
+    Decode m_decode;
+    LineGatherer<Unit> m_line;
+    bool m_afterCR = false;
+};
+
+template <typename Unit, typename Decode>
+LineReader<Unit, Decode> makeReader(LineChecks &checks, Decode decode)
+{
+    return LineReader<Unit, Decode>(checks, std::move(decode));
+}
+
+// Reads the rest of `file` in chunks and feeds them, starting with `first`.
+template <typename Feed>
+bool feedFile(QFile &file, QByteArray first, const Feed &feed)
+{
+    QByteArray chunk = std::move(first);
+    for (;;) {
+        if (!chunk.isEmpty() && !feed(chunk))
+            return true;
+        chunk = file.read(kReadChunk);
+        if (file.error() != QFileDevice::NoError)
+            return false;
+        if (chunk.isEmpty())
+            return true;
+    }
 }
 
 QString nativePath(const QString &path)
@@ -85,20 +318,51 @@ QString nativePath(const QString &path)
     return QDir::toNativeSeparators(path);
 }
 
-bool writeWhole(const QString &path, const QByteArray &bytes, QString *errorText)
+LibraryWrite refused(const QString &text)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    if (errorText)
-        *errorText = file.errorString();
-    return false;
+    return {LibraryWrite::Refused, text};
 }
 
-QByteArray recordLine(const QString &question, const QString &answer,
-                      TextEncoding encoding = TextEncoding::Windows1252)
+QString unencodableText(const QString &character)
 {
-    return EncodeLibraryText(QString(question + kSeparator + answer + QLatin1String("\r\n")), encoding);
+    return QStringLiteral("Das Zeichen „%1“ (U+%2) kann in der Bibliothek nicht gespeichert werden !")
+        .arg(character)
+        .arg(QString::number(character.toUcs4().value(0), 16).toUpper().rightJustified(4, QLatin1Char('0')));
+}
+
+// The first character among `texts` that a Windows-1252 file cannot hold, as the refusal.
+std::optional<LibraryWrite> refuseUnencodable(std::initializer_list<QStringView> texts)
+{
+    for (const QStringView text : texts) {
+        const QString character = FirstUnencodableCharacter(text);
+        if (!character.isEmpty())
+            return refused(unencodableText(character));
+    }
+    return std::nullopt;
+}
+
+// Writes `bytes` as the whole new file, but only when the reader takes it back with the general
+// question and the last record as they were meant.
+LibraryWrite writeReadable(const QString &path, const QByteArray &bytes, const QString &question,
+                           const QString &answer, const QString &generalQuestion = QString())
+{
+    const LibraryCheck check = CheckLibraryLines(SplitLibraryLines(DecodeLibraryText(bytes)), true);
+    if (check.error != NoLibraryError) {
+        QString text = LibraryErrorText(check.error);
+        if (question.contains(kSeparator))
+            text += QStringLiteral("\nDie Frage enthält das Trennzeichen Underscore (_).");
+        return refused(text);
+    }
+    const bool asMeant = check.records.constLast() == trimBlanks(question + kSeparator + answer)
+                         && (generalQuestion.isNull()
+                             || check.generalQuestion == trimBlanks(QLatin1Char('#') + generalQuestion).mid(1));
+    if (!asMeant)
+        return refused(QStringLiteral("Der Datensatz könnte aus dieser Bibliothek nicht wieder gelesen werden "
+                                      "und wurde nicht gesichert !"));
+    QString reason;
+    if (!WriteFileSafely(path, bytes, &reason))
+        return {LibraryWrite::Failed, reason};
+    return {LibraryWrite::Written, QString()};
 }
 } // namespace
 
@@ -130,49 +394,56 @@ QStringList SplitLibraryLines(const QString &text)
 
 LibraryCheck CheckLibraryLines(const QStringList &lines, bool keepRecords)
 {
-    LibraryCheck result;
-    int k = 1;
+    LineChecks checks(keepRecords);
     for (const QString &raw : lines) {
-        const QString line = trimBlanks(raw);
-        const LibraryError error = checkLine(line, k);
-        if (error != NoLibraryError) {
-            result.error = error;
-            result.line = k;
-            return result;
-        }
-        if (k == 1) {
-            result.generalQuestion = line.mid(1);
-        } else {
-            ++result.count;
-            if (keepRecords)
-                result.records.append(line);
-            if (result.count == kMaxRecords + 1) {
-                result.error = TooManyRecordsError;
-                result.line = k;
-                return result;
-            }
-        }
-        ++k;
+        if (!checks.add(LibraryLine{trimBlanks(raw)}))
+            break;
     }
-    if (lines.isEmpty()) {
-        result.error = EmptyFileError;
-        result.line = 1;
-    } else if (result.count == 0) {
-        result.error = NoRecordsError;
-        result.line = k;
-    }
-    return result;
+    return checks.finish();
 }
 
 LibraryCheck CheckLibraryFile(const QString &path, bool keepRecords)
 {
-    const std::optional<QString> text = readLibraryText(path);
-    if (!text) {
-        LibraryCheck result;
-        result.error = UnreadableFileError;
-        return result;
+    LibraryCheck unreadable;
+    unreadable.error = UnreadableFileError;
+    QFile file(path);
+    if (!OpenRegularFile(file))
+        return unreadable;
+    // One byte beyond the sample tells the encoding check whether the sample is the whole file.
+    QByteArray head = file.read(kEncodingSampleBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return unreadable;
+    const TextEncoding encoding = DetectTextEncoding(head);
+    head.remove(0, EncodingMarkLength(encoding));
+
+    LineChecks checks(keepRecords);
+    bool read = false;
+    if (encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE) {
+        QStringDecoder decoder(encoding == TextEncoding::Utf16LE ? QStringConverter::Utf16LE
+                                                                 : QStringConverter::Utf16BE);
+        auto reader = makeReader<char16_t>(checks, [](const std::u16string &units) {
+            return QString::fromUtf16(units.data(), qsizetype(units.size()));
+        });
+        read = feedFile(file, std::move(head), [&](const QByteArray &bytes) {
+            const QString text = decoder.decode(bytes);
+            const char16_t *units = reinterpret_cast<const char16_t *>(text.utf16());
+            return reader.feed(units, units + text.size());
+        });
+        reader.finish();
+    } else {
+        const bool utf8 = encoding != TextEncoding::Windows1252;
+        auto reader = makeReader<char>(checks, [utf8](const std::string &bytes) {
+            const QByteArrayView view(bytes.data(), qsizetype(bytes.size()));
+            return utf8 ? QString::fromUtf8(view) : DecodeWindows1252(view);
+        });
+        read = feedFile(file, std::move(head), [&](const QByteArray &bytes) {
+            return reader.feed(bytes.constData(), bytes.constData() + bytes.size());
+        });
+        reader.finish();
     }
-    return CheckLibraryLines(SplitLibraryLines(*text), keepRecords);
+    if (!read)
+        return unreadable;
+    return checks.finish();
 }
 
 QString LibraryErrorText(LibraryError error)
@@ -223,35 +494,41 @@ std::optional<LibraryScan> ScanLibrary(const QString &path, TrainerMessages &mes
     return LibraryScan{check.generalQuestion, check.count};
 }
 
-bool CreateLibraryFile(const QString &path, const QString &generalQuestion, const QString &question,
-                       const QString &answer, QString *errorText)
+LibraryWrite CreateLibraryFile(const QString &path, const QString &generalQuestion, const QString &question,
+                               const QString &answer)
 {
+    if (const auto refusal = refuseUnencodable({generalQuestion, question, answer}))
+        return *refusal;
     const QByteArray bytes = EncodeWindows1252(QString(QLatin1Char('#') + generalQuestion)) + kLineEnd
-                             + recordLine(question, answer);
-    return writeWhole(path, bytes, errorText);
+                             + EncodeWindows1252(QString(question + kSeparator + answer)) + kLineEnd;
+    return writeReadable(path, bytes, question, answer, generalQuestion);
 }
 
-bool AppendRecord(const QString &path, const QString &question, const QString &answer,
-                  QString *errorText)
+LibraryWrite AppendRecord(const QString &path, const QString &question, const QString &answer)
 {
     QFile existing(path);
-    QByteArray bytes;
-    if (existing.exists()) {
-        if (!existing.open(QIODevice::ReadOnly)) {
-            if (errorText)
-                *errorText = existing.errorString();
-            return false;
-        }
-        bytes = existing.readAll();
-        existing.close();
-    }
+    if (!OpenRegularFile(existing))
+        return {LibraryWrite::Failed, LibraryErrorText(UnreadableFileError)};
+    QByteArray bytes = existing.readAll();
+    if (existing.error() != QFileDevice::NoError)
+        return {LibraryWrite::Failed, existing.errorString()};
+    existing.close();
+
     // The new record keeps the encoding the file already has.
     const TextEncoding encoding = DetectTextEncoding(bytes);
+    const bool wide = encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE;
+    if (wide && bytes.size() % 2 != 0)
+        return refused(QStringLiteral("Die Bibliothek ist als UTF-16 gespeichert, endet aber mit einem einzelnen "
+                                      "Byte: sie kann nicht erweitert werden !"));
+    if (encoding == TextEncoding::Windows1252) {
+        if (const auto refusal = refuseUnencodable({question, answer}))
+            return *refusal;
+    }
     const QString text = DecodeLibraryText(bytes);
     if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')) && !text.endsWith(QLatin1Char('\r')))
         bytes += EncodeLibraryText(u"\r\n", encoding);
-    bytes += recordLine(question, answer, encoding);
-    return writeWhole(path, bytes, errorText);
+    bytes += EncodeLibraryText(QString(question + kSeparator + answer + QLatin1String("\r\n")), encoding);
+    return writeReadable(path, bytes, question, answer);
 }
 
 QString QuestionPart(const QString &record)

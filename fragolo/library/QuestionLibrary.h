@@ -57,8 +57,9 @@ QStringList SplitLibraryLines(const QString &text);
 
 // The checks on lines already read, in their fixed order.
 LibraryCheck CheckLibraryLines(const QStringList &lines, bool keepRecords);
-// Reads the file (Windows-1252, or a recognised Unicode text) and checks it; a file that cannot
-// be opened or read gives UnreadableFileError.
+// Reads the file (Windows-1252, or a recognised Unicode text) line by line and checks it, stopping
+// at the line that decides; a file that cannot be opened or read, or that is no regular file (a
+// FIFO, a device), gives UnreadableFileError.
 LibraryCheck CheckLibraryFile(const QString &path, bool keepRecords);
 
 QString LibraryErrorText(LibraryError error);
@@ -78,15 +79,24 @@ struct LibraryScan
 // The editor's check before it appends: the same checks and boxes, no records kept.
 std::optional<LibraryScan> ScanLibrary(const QString &path, TrainerMessages &messages);
 
-// The writer. Lines end with CR LF; texts are written as given (the editor limits them).
-// Both replace the file safely (temporary file, then rename). `errorText` gets the reason on
-// failure.
-bool CreateLibraryFile(const QString &path, const QString &generalQuestion, const QString &question,
-                       const QString &answer, QString *errorText = nullptr);
-// Adds one record; a last line without its line end is ended first, so the new record never
-// joins it.
-bool AppendRecord(const QString &path, const QString &question, const QString &answer,
-                  QString *errorText = nullptr);
+// What a write came to. A refused write touched nothing: the text says why, as the box shows it.
+struct LibraryWrite
+{
+    enum Status { Written, Refused, Failed };
+    Status status = Failed;
+    QString text;   // Refused: the whole message; Failed: the system's reason
+    explicit operator bool() const { return status == Written; }
+};
+
+// The writer. Lines end with CR LF; texts are written as given (the editor limits them), but
+// nothing is written that the reader would not take back: a character the file's encoding cannot
+// hold, a line the reader refuses or a record beyond the last it reads is refused before writing.
+// Both replace the file safely (temporary file, then rename), so a failed write leaves the old one.
+LibraryWrite CreateLibraryFile(const QString &path, const QString &generalQuestion, const QString &question,
+                               const QString &answer);
+// Adds one record in the file's own encoding; a last line without its line end is ended first,
+// so the new record never joins it.
+LibraryWrite AppendRecord(const QString &path, const QString &question, const QString &answer);
 
 // Splitting a record at its first separator.
 QString QuestionPart(const QString &record);

@@ -2,6 +2,7 @@
 list(APPEND FRAGOLO_CORE_SOURCES
   library/Codepage1252.h library/Codepage1252.cpp
   library/LibraryText.h library/LibraryText.cpp
+  library/FileAccess.h library/FileAccess.cpp
   library/TrainerMessages.h
   library/QuestionLibrary.h library/QuestionLibrary.cpp
 )

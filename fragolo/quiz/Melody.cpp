@@ -1,4 +1,8 @@
 #include "quiz/Melody.h"
+#include "library/FileAccess.h"
+
+#include <QFile>
+#include <QtEndian>
 
 QString MelodyFileName(int melody)
 {
@@ -19,4 +23,39 @@ void PlayMelody(int melody, const TrainerEnvironment &environment, SoundOutput &
     output.playFile(environment.programDirectory + QLatin1Char('/') + name);
     // The entry click follows typing closely; the others get a pause so repeats stay apart.
     output.pause(melody == EntryMelody ? 20 : 200);
+}
+
+std::optional<int> WaveMilliseconds(const QString &path)
+{
+    QFile file(path);
+    if (!OpenRegularFile(file))
+        return std::nullopt;
+    const QByteArray riff = file.read(12);
+    if (riff.size() < 12 || !riff.startsWith("RIFF") || riff.mid(8, 4) != "WAVE")
+        return std::nullopt;
+    // Chunks are walked in the file itself, wherever they lie; a file of endless chunks is no sound.
+    constexpr int kMaxChunks = 64;
+    quint32 bytesPerSecond = 0;
+    qint64 at = 12;
+    for (int chunk = 0; chunk < kMaxChunks; ++chunk) {
+        if (!file.seek(at))
+            return std::nullopt;
+        const QByteArray header = file.read(8);
+        if (header.size() < 8)
+            return std::nullopt;
+        const quint32 size = qFromLittleEndian<quint32>(header.constData() + 4);
+        if (header.startsWith("fmt ")) {
+            // The byte rate is the fourth field: bytes at + 16 up to at + 20 must all be there.
+            const QByteArray format = file.read(12);
+            if (size < 12 || format.size() < 12)
+                return std::nullopt;
+            bytesPerSecond = qFromLittleEndian<quint32>(format.constData() + 8);
+        } else if (header.startsWith("data")) {
+            if (bytesPerSecond == 0)
+                return std::nullopt;
+            return int(qint64(size) * 1000 / bytesPerSecond);
+        }
+        at += 8 + qint64(size) + (size & 1);
+    }
+    return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include "quiz/TrainerSettings.h"
 
 #include <QString>
+#include <optional>
 
 enum Melody { EntryMelody = 1, RightMelody = 2, WrongMelody = 3, LogoMelody = 4 };
 
@@ -23,3 +24,8 @@ QString MelodyFileName(int melody);
 
 // Callers check the PlayMelodies setting first; this checks only that a device is there.
 void PlayMelody(int melody, const TrainerEnvironment &environment, SoundOutput &output);
+
+// Length of a PCM wave file from its chunks, in milliseconds; nothing for a file that is missing,
+// no regular file, or no wave whose format and data chunks can be found. Playing waits for the
+// end of a sound only so long, and a file that cannot be measured is not played at all.
+std::optional<int> WaveMilliseconds(const QString &path);

@@ -1,9 +1,9 @@
 #include "quiz/TrainerSettings.h"
+#include "library/FileAccess.h"
 
 #include <QDir>
 #include <QFile>
 #include <QList>
-#include <QSaveFile>
 #include <optional>
 
 namespace {
@@ -114,11 +114,5 @@ void LoadSettings(TrainerSettings &settings, TrainerEnvironment &environment,
 bool SaveSettings(const TrainerSettings &settings, const TrainerEnvironment &environment,
                   QString *errorText)
 {
-    QSaveFile file(SettingsFilePath(environment.programDirectory));
-    const QByteArray bytes = FormatSettings(settings);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    if (errorText)
-        *errorText = file.errorString();
-    return false;
+    return WriteFileSafely(SettingsFilePath(environment.programDirectory), FormatSettings(settings), errorText);
 }

@@ -287,10 +287,10 @@ TEST_F(LibraryFiles, AppendRecordAddsOneCrLfLine)
 
 TEST_F(LibraryFiles, WritingIntoAMissingFolderFails)
 {
-    QString reason;
-    EXPECT_FALSE(CreateLibraryFile(dir.filePath(QStringLiteral("no/such.bib")), QStringLiteral("G"),
-                                   QStringLiteral("q"), QStringLiteral("a"), &reason));
-    EXPECT_FALSE(reason.isEmpty());
+    const LibraryWrite result = CreateLibraryFile(dir.filePath(QStringLiteral("no/such.bib")), QStringLiteral("G"),
+                                                  QStringLiteral("q"), QStringLiteral("a"));
+    EXPECT_EQ(result.status, LibraryWrite::Failed);
+    EXPECT_FALSE(result.text.isEmpty());
 }
 
 TEST_F(LibraryFiles, AFileThatCannotBeReadSaysSo)
@@ -310,4 +310,100 @@ TEST_F(LibraryFiles, AFileThatCannotBeReadSaysSo)
     EXPECT_FALSE(ScanLibrary(dir.filePath(QStringLiteral("missing.bib")), missing).has_value());
     ASSERT_EQ(missing.boxes.size(), 1u);
     EXPECT_TRUE(missing.boxes[0].text.startsWith(QStringLiteral("Die Datei kann nicht gelesen werden !")));
+}
+
+TEST_F(LibraryFiles, CharactersTheCodePageCannotHoldAreRefusedByName)
+{
+    const QString fresh = dir.filePath(QStringLiteral("polen.bib"));
+    const LibraryWrite created = CreateLibraryFile(fresh, QStringLiteral("Städte"), QStringLiteral("Łódź"),
+                                                   QStringLiteral("Lodz"));
+    EXPECT_EQ(created.status, LibraryWrite::Refused);
+    EXPECT_EQ(created.text, QStringLiteral("Das Zeichen „Ł“ (U+0141) kann in der Bibliothek nicht gespeichert werden !"));
+    EXPECT_FALSE(QFile::exists(fresh));
+
+    const QByteArray old = "#Symbole\r\nq_a\r\n";
+    const QString path = write(old);
+    const LibraryWrite appended = AppendRecord(path, QStringLiteral("Lächeln"), QStringLiteral("smile 😀"));
+    EXPECT_EQ(appended.status, LibraryWrite::Refused);
+    EXPECT_EQ(appended.text, QStringLiteral("Das Zeichen „😀“ (U+1F600) kann in der Bibliothek nicht gespeichert werden !"));
+    EXPECT_EQ(read(path), old);
+
+    // Everything the code page holds goes through, and a UTF-8 library holds any character.
+    EXPECT_TRUE(AppendRecord(path, QStringLiteral("€ „Œ“"), QStringLiteral("ÿ")));
+    const QString utf8 = write(QStringLiteral("#Städte\r\nKöln_Cologne\r\n").toUtf8(), QStringLiteral("utf8.bib"));
+    EXPECT_TRUE(AppendRecord(utf8, QStringLiteral("Łódź"), QStringLiteral("Lodz")));
+    EXPECT_EQ(read(utf8), QStringLiteral("#Städte\r\nKöln_Cologne\r\nŁódź_Lodz\r\n").toUtf8());
+}
+
+TEST_F(LibraryFiles, AppendingToUtf16KeepsItsAlignmentOrRefuses)
+{
+    QByteArray even = "\xFF\xFE";
+    for (const QChar c : QStringLiteral("#Obst\r\nÄpfel_apples\r\n")) {
+        even += char(c.unicode() & 0xFF);
+        even += char(c.unicode() >> 8);
+    }
+    const QString path = write(even);
+    ASSERT_TRUE(AppendRecord(path, QStringLiteral("Birne"), QStringLiteral("pear")));
+    RecordingFrontend frontend;
+    QuestionLibrary library;
+    ASSERT_TRUE(ReadLibrary(path, library, frontend));
+    EXPECT_EQ(library.count, 2);
+    EXPECT_EQ(library.record(2), QStringLiteral("Birne_pear"));
+
+    // One stray byte at the end: the record would be read one byte out of step.
+    const QByteArray odd = even + 'x';
+    const QString oddPath = write(odd, QStringLiteral("odd.bib"));
+    const LibraryWrite result = AppendRecord(oddPath, QStringLiteral("Birne"), QStringLiteral("pear"));
+    EXPECT_EQ(result.status, LibraryWrite::Refused);
+    EXPECT_EQ(result.text, QStringLiteral("Die Bibliothek ist als UTF-16 gespeichert, endet aber mit einem einzelnen "
+                                          "Byte: sie kann nicht erweitert werden !"));
+    EXPECT_EQ(read(oddPath), odd);
+}
+
+struct RefusedRecord
+{
+    const char *name;
+    QString general;   // empty: append to an existing library
+    QString question;
+    QString answer;
+    QString text;
+};
+
+TEST_F(LibraryFiles, TheWriterNeverWritesALineTheReaderRefuses)
+{
+    const QString q69(69, QLatin1Char('q'));
+    const QString a69(69, QLatin1Char('a'));
+    const RefusedRecord cases[] = {
+        {"blank general question", QStringLiteral("   "), QStringLiteral("q"), QStringLiteral("a"),
+         LibraryErrorText(GeneralEmptyError)},
+        {"blank question", QString(), QStringLiteral("   "), QStringLiteral("a"), LibraryErrorText(QuestionEmptyError)},
+        {"blank answer", QString(), QStringLiteral("q"), QStringLiteral("  "), LibraryErrorText(AnswerEmptyError)},
+        {"underscore makes the answer too long", QString(), QStringLiteral("x_") + q69.left(67), a69,
+         LibraryErrorText(AnswerTooLongError) + QStringLiteral("\nDie Frage enthält das Trennzeichen Underscore (_).")},
+        {"line break in the answer", QString(), QStringLiteral("q"), QStringLiteral("a\nb"),
+         LibraryErrorText(NoSeparatorError)},
+    };
+    for (const RefusedRecord &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray old = "#Alt\r\nq_a\r\n";
+        const QString path = write(old);
+        const QString fresh = dir.filePath(QStringLiteral("fresh.bib"));
+        QFile::remove(fresh);
+        const LibraryWrite result = c.general.isNull() ? AppendRecord(path, c.question, c.answer)
+                                                       : CreateLibraryFile(fresh, c.general, c.question, c.answer);
+        EXPECT_EQ(result.status, LibraryWrite::Refused);
+        EXPECT_EQ(result.text, c.text);
+        EXPECT_EQ(read(path), old);
+        EXPECT_FALSE(QFile::exists(fresh));
+    }
+}
+
+TEST_F(LibraryFiles, NoRecordBeyondTheLastTheReaderTakes)
+{
+    const QByteArray full = recordLines(2048);
+    const QString path = write(full);
+    const LibraryWrite result = AppendRecord(path, QStringLiteral("q2049"), QStringLiteral("a2049"));
+    EXPECT_EQ(result.status, LibraryWrite::Refused);
+    EXPECT_EQ(result.text, LibraryErrorText(TooManyRecordsError));
+    EXPECT_EQ(read(path), full);
 }

@@ -7,12 +7,18 @@
 #include "ui/SchreibeBib.h"
 #include "ui/TrainerWindows.h"
 
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 class TestEditor : public QObject
 {
@@ -148,6 +154,10 @@ private slots:
         QTest::newRow("new, star and no .bib") << false << QStringLiteral("*.*") << QStringList{notALibrary, notALibrary};
         QTest::newRow("new, existing") << false << QStringLiteral("vorhanden.bib")
                                        << QStringList{QStringLiteral("Sie können hier nur neue Bibliotheken erstellen !")};
+        QTest::newRow("new, missing folder")
+            << false << QStringLiteral("fehlt/neu.bib")
+            << QStringList{QStringLiteral("Der Ordner der neuen Bibliothek existiert nicht !\n")
+                           + QDir::toNativeSeparators(m_dir.filePath(QStringLiteral("fehlt")))};
         QTest::newRow("extend, faulty") << true << QStringLiteral("fehler.bib")
                                         << QStringList{QStringLiteral("Eine Antwort hat keinen Inhalt !"),
                                                        QStringLiteral("Der Abbruch wurde nach der 3 Zeile vorgenommen !")};
@@ -243,6 +253,10 @@ private slots:
         QTest::newRow("question") << "G" << "" << "a" << "Es wurde keine Frage eingegeben !";
         QTest::newRow("answer") << "G" << "q" << "" << "Es wurde keine Antwort eingegeben !";
         QTest::newRow("all") << "" << "" << "" << "Es wurde keine globale Frage eingegeben !";
+        // Blanks are removed on reading, so a box of blanks is as empty as an empty one.
+        QTest::newRow("blank general") << "   " << "q" << "a" << "Es wurde keine globale Frage eingegeben !";
+        QTest::newRow("blank question") << "G" << " " << "a" << "Es wurde keine Frage eingegeben !";
+        QTest::newRow("blank answer") << "G" << "q" << "    " << "Es wurde keine Antwort eingegeben !";
     }
 
     void emptyFieldsAreReported()
@@ -326,6 +340,111 @@ private slots:
         enterRecord(editor, QStringLiteral("2048"), QStringLiteral("n2048"));
         QCOMPARE(services.boxes.size(), 1);
         QCOMPARE(readBytes(path), libraryOf(2048));
+    }
+
+    void noRecordBeyondTheLastTheReaderTakes()
+    {
+        const QString path = m_dir.filePath("randvoll.bib");
+        writeBytes(path, libraryOf(2047));
+        ScriptedTrainerServices services;
+        TrainerWindows windows;
+        SchreibeBibForm &editor = openExisting(services, path);
+        enterRecord(editor, QStringLiteral("2048"), QStringLiteral("n2048"));
+        QCOMPARE(readBytes(path), libraryOf(2048));
+        services.boxes.clear();
+
+        enterRecord(editor, QStringLiteral("2049"), QStringLiteral("n2049"));
+        QCOMPARE(services.boxTexts(),
+                 QStringList{QStringLiteral("Die Bibliothek enthält bereits 2048 Datensätze; mehr kann FRAGOLO nicht lesen !")});
+        QCOMPARE(services.boxes.constFirst().title, QStringLiteral("FRAGOLO-Error"));
+        QCOMPARE(readBytes(path), libraryOf(2048));
+        QCOMPARE(editor.FeldFrage->text(), QStringLiteral("2049"));
+        QCOMPARE(editor.FeldAntwort->text(), QStringLiteral("n2049"));
+        QCOMPARE(editor.FeldFragenEingabe->text(), QStringLiteral("Eingegebene Fragen: 1"));
+
+        // Opened on the full library, the first record is refused the same way.
+        services.messageAnswers.push_back(QMessageBox::Yes);
+        editor.close();
+        SchreibeBibForm &again = openExisting(services, path);
+        QCOMPARE(again.FeldFragenGelesen->text(), QStringLiteral("Gelesene Fragen: 2048"));
+        services.boxes.clear();
+        enterRecord(again, QStringLiteral("x"), QStringLiteral("y"));
+        QCOMPARE(services.boxes.size(), 1);
+        QCOMPARE(readBytes(path), libraryOf(2048));
+    }
+
+    void recordsTheReaderWouldRefuseAreNotWritten_data()
+    {
+        QTest::addColumn<bool>("extend");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("text");
+        const QString longAnswer(69, QLatin1Char('a'));
+        const QString underscore = QStringLiteral("x_") + QString(67, QLatin1Char('q'));
+        const QString tooLong = QStringLiteral("Eine Antwort hat mehr wie 69 Zeichen !\n"
+                                               "Die Frage enthält das Trennzeichen Underscore (_).");
+        QTest::newRow("new, underscore") << false << underscore << longAnswer << tooLong;
+        QTest::newRow("extend, underscore") << true << underscore << longAnswer << tooLong;
+        QTest::newRow("new, Polish city") << false << QStringLiteral("Łódź") << QStringLiteral("Lodz")
+                                          << QStringLiteral("Das Zeichen „Ł“ (U+0141) kann in der Bibliothek nicht gespeichert werden !");
+        QTest::newRow("extend, Greek") << true << QStringLiteral("Omega") << QStringLiteral("Ω")
+                                       << QStringLiteral("Das Zeichen „Ω“ (U+03A9) kann in der Bibliothek nicht gespeichert werden !");
+    }
+
+    void recordsTheReaderWouldRefuseAreNotWritten()
+    {
+        QFETCH(bool, extend);
+        QFETCH(QString, question);
+        QFETCH(QString, answer);
+        QFETCH(QString, text);
+        const QString path = m_dir.filePath("streng.bib");
+        QFile::remove(path);
+        if (extend)
+            writeBytes(path, libraryOf(3));
+        ScriptedTrainerServices services;
+        TrainerWindows windows;
+        SchreibeBibForm &editor = extend ? openExisting(services, path) : openNew(services, path);
+        if (!extend)
+            editor.FeldGlobFrage->setText(QStringLiteral("Allerlei"));
+        enterRecord(editor, question, answer);
+        QCOMPARE(services.boxTexts(), QStringList{text});
+        QCOMPARE(services.boxes.constFirst().title, QStringLiteral("FRAGOLO-Error"));
+        QCOMPARE(services.boxes.constFirst().icon, QMessageBox::Warning);
+        QCOMPARE(readBytes(path), extend ? libraryOf(3) : QByteArray("<missing>"));
+        QCOMPARE(editor.FeldFrage->text(), question);
+        QCOMPARE(editor.FeldAntwort->text(), answer);
+        QCOMPARE(editor.FeldFragenEingabe->text(), QStringLiteral("Eingegebene Fragen: 0"));
+    }
+
+    void aShortWriteLeavesTheLibraryAndSaysSo()
+    {
+        // A child process saves under a file-size limit smaller than the library (SIGXFSZ
+        // ignored, so the write fails instead of killing it); it reports what it saw.
+        const QString path = m_dir.filePath("kurz.bib");
+        const QByteArray old = libraryOf(3);
+        writeBytes(path, old);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            ScriptedTrainerServices services;
+            TrainerWindows windows;
+            SchreibeBibForm &editor = openExisting(services, path);
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{rlim_t(old.size()), rlim_t(old.size())};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                _exit(3);
+            enterRecord(editor, QStringLiteral("4"), QStringLiteral("vier"));
+            const bool told = services.boxes.size() == 1
+                              && services.boxes[0].title == QStringLiteral("FRAGOLO-Error")
+                              && services.boxes[0].text.startsWith(QStringLiteral("Der Datensatz konnte nicht gesichert werden !\n"));
+            const bool kept = editor.FeldFrage->text() == QStringLiteral("4")
+                              && editor.FeldFragenEingabe->text() == QStringLiteral("Eingegebene Fragen: 0");
+            _exit(told ? (kept ? 0 : 2) : 1);
+        }
+        int status = -1;
+        QCOMPARE(waitpid(pid, &status, 0), pid);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 0);
+        QCOMPARE(readBytes(path), old);
     }
 
     void failedWriteIsReportedAndNotCounted()

@@ -14,7 +14,10 @@
 #include "ui/StatistikForm.h"
 #include "ui/TrainerWindows.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QGroupBox>
+#include <QMap>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -95,7 +98,8 @@ private slots:
         QCOMPARE(control<QGroupBox>(&main, "Allgemeine_Frage")->title(), QStringLiteral("Allgemeine_Frage"));
         QCOMPARE(control<QGroupBox>(&main, "Frage")->title(), QStringLiteral("Frage"));
         QCOMPARE(control<QGroupBox>(&main, "Antwort")->title(), QStringLiteral("Ant&wort"));
-        QCOMPARE(control<QGroupBox>(&main, "Auswahl")->title(), QStringLiteral("Auswah&l"));
+        // Same caption, but no access key of its own: Alt+L belongs to "Bib-&Laden".
+        QCOMPARE(control<QGroupBox>(&main, "Auswahl")->title(), QStringLiteral("Auswahl"));
         QVERIFY(main.FeldGlobFrage->isReadOnly());
         QVERIFY(main.FeldFrage->isReadOnly());
         QCOMPARE(main.FeldAntwort->maxLength(), 69);
@@ -394,24 +398,114 @@ private slots:
         QCOMPARE(main.FeldAntwort->text(), QStringLiteral("Auto"));
     }
 
-    void aCancelledDialogLoadsTheLastFileAgain()
+    void cancelAfterALoadChangesNothing()
     {
         ScriptedTrainerServices services;
         Settings() = TrainerSettings::defaults();
         Settings().queryMode = ForwardMode;
         Settings().playMelodies = 0;
-        const QString path = library(QStringLiteral("again.bib"), "#G\r\ncar_Auto\r\ntree_Baum\r\n");
+        Settings().showCorrection = 0;
+        const QString path = library(QStringLiteral("again.bib"), "#G\r\ncar_Auto\r\ntree_Baum\r\nhouse_Haus\r\n");
         services.openNames = {path, QString()};
         TrainerWindows windows;
         FragoloWindow &main = windows.main();
         main.Bibliothek_LadenClick();
         answer(main, QStringLiteral("Auto"));
-        QCOMPARE(Quiz().answered, 1);
+        answer(main, QStringLiteral("Bam"));
+        const QuizState before = Quiz();
+        QCOMPARE(before.position, 3);
+        QCOMPARE(before.answered, 2);
+        const auto labels = [&main] {
+            return QStringList{main.FeldGlobFrage->text(), main.FeldFrage->text(), main.FeldBibName->text(),
+                               main.FeldFragenGesamt->text(), main.FeldBibPos->text(), main.FeldBeantwortet->text(),
+                               main.FeldRichtig->text(), main.FeldFalsch->text()};
+        };
+        const QStringList shown = labels();
+        StatisticsChart *chart = windows.statistik().Graph1;
+        const QList<int> bars{chart->value(1), chart->value(2), chart->value(3)};
+        QCOMPARE(bars, (QList<int>{2, 1, 1}));
+
+        // The user opens the load dialog and presses Escape.
         main.Bibliothek_LadenClick();
+        QCOMPARE(services.openRequests.size(), 2);
         QCOMPARE(services.openRequests[1].fileName, path);
         QVERIFY(services.boxes.isEmpty());
-        QCOMPARE(Quiz().answered, 0);
-        QCOMPARE(main.FeldFrage->text(), QStringLiteral("car"));
+        QCOMPARE(labels(), shown);
+        QCOMPARE(Quiz().position, before.position);
+        QCOMPARE(Quiz().answered, before.answered);
+        QCOMPARE(Quiz().right, before.right);
+        QCOMPARE(Quiz().wrong, before.wrong);
+        QCOMPARE(Quiz().errorFlag, 0);
+        QCOMPARE(Quiz().library.records, before.library.records);
+        QCOMPARE(main.libraryPath(), path);
+        QCOMPARE((QList<int>{chart->value(1), chart->value(2), chart->value(3)}), bars);
+        answer(main, QStringLiteral("Haus"));
+        QCOMPARE(Quiz().right, 2);
+    }
+
+    void everyAccessKeyDoesItsCommand()
+    {
+        ScriptedTrainerServices services;
+        services.openNames = {QString()};
+        services.messageAnswers = {QMessageBox::Ok, QMessageBox::No};
+        TrainerWindows windows;
+        FragoloWindow &main = windows.main();
+        main.show();
+
+        // No two controls of the window share a letter.
+        QMap<QChar, QString> owners;
+        const auto accessKey = [](const QString &text) {
+            const qsizetype at = text.indexOf(QLatin1Char('&'));
+            return at >= 0 && at + 1 < text.size() ? text[at + 1].toLower() : QChar();
+        };
+        for (QAbstractButton *button : main.findChildren<QAbstractButton *>()) {
+            const QChar key = accessKey(button->text());
+            if (!key.isNull()) {
+                QVERIFY2(!owners.contains(key), qPrintable(owners.value(key) + QStringLiteral(" and ") + button->objectName()));
+                owners.insert(key, button->objectName());
+            }
+        }
+        for (QGroupBox *frame : main.findChildren<QGroupBox *>()) {
+            const QChar key = accessKey(frame->title());
+            if (!key.isNull()) {
+                QVERIFY2(!owners.contains(key), qPrintable(owners.value(key) + QStringLiteral(" and ") + frame->objectName()));
+                owners.insert(key, frame->objectName());
+            }
+        }
+        QCOMPARE(owners.keys(), (QList<QChar>{u'e', u'g', u'h', u'i', u'l', u'p', u's', u'w'}));
+
+        const auto press = [&main](Qt::Key key) {
+            main.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&main));
+            QTest::keyClick(&main, key, Qt::AltModifier);
+        };
+
+        main.FeldFrage->setFocus();
+        press(Qt::Key_W);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(main.FeldAntwort));
+
+        // A button's access key clicks it the way a mouse would, a moment later.
+        press(Qt::Key_L);
+        QTRY_COMPARE(services.openRequests.size(), 1);
+        QCOMPARE(services.openRequests[0].title, QStringLiteral("FRAGOLO-Bibliothek Laden"));
+        QCOMPARE(services.boxTexts(), QStringList{QStringLiteral("Keine Bibliotheksdatei (*.bib) gewählt !")});
+
+        const std::pair<Qt::Key, QWidget *> windowKeys[] = {
+            {Qt::Key_S, &SchreibeAuswahl()}, {Qt::Key_P, &windows.setup()}, {Qt::Key_G, &windows.statistik()},
+            {Qt::Key_H, &HilfeFenster()}, {Qt::Key_I, &windows.info()},
+        };
+        for (const auto &[key, window] : windowKeys) {
+            QVERIFY(!window->isVisible());
+            press(key);
+            QTRY_VERIFY2(window->isVisible(), qPrintable(window->objectName()));
+            window->hide();
+        }
+
+        press(Qt::Key_E);
+        QTRY_COMPARE(services.boxes.size(), 2);
+        QCOMPARE(services.boxes[1].text, QStringLiteral("Möchten Sie FRAGOLO wirklich beenden ?"));
+        QVERIFY(main.isVisible());
+        QVERIFY(services.unexpected.isEmpty());
     }
 
     void exitAsksFirst()

@@ -1,5 +1,7 @@
-// The real sound layer: a missing file plays nothing and says nothing; the build's own sounds
-// play to their end (or, without a device, give up quietly).
+// The real sound layer: only files that measure as waves are handed to the audio output, and the
+// build's own sounds measure as the short sounds they are (and play to their end, or, without a
+// device, give up quietly).
+#include "quiz/Melody.h"
 #include "ui/TrainerServices.h"
 
 #include <QCoreApplication>
@@ -10,19 +12,26 @@ class TestSound : public QObject
 {
     Q_OBJECT
 private slots:
-    void aMissingFilePlaysNothing()
+    void aFileThatIsNoWavePlaysNothing()
     {
+        const QString missing = QStringLiteral("/no/such/falsch.wav");
+        const QString program = QCoreApplication::applicationFilePath();   // a file, but no wave
+        QCOMPARE(WaveMilliseconds(missing), std::nullopt);
+        QCOMPARE(WaveMilliseconds(program), std::nullopt);
         QtTrainerServices services;
-        services.playWave(QStringLiteral("/no/such/falsch.wav"));
-        services.playWave(QCoreApplication::applicationFilePath());   // no wave at all
+        services.playWave(missing);
+        services.playWave(program);
     }
 
-    void theBuildsSoundsPlayOrGiveUpQuietly()
+    void theBuildsSoundsMeasureAndPlay()
     {
-        QtTrainerServices services;
-        QVERIFY(services.audioOutputCount() >= 0);
         const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/../eingabe.wav");
-        QVERIFY(QFile::exists(path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        // A plain 44-byte header, then 16-bit mono samples at 44.1 kHz.
+        const qint64 samples = (file.size() - 44) / 2;
+        QCOMPARE(WaveMilliseconds(path), std::optional<int>(int(samples * 1000 / 44100)));
+        QtTrainerServices services;
         services.playWave(path);
     }
 };

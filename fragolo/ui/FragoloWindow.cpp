@@ -91,7 +91,9 @@ FragoloWindow::FragoloWindow(QWidget *parent)
     Image1->setCursor(Qt::PointingHandCursor);
     Image1->installEventFilter(this);
 
-    Auswahl = MakeFrame(this, "Auswahl", QStringLiteral("Auswah&l"));
+    // The frame's caption keeps its text but no access key: Alt+L is "Bib-&Laden"'s, and a frame
+    // sharing it would only take the focus.
+    Auswahl = MakeFrame(this, "Auswahl", QStringLiteral("Auswahl"));
     Ende = commandButton(Auswahl, "Ende", QStringLiteral("&Ende"), CommandPicture::Exit);
     Bibliothek_Laden = commandButton(Auswahl, "Bibliothek_Laden", QStringLiteral("Bib-&Laden"),
                                      CommandPicture::Load);
@@ -259,6 +261,9 @@ void FragoloWindow::Bibliothek_LadenClick()
     request.fileName = m_dialogFileName;
     // A cancelled dialog keeps its last name: "*.bib" at first, later the last file chosen.
     const QString chosen = TrainerServices::instance().openFileName(this, request);
+    // Cancelled while a library is loaded: the quiz, its position and its counters go on as they were.
+    if (chosen.isEmpty() && !m_libraryPath.isEmpty())
+        return;
     if (!chosen.isEmpty())
         m_dialogFileName = chosen;
     const QString name = m_dialogFileName;

@@ -8,6 +8,7 @@
 #include "quiz/QuestionCycle.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -23,8 +24,14 @@
 
 namespace {
 const QString kNotALibrary = QStringLiteral("Keine Bibliotheksdatei (*.bib) gewählt !");
-// Saving stays possible past this, but the reader takes no more than 2048 records.
+// A notice comes at this record; saving goes on up to the last record the reader takes.
 constexpr int kLastAdvisedRecord = 2047;
+
+// A box holding only blanks is empty: the reader removes them and would find nothing.
+bool isBlank(const QString &text)
+{
+    return text.count(QLatin1Char(' ')) == text.size();
+}
 
 // The reader's boxes go out through the services.
 class ServiceMessages : public TrainerMessages
@@ -152,6 +159,13 @@ void SchreibeAuswahlForm::NeuClick()
         TrainerServices::error(this, QStringLiteral("Sie können hier nur neue Bibliotheken erstellen !"));
         return;
     }
+    // Said now rather than at the first save, after the user typed a record.
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!QFileInfo(folder).isDir()) {
+        TrainerServices::error(this, QStringLiteral("Der Ordner der neuen Bibliothek existiert nicht !\n")
+                                         + QDir::toNativeSeparators(folder));
+        return;
+    }
     hide();
     SchreibeBib().startNewLibrary(path);
 }
@@ -259,26 +273,33 @@ void SchreibeBibForm::startExtension(const QString &path, const QString &general
 
 void SchreibeBibForm::SichernClick()
 {
-    if (FeldGlobFrage->text().isEmpty()) {
+    if (isBlank(FeldGlobFrage->text())) {
         TrainerServices::error(this, QStringLiteral("Es wurde keine globale Frage eingegeben !"));
         return;
     }
-    if (FeldFrage->text().isEmpty()) {
+    if (isBlank(FeldFrage->text())) {
         TrainerServices::error(this, QStringLiteral("Es wurde keine Frage eingegeben !"));
         return;
     }
-    if (FeldAntwort->text().isEmpty()) {
+    if (isBlank(FeldAntwort->text())) {
         TrainerServices::error(this, QStringLiteral("Es wurde keine Antwort eingegeben !"));
         return;
     }
-
-    // A record that did not reach the file is neither counted nor cleared, so it can be saved again.
-    QString reason;
-    const bool written = isNewAndEmpty()
-        ? CreateLibraryFile(m_path, FeldGlobFrage->text(), FeldFrage->text(), FeldAntwort->text(), &reason)
-        : AppendRecord(m_path, FeldFrage->text(), FeldAntwort->text(), &reason);
-    if (!written) {
-        TrainerServices::error(this, QStringLiteral("Der Datensatz konnte nicht gesichert werden !\n") + reason);
+    // A record that is not written is neither counted nor cleared, so nothing typed is lost.
+    if (m_recordsRead + m_recordsEntered >= kMaxRecords) {
+        TrainerServices::error(this, QStringLiteral("Die Bibliothek enthält bereits 2048 Datensätze; mehr kann "
+                                                    "FRAGOLO nicht lesen !"));
+        return;
+    }
+    const LibraryWrite written = isNewAndEmpty()
+        ? CreateLibraryFile(m_path, FeldGlobFrage->text(), FeldFrage->text(), FeldAntwort->text())
+        : AppendRecord(m_path, FeldFrage->text(), FeldAntwort->text());
+    if (written.status == LibraryWrite::Refused) {
+        TrainerServices::error(this, written.text);
+        return;
+    }
+    if (written.status == LibraryWrite::Failed) {
+        TrainerServices::error(this, QStringLiteral("Der Datensatz konnte nicht gesichert werden !\n") + written.text);
         return;
     }
 

@@ -1,7 +1,7 @@
 #include "ui/TrainerServices.h"
+#include "quiz/Melody.h"
 
 #include <QEventLoop>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPrintDialog>
@@ -24,37 +24,6 @@ const QString kErrorTitle = QStringLiteral("FRAGOLO-Error");
 const QString kHintTitle = QStringLiteral("FRAGOLO-Hinweis");
 const QString kQuestionTitle = QStringLiteral("FRAGOLO-Sicherheitsabfrage");
 
-#ifdef FRAGOLO_HAVE_MULTIMEDIA
-// Length of a PCM wave file from its header, so waiting for its end has a sound limit; a file we
-// cannot measure gets a generous one.
-int waveMilliseconds(const QString &path)
-{
-    constexpr int unknown = 10000;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return unknown;
-    const QByteArray head = file.read(4096);
-    const auto number = [&head](qsizetype at, int bytes) {
-        quint32 value = 0;
-        for (int i = bytes - 1; i >= 0; --i)
-            value = (value << 8) | quint8(head.at(at + i));
-        return value;
-    };
-    if (head.size() < 12 || !head.startsWith("RIFF") || head.mid(8, 4) != "WAVE")
-        return unknown;
-    quint32 bytesPerSecond = 0;
-    for (qsizetype at = 12; at + 8 <= head.size();) {
-        const QByteArray id = head.mid(at, 4);
-        const quint32 size = number(at + 4, 4);
-        if (id == "fmt " && at + 16 <= head.size())
-            bytesPerSecond = number(at + 16, 4);
-        if (id == "data")
-            return bytesPerSecond ? int(qint64(size) * 1000 / bytesPerSecond) : unknown;
-        at += 8 + size + (size & 1);
-    }
-    return unknown;
-}
-#endif
 } // namespace
 
 TrainerServices &TrainerServices::instance()
@@ -126,8 +95,10 @@ int QtTrainerServices::audioOutputCount()
 void QtTrainerServices::playWave(const QString &path)
 {
 #ifdef FRAGOLO_HAVE_MULTIMEDIA
-    // Without an output nothing can be heard, and the effect would never report an end.
-    if (!QFileInfo(path).isFile() || QMediaDevices::audioOutputs().isEmpty())
+    // Without an output nothing can be heard, and the effect would never report an end; a file
+    // that is no measurable wave is not handed to it at all.
+    const std::optional<int> length = WaveMilliseconds(path);
+    if (!length || QMediaDevices::audioOutputs().isEmpty())
         return;
     QSoundEffect effect;
     QEventLoop loop;
@@ -142,7 +113,7 @@ void QtTrainerServices::playWave(const QString &path)
         } else if (effect.status() == QSoundEffect::Ready && !requested) {
             requested = true;
             effect.play();
-            limit.start(waveMilliseconds(path) + 1000);
+            limit.start(*length + 1000);
         }
     };
     QObject::connect(&effect, &QSoundEffect::statusChanged, &loop, playWhenReady);
