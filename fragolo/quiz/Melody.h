@@ -23,3 +23,8 @@ QString MelodyFileName(int melody);
 
 // Callers check the PlayMelodies setting first; this checks only that a device is there.
 void PlayMelody(int melody, const TrainerEnvironment &environment, SoundOutput &output);
+
+// Where the wave files are: the program directory when they are there (the build tree), otherwise
+// the installed data folder share/fragolo beside the program's bin folder when that holds them,
+// otherwise the program directory all the same.
+QString FindSoundDirectory(const QString &programDirectory);
