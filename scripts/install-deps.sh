@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and a screenshot need; only what is missing,
-# so a second run costs a few dpkg queries.
+# Installs the Debian packages the build, the tests, the package and a screenshot need; only what
+# is missing, so a second run costs a few dpkg queries.
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev qt6-tools-dev-tools
+          qt6-translations-l10n
           libgtest-dev libgmock-dev libbenchmark-dev
+          desktop-file-utils appstream shared-mime-info dpkg-dev strace
           xvfb xauth xdotool imagemagick poppler-utils)
 missing=()
 for p in "${packages[@]}"; do

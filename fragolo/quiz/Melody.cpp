@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <QDir>
+#include <QFileInfo>
+
 QString MelodyFileName(int melody)
 {
     switch (melody) {
@@ -20,7 +23,9 @@ void PlayMelody(int melody, const TrainerEnvironment &environment, SoundOutput &
     const QString name = MelodyFileName(melody);
     if (name.isEmpty() || environment.soundAvailable == 0)
         return;
-    output.playFile(environment.programDirectory + QLatin1Char('/') + name);
+    const QString &directory = environment.soundDirectory.isEmpty() ? environment.programDirectory
+                                                                     : environment.soundDirectory;
+    output.playFile(directory + QLatin1Char('/') + name);
     // The entry click follows typing closely; the others get a pause so repeats stay apart.
     output.pause(melody == EntryMelody ? 20 : 200);
 }
@@ -58,4 +63,15 @@ std::optional<int> WaveMilliseconds(const QString &path)
         at += 8 + qint64(size) + (size & 1);
     }
     return std::nullopt;
+}
+
+QString FindSoundDirectory(const QString &programDirectory)
+{
+    const QString first = MelodyFileName(EntryMelody);
+    if (QFileInfo(QDir(programDirectory), first).isFile())
+        return programDirectory;
+    const QString installed = QDir::cleanPath(programDirectory + QStringLiteral("/" FRAGOLO_DATA_FROM_BINDIR));
+    if (QFileInfo(QDir(installed), first).isFile())
+        return installed;
+    return programDirectory;
 }

@@ -29,3 +29,8 @@ void PlayMelody(int melody, const TrainerEnvironment &environment, SoundOutput &
 // no regular file, or no wave whose format and data chunks can be found. Playing waits for the
 // end of a sound only so long, and a file that cannot be measured is not played at all.
 std::optional<int> WaveMilliseconds(const QString &path);
+
+// Where the wave files are: the program directory when they are there (the build tree), otherwise
+// the installed data folder share/fragolo beside the program's bin folder when that holds them,
+// otherwise the program directory all the same.
+QString FindSoundDirectory(const QString &programDirectory);

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
 #include <optional>
 
@@ -57,9 +58,38 @@ QString QueryModeLabel(int mode)
     }
 }
 
-QString SettingsFilePath(const QString &programDirectory)
+QString SettingsFilePath(const QString &directory)
 {
-    return programDirectory + QStringLiteral("/fragolo.set");
+    return directory + QStringLiteral("/fragolo.set");
+}
+
+namespace {
+bool canWriteSettingsIn(const QString &directory)
+{
+    const QFileInfo folder(directory);
+    const QFileInfo file(SettingsFilePath(directory));
+    return folder.isDir() && folder.isWritable() && (!file.exists() || file.isWritable());
+}
+} // namespace
+
+QString SettingsWritePath(const TrainerEnvironment &environment)
+{
+    if (environment.userDirectory.isEmpty() || canWriteSettingsIn(environment.programDirectory))
+        return SettingsFilePath(environment.programDirectory);
+    return SettingsFilePath(environment.userDirectory);
+}
+
+QString SettingsReadPath(const TrainerEnvironment &environment)
+{
+    const QString written = SettingsWritePath(environment);
+    QStringList candidates{written, SettingsFilePath(environment.programDirectory)};
+    if (!environment.userDirectory.isEmpty())
+        candidates << SettingsFilePath(environment.userDirectory);
+    for (const QString &path : candidates) {
+        if (QFileInfo(path).isFile())
+            return path;
+    }
+    return QString();
 }
 
 TrainerSettings ParseSettings(const QByteArray &text)
@@ -95,15 +125,16 @@ QByteArray FormatSettings(const TrainerSettings &settings)
 }
 
 void LoadSettings(TrainerSettings &settings, TrainerEnvironment &environment,
-                  const QString &programDirectory, int audioOutputCount)
+                  const QString &programDirectory, int audioOutputCount, const QString &userDirectory)
 {
     QString directory = programDirectory;
     while (directory.size() > 1 && directory.endsWith(QLatin1Char('/')))
         directory.chop(1);
     environment.programDirectory = directory;
+    environment.userDirectory = userDirectory;
 
-    QFile file(SettingsFilePath(directory));
-    if (file.open(QIODevice::ReadOnly))
+    QFile file(SettingsReadPath(environment));
+    if (!file.fileName().isEmpty() && file.open(QIODevice::ReadOnly))
         settings = ParseSettings(file.readAll());
     else
         settings = TrainerSettings::defaults();
@@ -114,5 +145,9 @@ void LoadSettings(TrainerSettings &settings, TrainerEnvironment &environment,
 bool SaveSettings(const TrainerSettings &settings, const TrainerEnvironment &environment,
                   QString *errorText)
 {
-    return WriteFileSafely(SettingsFilePath(environment.programDirectory), FormatSettings(settings), errorText);
+    const QString path = SettingsWritePath(environment);
+    // The user's configuration folder may not exist yet; a missing program directory stays missing.
+    if (!environment.userDirectory.isEmpty() && path == SettingsFilePath(environment.userDirectory))
+        QDir().mkpath(environment.userDirectory);
+    return WriteFileSafely(path, FormatSettings(settings), errorText);
 }

@@ -1,5 +1,6 @@
-// The trainer's six settings, kept in "fragolo.set" beside the executable, and the start-up values
-// found with them (program directory, sound device).
+// The trainer's six settings, kept in "fragolo.set" beside the executable (or, where that cannot be
+// written, in the user's configuration folder), and the start-up values found with them (program
+// directory, sound device).
 #pragma once
 
 #include <QByteArray>
@@ -27,13 +28,26 @@ struct TrainerSettings
 struct TrainerEnvironment
 {
     QString programDirectory;  // without a trailing separator
+    // The user's configuration folder: the settings go there when the program directory cannot
+    // take them (an installed program). Empty: there is none.
+    QString userDirectory;
+    // Where the wave files are when not in the program directory (an installed program keeps them
+    // under share/fragolo). Empty: the program directory.
+    QString soundDirectory;
     int soundAvailable = 0;
 };
 
 // "A - > E", "Zufall", "E - > A"; empty for a mode that is not one of the three.
 QString QueryModeLabel(int mode);
 
-QString SettingsFilePath(const QString &programDirectory);
+QString SettingsFilePath(const QString &directory);
+// The settings file to write: the program directory's while that directory (and a file already
+// in it) can be written, otherwise the user's.
+QString SettingsWritePath(const TrainerEnvironment &environment);
+// The settings file to read: the one the next save writes when it is there, otherwise the other
+// place's; empty when there is none. So the program directory's file counts when it is there,
+// unless the user's own settings had to go elsewhere because it cannot be written.
+QString SettingsReadPath(const TrainerEnvironment &environment);
 
 // The file's text: one value a line in the order mode, case, counting, correction, sounds, swap;
 // blanks around a number are skipped. A value that is missing, no whole number or out of range
@@ -42,10 +56,13 @@ TrainerSettings ParseSettings(const QByteArray &text);
 // Each value in the numeric print format: blank (or minus), digits, blank, CR LF.
 QByteArray FormatSettings(const TrainerSettings &settings);
 
-// Start-up: remembers the program directory, reads its settings file (defaults when there is
-// none) and decides whether sounds can be played: only with exactly one audio output.
+// Start-up: remembers the program directory and the user's configuration folder, reads the
+// settings file (defaults when there is none) and decides whether sounds can be played: only with
+// exactly one audio output.
 void LoadSettings(TrainerSettings &settings, TrainerEnvironment &environment,
-                  const QString &programDirectory, int audioOutputCount);
-// Writes the settings file safely; false with the reason in `errorText` when it cannot be written.
+                  const QString &programDirectory, int audioOutputCount,
+                  const QString &userDirectory = QString());
+// Writes the settings file safely where SettingsWritePath says; false with the reason in
+// `errorText` when it cannot be written.
 bool SaveSettings(const TrainerSettings &settings, const TrainerEnvironment &environment,
                   QString *errorText = nullptr);

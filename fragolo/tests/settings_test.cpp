@@ -3,9 +3,12 @@
 #include "quiz/Melody.h"
 #include "quiz/TrainerSettings.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 TrainerSettings make(int mode, int caseSensitive, int count, int correction, int melodies, int swap)
@@ -101,6 +104,113 @@ TEST(Settings, AFolderThatCannotBeWrittenIsReported)
     QString reason;
     EXPECT_FALSE(SaveSettings(TrainerSettings::defaults(), environment, &reason));
     EXPECT_FALSE(reason.isEmpty());
+}
+
+namespace {
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+} // namespace
+
+struct PlaceCase
+{
+    const char *name;
+    bool programFolderThere;   // false: an installed program's folder the user cannot write
+    bool programFile;
+    bool userFile;
+    const char *expectedRead;  // "program", "user" or "" (defaults)
+    const char *expectedWrite;
+};
+
+TEST(SettingsPlaces, ProgramFolderFirstThenTheUsersFolder)
+{
+    const PlaceCase cases[] = {
+        {"build tree, first start", true, false, false, "", "program"},
+        {"build tree, file there", true, true, true, "program", "program"},
+        {"build tree, only a user file", true, false, true, "user", "program"},
+        {"installed, first start", false, false, false, "", "user"},
+        {"installed, user file", false, false, true, "user", "user"},
+    };
+    for (const PlaceCase &c : cases) {
+        QTemporaryDir root;
+        const QString program = root.filePath(QStringLiteral("bin"));
+        const QString user = root.filePath(QStringLiteral("config/fragolo"));
+        if (c.programFolderThere)
+            QDir().mkpath(program);
+        if (c.programFile)
+            writeFile(SettingsFilePath(program), " 1 \r\n");
+        if (c.userFile)
+            writeFile(SettingsFilePath(user), " 3 \r\n");
+
+        TrainerSettings settings;
+        TrainerEnvironment environment;
+        LoadSettings(settings, environment, program, 0, user);
+        const QString where = QString::fromLatin1(c.expectedRead);
+        const int mode = where == QLatin1String("program") ? ForwardMode : where == QLatin1String("user") ? BackwardMode : RandomMode;
+        EXPECT_EQ(settings.queryMode, mode) << c.name;
+        EXPECT_EQ(environment.userDirectory, user) << c.name;
+
+        // Saved where it is written and read back from there, in the one format of the file.
+        const QString written = SettingsFilePath(QString::fromLatin1(c.expectedWrite) == QLatin1String("program") ? program : user);
+        EXPECT_EQ(SettingsWritePath(environment), written) << c.name;
+        settings.caseSensitive = 1;
+        ASSERT_TRUE(SaveSettings(settings, environment)) << c.name;
+        QFile file(written);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.name;
+        EXPECT_EQ(file.readAll(), FormatSettings(settings)) << c.name;
+        TrainerSettings again;
+        LoadSettings(again, environment, program, 0, user);
+        EXPECT_EQ(again, settings) << c.name;
+    }
+}
+
+TEST(SettingsPlaces, AReadOnlyProgramFolderKeepsItsFileUntilTheUserSavesElsewhere)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "folder permissions do not bind the superuser";
+    QTemporaryDir root;
+    const QString program = root.filePath(QStringLiteral("bin"));
+    const QString user = root.filePath(QStringLiteral("config/fragolo"));
+    writeFile(SettingsFilePath(program), " 1 \r\n");
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner);
+
+    // The administrator's file holds until the user's own choices exist.
+    TrainerSettings settings;
+    TrainerEnvironment environment;
+    LoadSettings(settings, environment, program, 0, user);
+    EXPECT_EQ(settings.queryMode, ForwardMode);
+    settings.queryMode = BackwardMode;
+    ASSERT_TRUE(SaveSettings(settings, environment));
+    EXPECT_TRUE(QFile::exists(SettingsFilePath(user)));
+    TrainerSettings again;
+    LoadSettings(again, environment, program, 0, user);
+    EXPECT_EQ(again.queryMode, BackwardMode);
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST(Melody, SoundsBesideTheProgramOrInstalledUnderShare)
+{
+    QTemporaryDir root;
+    const QString bin = root.filePath(QStringLiteral("bin"));
+    const QString share = QDir::cleanPath(bin + QStringLiteral("/" FRAGOLO_DATA_FROM_BINDIR));
+    QDir().mkpath(bin);
+    EXPECT_EQ(FindSoundDirectory(bin), bin);
+    writeFile(share + QStringLiteral("/eingabe.wav"), "RIFF");
+    EXPECT_EQ(FindSoundDirectory(bin), share);
+    writeFile(bin + QStringLiteral("/eingabe.wav"), "RIFF");
+    EXPECT_EQ(FindSoundDirectory(bin), bin);
+
+    TrainerEnvironment environment;
+    environment.programDirectory = bin;
+    environment.soundDirectory = share;
+    environment.soundAvailable = 1;
+    RecordingSoundOutput output;
+    PlayMelody(RightMelody, environment, output);
+    EXPECT_EQ(output.played, QStringList{share + QStringLiteral("/richtig.wav")});
 }
 
 TEST(Melody, FilesAndPauses)

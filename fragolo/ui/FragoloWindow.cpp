@@ -266,8 +266,17 @@ void FragoloWindow::Bibliothek_LadenClick()
         return;
     if (!chosen.isEmpty())
         m_dialogFileName = chosen;
-    const QString name = m_dialogFileName;
+    loadLibrary(m_dialogFileName);
+}
 
+void FragoloWindow::openLibrary(const QString &path)
+{
+    m_dialogFileName = path;
+    loadLibrary(path);
+}
+
+void FragoloWindow::loadLibrary(const QString &name)
+{
     FeldBibName->setText(QStringLiteral("Bibliotheksname:  ") + name);
     Quiz().errorFlag = 0;
     if (name.right(4).toUpper() != QLatin1String(".BIB"))

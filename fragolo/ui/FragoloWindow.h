@@ -32,6 +32,9 @@ public:
     // Resets fields and labels to their example texts and redraws the chart with the counters.
     void ShowPlaceholders();
     void setModeLabel(int mode);
+    // The load command with a name given rather than chosen (a library named on the command line):
+    // the open dialog offers it next time.
+    void openLibrary(const QString &path);
 
     // QuizFrontend
     void showBox(BoxKind kind, const QString &text) override;
@@ -84,6 +87,8 @@ protected:
 
 private:
     void rejectFileName();
+    // The load command after its dialog: checks the name and reads the library.
+    void loadLibrary(const QString &name);
 
     QString m_dialogFileName = QStringLiteral("*.bib");  // what the open dialog keeps between uses
     QString m_libraryPath;

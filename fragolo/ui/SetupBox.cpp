@@ -138,7 +138,7 @@ void SetupBox::OKClick()
 
     if (!SaveSettings(settings, Environment())) {
         TrainerServices::error(&main, QStringLiteral("Die Einstellungen konnten nicht gespeichert werden !\n")
-                                          + QDir::toNativeSeparators(SettingsFilePath(Environment().programDirectory)));
+                                          + QDir::toNativeSeparators(SettingsWritePath(Environment())));
     }
 }
 

@@ -229,17 +229,22 @@ QIcon CommandIcon(CommandPicture picture)
     return icon;
 }
 
+QPixmap TrainerIconPixmap(int size)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintBubble(painter, QRectF(size * 0.08, size * 0.06, size * 0.84, size * 0.66), kAsk,
+                QStringLiteral("?"), false);
+    painter.end();
+    return pixmap;
+}
+
 QIcon TrainerIcon()
 {
     QIcon icon;
-    for (int size : {16, 32, 48}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        paintBubble(painter, QRectF(size * 0.08, size * 0.06, size * 0.84, size * 0.66), kAsk,
-                    QStringLiteral("?"), false);
-        icon.addPixmap(pixmap);
-    }
+    for (int size : {16, 32, 48})
+        icon.addPixmap(TrainerIconPixmap(size));
     return icon;
 }

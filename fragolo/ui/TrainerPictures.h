@@ -19,3 +19,5 @@ void PaintStartPicture(QPainter &painter, const QRectF &area);
 QIcon CommandIcon(CommandPicture picture);
 // The icon every trainer window carries.
 QIcon TrainerIcon();
+// The program's icon at one size (square), for the window icon and the desktop's icon theme.
+QPixmap TrainerIconPixmap(int size);

@@ -1,4 +1,5 @@
 #include "ui/TrainerWindows.h"
+#include "quiz/Melody.h"
 #include "ui/Forms.h"
 #include "ui/FragoloWindow.h"
 #include "ui/HilfeForm.h"
@@ -12,7 +13,10 @@
 #include "ui/TrainerServices.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QStandardPaths>
+#include <QTranslator>
 
 namespace {
 TrainerWindows *g_current = nullptr;
@@ -87,18 +91,35 @@ StartBild &TrainerWindows::startBild()
     return *m_startBild;
 }
 
-void StartFragolo(TrainerWindows &windows)
+bool InstallGermanQtTexts()
+{
+    auto *translator = new QTranslator(qApp);
+    if (!translator->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        || !QCoreApplication::installTranslator(translator)) {
+        delete translator;
+        return false;
+    }
+    return true;
+}
+
+void StartFragolo(TrainerWindows &windows, const QString &library)
 {
     QApplication::setWindowIcon(TrainerIcon());
     FragoloWindow &main = windows.main();
-    LoadSettings(Settings(), Environment(), QCoreApplication::applicationDirPath(),
-                 TrainerServices::instance().audioOutputCount());
+    // An installed program's directory is not the user's to write: the settings then live in the
+    // user's configuration folder.
+    const QString programDirectory = QCoreApplication::applicationDirPath();
+    LoadSettings(Settings(), Environment(), programDirectory, TrainerServices::instance().audioOutputCount(),
+                 QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
+    Environment().soundDirectory = FindSoundDirectory(programDirectory);
     StartBild &start = windows.startBild();
-    QObject::connect(&start, &StartBild::clicked, &main, [&main, &start] {
+    QObject::connect(&start, &StartBild::clicked, &main, [&main, &start, library] {
         main.setWindowTitle(FragoloWindow::caption());
         start.close();
         ShowCentred(main);
         main.FeldAntwort->setFocus();
+        if (!library.isEmpty())
+            main.openLibrary(library);
     });
     ShowCentred(start);
 }

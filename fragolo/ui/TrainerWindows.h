@@ -2,6 +2,7 @@
 // program ends. One owner exists while the program (or a test) runs.
 #pragma once
 
+#include <QString>
 #include <memory>
 
 class FragoloWindow;
@@ -37,6 +38,11 @@ private:
     std::unique_ptr<FragoloWindow> m_main;
 };
 
+// Qt's own German texts (buttons, file and print dialogs, key names) for every window; false when
+// the system has no German Qt translation, which leaves those texts English.
+bool InstallGermanQtTexts();
+
 // Start-up: builds the main window invisibly, reads the settings (program directory, settings
-// file, sound device) and shows the start picture centred; a click on it shows the main window.
-void StartFragolo(TrainerWindows &windows);
+// file, sound device) and shows the start picture centred; a click on it shows the main window,
+// which then loads `library` when one was named (a file manager passes the double-clicked file).
+void StartFragolo(TrainerWindows &windows, const QString &library = QString());

@@ -21,14 +21,23 @@ TBtnBottomDlg *BtnBottomDlg = nullptr;
 
 QString FindPictureFile(const QString &fileName)
 {
+    return FindPictureFile(fileName, QCoreApplication::applicationDirPath());
+}
+
+QString FindPictureFile(const QString &fileName, const QString &programDirectory)
+{
     if (fileName.isEmpty())
         return {};
     const QFileInfo here(QDir::current(), fileName);
     if (here.isFile())
         return here.filePath();
-    const QFileInfo beside(QDir(QCoreApplication::applicationDirPath()), fileName);
+    const QFileInfo beside(QDir(programDirectory), fileName);
     if (beside.isFile())
         return beside.filePath();
+    // An installed program keeps its pictures apart from the executable.
+    const QFileInfo installed(QDir(programDirectory + QStringLiteral("/" PIPALON_DATA_FROM_BINDIR)), fileName);
+    if (installed.isFile())
+        return QDir::cleanPath(installed.filePath());
     return {};
 }
 

@@ -33,5 +33,8 @@ protected:
 extern TBtnBottomDlg *BtnBottomDlg;
 
 // Where a picture file of the program is read: the current directory, where the user may keep his
-// own pictures, else the copy beside the executable. Empty when neither exists.
+// own pictures, else the copy beside the executable (the build tree), else the installed one in
+// share/pipalon beside the executable's bin folder. Empty when none exists.
 QString FindPictureFile(const QString &fileName);
+// The same for a program in `programDirectory`.
+QString FindPictureFile(const QString &fileName, const QString &programDirectory);

@@ -199,18 +199,23 @@ QIcon glyphIcon(Glyph glyph)
     auto it = cache.find(key);
     if (it != cache.end())
         return *it;
-    // Drawn on an 18-pixel grid; the larger sizes serve window icons and the about box.
+    // The larger sizes serve window icons and the about box.
     QIcon icon;
-    for (int size : {18, 32, 64}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(size / 18.0, size / 18.0);
-        paintGlyph(painter, glyph);
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
+    for (int size : {18, 32, 64})
+        icon.addPixmap(glyphPixmap(glyph, size));
     cache.insert(key, icon);
     return icon;
+}
+
+QPixmap glyphPixmap(Glyph glyph, int size)
+{
+    // Drawn on an 18-pixel grid, scaled to the size.
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(size / 18.0, size / 18.0);
+    paintGlyph(painter, glyph);
+    painter.end();
+    return pixmap;
 }

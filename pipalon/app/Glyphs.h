@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QIcon>
+#include <QPixmap>
 
 enum class Glyph {
     Calculate,     // pressure-loss calculation
@@ -25,3 +26,5 @@ enum class Glyph {
 };
 
 QIcon glyphIcon(Glyph glyph);
+// One glyph at one size (square); the program's icon for the desktop's icon theme is drawn so.
+QPixmap glyphPixmap(Glyph glyph, int size);

@@ -803,12 +803,17 @@ void TMyWindow::ffnen1Click()
     const QString path = UiServices::instance().openFileName(this, tr("Öffnen"), QString(), kProjectFilter);
     if (path.isEmpty())
         return;
+    openProjectFile(path);
+}
+
+bool TMyWindow::openProjectFile(const QString &path)
+{
     // The whole file is read and checked before the current table is given up.
     QString error;
     const std::optional<ProjectData> project = ReadProjectFile(path, error);
     if (!project) {
         UiServices::error(this, error);
-        return;
+        return false;
     }
 
     createResultsWindow();
@@ -827,6 +832,7 @@ void TMyWindow::ffnen1Click()
     table->UpdateSum();
     for (QToolButton *button : {table->SpeedButton6, table->SpeedButton8, table->SpeedButton9, table->SpeedButton10})
         button->setEnabled(table->hasElementColumns());
+    return true;
 }
 
 bool TMyWindow::Speichern1Click()

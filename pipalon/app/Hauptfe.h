@@ -136,6 +136,9 @@ public slots:
     void BerechnungsschalterClick();
     void Neu1Click();
     void ffnen1Click();
+    // Replaces the table with the project in the file, the open command without its dialogs;
+    // a file that cannot be read is reported and the table kept. True when it was opened.
+    bool openProjectFile(const QString &path);
     // Saves the project; true when the table is in its file afterwards.
     bool Speichern1Click();
     void Speichernunter1Click();

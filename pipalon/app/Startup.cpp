@@ -28,6 +28,20 @@
 #include "results/Zell_dlg.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+bool installGermanQtTexts()
+{
+    auto *translator = new QTranslator(qApp);
+    if (!translator->load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        || !QCoreApplication::installTranslator(translator)) {
+        delete translator;
+        return false;
+    }
+    return true;
+}
 
 void createPipalonWindows()
 {
@@ -76,6 +90,12 @@ void createPipalonWindows()
     Ausgabe_Fenster->show();
 }
 
+void openProjectFromArguments(const QStringList &arguments)
+{
+    if (arguments.size() > 1 && MyWindow)
+        MyWindow->openProjectFile(QFileInfo(arguments.at(1)).absoluteFilePath());
+}
+
 void destroyPipalonWindows()
 {
     delete MyWindow;
@@ -111,7 +131,9 @@ void destroyPipalonWindows()
 int runPipalon(QApplication &app)
 {
     app.setQuitOnLastWindowClosed(false);
+    installGermanQtTexts();
     createPipalonWindows();
+    openProjectFromArguments(QCoreApplication::arguments());
     QObject::connect(MyWindow, &TMyWindow::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     const int result = app.exec();
     destroyPipalonWindows();

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -328,6 +329,13 @@ private:
 
 } // namespace
 
+QString TableDisplayFamily(const QString &family)
+{
+    if (family.compare(QLatin1String(DesignTableFont), Qt::CaseInsensitive) != 0)
+        return family;
+    return QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family();
+}
+
 TAusgabe_Fenster::TAusgabe_Fenster(QWidget *parent)
     : QWidget(parent, Qt::Window)
 {
@@ -340,7 +348,7 @@ TAusgabe_Fenster::TAusgabe_Fenster(QWidget *parent)
 
     StringGrid1 = new GridScrolling<QTableWidget>(RowCount, 2, this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    StringGrid1->setFont(QFont(TableDisplayFamily(m_fontName), 8));
     StringGrid1->verticalHeader()->hide();
     StringGrid1->verticalHeader()->setMinimumSectionSize(8);
     StringGrid1->verticalHeader()->setDefaultSectionSize(16);
@@ -544,7 +552,7 @@ ProjectTableSettings TAusgabe_Fenster::tableSettings() const
     ProjectTableSettings s;
     s.colWidth = StringGrid1->horizontalHeader()->defaultSectionSize();
     s.rowHeight = StringGrid1->verticalHeader()->defaultSectionSize();
-    s.fontName = font.family();
+    s.fontName = m_fontName;
     s.fontColor = m_fontColor;
     // Zooming sets the font in pixels; the file keeps points.
     s.fontSize = font.pointSize() > 0 ? font.pointSize() : QFontInfo(font).pointSize();
@@ -560,7 +568,8 @@ void TAusgabe_Fenster::setTableSettings(const ProjectTableSettings &settings)
     keepScrolledCells([&] {
         setDefaultColWidth(settings.colWidth);
         setDefaultRowHeight(settings.rowHeight);
-        QFont font(settings.fontName, settings.fontSize);
+        m_fontName = settings.fontName;
+        QFont font(TableDisplayFamily(settings.fontName), settings.fontSize);
         font.setBold(settings.bold);
         font.setItalic(settings.italic);
         font.setUnderline(settings.underline);
@@ -665,9 +674,15 @@ void TAusgabe_Fenster::SpeedButton1Click()
 
 void TAusgabe_Fenster::SpeedButton2Click()
 {
-    // A cancelled dialog hands back the font it was preset with; the row height is set from it
-    // all the same.
-    const QFont font = UiServices::instance().chooseFont(this, StringGrid1->font()).value_or(StringGrid1->font());
+    // The dialog starts on the family the table is really drawn in: for one this system lacks it
+    // would preselect its own first family. The project keeps its family name unless the user
+    // chose another. A cancelled dialog hands back the font it was preset with; the row height is
+    // set from it all the same.
+    QFont shown = StringGrid1->font();
+    shown.setFamily(QFontInfo(shown).family());
+    const QFont font = UiServices::instance().chooseFont(this, shown).value_or(shown);
+    if (font.family() != shown.family())
+        m_fontName = font.family();
     keepScrolledCells([&] {
         StringGrid1->setFont(font);
         setDefaultRowHeight(2 * QFontInfo(font).pointSize());

@@ -15,6 +15,13 @@ class QPlainTextEdit;
 class QTableWidget;
 class QToolButton;
 
+// The table's design font. Desktops here lack it; the table shows it in the desktop's sans-serif
+// font, and a project keeps the name.
+inline constexpr const char *DesignTableFont = "MS Sans Serif";
+// The family the table is drawn in for a family a project names: the design font becomes the
+// desktop's sans-serif font, any other is used as named.
+QString TableDisplayFamily(const QString &family);
+
 class TAusgabe_Fenster : public QWidget
 {
     Q_OBJECT
@@ -92,6 +99,8 @@ protected:
 private:
     // The table's font colour as a project file gives it (0x00BBGGRR, negative: system colour).
     qint32 m_fontColor = 0;
+    // The table's font family as the project keeps it, whatever family shows it here.
+    QString m_fontName = QString::fromLatin1(DesignTableFont);
 
     void FormCreate();
     void styleCell(int col, int row);

@@ -16,6 +16,7 @@
 
 #include <cmath>
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
@@ -23,6 +24,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTableWidget>
 #include <QToolButton>
 
@@ -140,6 +142,73 @@ private slots:
         QCOMPARE(w->StringGrid1->rowHeight(3), 24);
     }
 
+    void designFontIsShownInTheDesktopSansSerif()
+    {
+        // Desktops here lack the design font; the table shows the desktop's own sans serif rather
+        // than whatever font matching picks, and a saved project still names the design font.
+        TAusgabe_Fenster *w = Ausgabe_Fenster;
+        const QString desktopSans = QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family();
+        QCOMPARE(QFontInfo(w->StringGrid1->font()).family(), desktopSans);
+        QCOMPARE(w->StringGrid1->font().pointSize(), 8);
+        QCOMPARE(w->tableSettings().fontName, QStringLiteral("MS Sans Serif"));
+    }
+
+    void fontDialogStartsOnTheFontInUse()
+    {
+        TAusgabe_Fenster *w = Ausgabe_Fenster;
+        const QStringList installed = QFontDatabase::families();
+        const QString shown = QFontInfo(w->StringGrid1->font()).family();
+
+        // Cancelled: nothing the project keeps changes.
+        services->fonts.push_back(std::nullopt);
+        w->SpeedButton2Click();
+        QCOMPARE(services->fontDialogStarts.size(), 1);
+        const QFont start = services->fontDialogStarts.last();
+        QCOMPARE(start.family(), shown);
+        QVERIFY2(installed.contains(start.family()), qPrintable(start.family()));
+        QCOMPARE(start.pointSize(), 8);
+        QCOMPARE(w->tableSettings().fontName, QStringLiteral("MS Sans Serif"));
+
+        // OK with only the size changed keeps the family's name too.
+        services->fonts.push_back(QFont(start.family(), 10));
+        w->SpeedButton2Click();
+        QCOMPARE(w->tableSettings().fontName, QStringLiteral("MS Sans Serif"));
+        QCOMPARE(w->tableSettings().fontSize, 10);
+        QCOMPARE(QFontInfo(w->StringGrid1->font()).family(), shown);
+
+        // Another family chosen is the project's from now on.
+        const QString other = installed.contains(QStringLiteral("DejaVu Serif")) ? QStringLiteral("DejaVu Serif")
+                                                                                : installed.last();
+        QVERIFY(other != shown);
+        services->fonts.push_back(QFont(other, 10));
+        w->SpeedButton2Click();
+        QCOMPARE(w->tableSettings().fontName, other);
+        QCOMPARE(w->StringGrid1->font().family(), other);
+        QVERIFY(services->unexpected.isEmpty());
+    }
+
+    void projectFontNamesSurviveATableShownInAnotherFont()
+    {
+        // A family this system lacks, from a project made elsewhere, is drawn in what font matching
+        // finds; the dialog starts there, and the project keeps the name it came with.
+        TAusgabe_Fenster *w = Ausgabe_Fenster;
+        for (const QString name : {QStringLiteral("MS Sans Serif"), QStringLiteral("Courier New"),
+                                   QStringLiteral("Keine Solche Schrift")}) {
+            ProjectTableSettings settings;
+            settings.fontName = name;
+            settings.fontSize = 9;
+            w->setTableSettings(settings);
+            QCOMPARE(w->tableSettings().fontName, name);
+            services->fonts.push_back(std::nullopt);
+            w->SpeedButton2Click();
+            const QString start = services->fontDialogStarts.last().family();
+            QVERIFY2(QFontDatabase::families().contains(start), qPrintable(name + QStringLiteral(": ") + start));
+            QCOMPARE(start, QFontInfo(w->StringGrid1->font()).family());
+            QCOMPARE(w->tableSettings().fontName, name);
+            QCOMPARE(w->tableSettings().fontSize, 9);
+        }
+    }
+
     void zoomInThenOut()
     {
         TAusgabe_Fenster *w = Ausgabe_Fenster;
@@ -147,19 +216,27 @@ private slots:
         QTableWidget *grid = w->StringGrid1;
         const int pixels = QFontInfo(grid->font()).pixelSize();
         QCOMPARE(grid->rowHeight(5), 16);
-        const int captionWidth = grid->columnWidth(0); // 145, or the captions' width where more
+        // Column 0 takes the default width too, or the width its captions need in the zoomed font.
+        const auto captionsWidth = [grid] {
+            const QFontMetrics metrics(grid->font());
+            const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 2;
+            int width = 0;
+            for (int row = 0; row < TAusgabe_Fenster::RowCount; ++row)
+                width = qMax(width, metrics.horizontalAdvance(Ausgabe_Fenster->cell(0, row)) + margins);
+            return width;
+        };
 
         w->SpeedButton3Click();
         QCOMPARE(QFontInfo(grid->font()).pixelSize(), int(std::nearbyint(pixels * 1.2)));
         QCOMPARE(grid->rowHeight(5), 19);   // 19,2
-        QCOMPARE(grid->columnWidth(0), qMax(180, captionWidth)); // column 0 takes the default width too
+        QCOMPARE(grid->columnWidth(0), qMax(180, captionsWidth()));
         QCOMPARE(grid->columnWidth(2), 180);
 
         MyWindow->Ansichtkleiner1->trigger();
         QCOMPARE(QFontInfo(grid->font()).pixelSize(), pixels);
         QCOMPARE(grid->rowHeight(5), 16);    // 15,83
         QCOMPARE(grid->columnWidth(1), 150); // 150
-        QCOMPARE(grid->columnWidth(0), qMax(150, captionWidth));
+        QCOMPARE(grid->columnWidth(0), qMax(150, captionsWidth()));
     }
 
     void zoomRoundsHalvesToEven()

@@ -95,8 +95,9 @@ QString ScriptedServices::saveFileName(QWidget *, const QString &caption, const 
     return name;
 }
 
-std::optional<QFont> ScriptedServices::chooseFont(QWidget *, const QFont &)
+std::optional<QFont> ScriptedServices::chooseFont(QWidget *, const QFont &initial)
 {
+    fontDialogStarts << initial;
     if (fonts.empty()) {
         unexpected << QStringLiteral("font dialog");
         return std::nullopt;

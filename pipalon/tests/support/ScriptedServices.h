@@ -46,6 +46,7 @@ public:
     QList<ShownMessage> messages;
     QStringList modalDialogs;   // objectNames of the dialogs run modally
     QStringList unexpected;     // interactions the script did not answer
+    QList<QFont> fontDialogStarts; // the font each font dialog was preset with
     QStringList helpPages;      // pages asked of the help viewer
     int helpQuits = 0;
     QString clipboard;

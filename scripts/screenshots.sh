@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Renews the README's screenshots in doc/screenshots/: both programs on a virtual display
+# (xvfb-run), driven by xdotool as a user would, each picture cut to the windows shown.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if [ "${1:-}" != --inside ]; then
+  ./scripts/build.sh
+  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --inside
+fi
+
+out=$PWD/doc/screenshots
+mkdir -p "$out"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export HOME=$work XDG_CONFIG_HOME=$work/.config QT_LOGGING_RULES="qt.multimedia*=false"
+cd "$work"
+
+# Without a window manager the windows have no frames; the screen's black around them is cut away.
+shot() {
+  import -window root "$work/screen.png"
+  convert "$work/screen.png" -trim +repage -strip "$out/$1.png"
+}
+field() { # replaces the text of the field at x y
+  xdotool mousemove "$1" "$2" click --repeat 3 1 key ctrl+a type --delay 20 "$3"
+}
+
+# The calculator: two straight pipes of a water line, each with the roughness asked for.
+"$OLDPWD/build/pipalon/pipalon" & calculator=$!
+sleep 3
+field 582 69 "25"
+for length in "12,5" "40"; do
+  field 304 84 "$length"
+  xdotool mousemove 357 150 click 1
+  sleep 1
+  xdotool key Return
+  sleep 1
+done
+shot pipalon
+# Qt's own buttons speak German too: the question before a new project (Datei, Neu).
+xdotool mousemove 22 8 click 1
+sleep 1
+xdotool key Down Return
+sleep 1
+shot pipalon-frage
+xdotool key Escape
+sleep 0.5
+kill "$calculator"
+wait "$calculator" 2>/dev/null || true
+
+# The trainer with a small library named on the command line, after one right answer.
+printf '#Englische Vokabeln\r\ncar_Auto\r\ntree_Baum\r\nhouse_Haus\r\nbook_Buch\r\n' >"$work/vokabeln.bib"
+"$OLDPWD/build/fragolo/fragolo" "$work/vokabeln.bib" & trainer=$!
+sleep 3
+xdotool mousemove 640 512 click 1   # the start picture, centred on the screen
+sleep 2
+shot fragolo
+kill "$trainer"
+wait "$trainer" 2>/dev/null || true
+echo "Screenshots in $out: $(ls "$out")"
