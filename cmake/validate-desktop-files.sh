@@ -30,4 +30,18 @@ done
 for type in $(sed -n 's/^MimeType=//p' "$desktop" | tr ';' ' '); do
   grep -q "^$type\$" "$work/mime/types" || { echo "$desktop names undefined MIME type $type" >&2; exit 1; }
 done
+# The trainer shares ".bib" with BibTeX: the content must decide, for both kinds of file, also
+# when the two types come from different databases (the user's own and the system's).
+if grep -q 'text/x-fragolo-library' "$mime" && command -v gio >/dev/null &&
+   grep -qx text/x-bibtex /usr/share/mime/types 2>/dev/null; then
+  printf '#Hauptstadt?\r\nParis_Frankreich\r\n' >"$work/library.bib"
+  printf '@article{key,\n  title = {A}\n}\n' >"$work/entries.bib"
+  printf '%% comment\n@book{key}\n' >"$work/commented.bib"
+  typeOf() { XDG_DATA_HOME="$work" XDG_DATA_DIRS=/usr/share gio info -a standard::content-type "$1" 2>/dev/null |
+               sed -n 's/.*content-type: //p'; }
+  [ "$(typeOf "$work/library.bib")" = text/x-fragolo-library ] || { echo "a library is not taken for one" >&2; exit 1; }
+  for f in entries commented; do
+    [ "$(typeOf "$work/$f.bib")" = text/x-bibtex ] || { echo "a BibTeX file ($f) is taken for a library" >&2; exit 1; }
+  done
+fi
 echo "desktop entry, metainfo and MIME type are valid"
