@@ -436,6 +436,8 @@ TAusgabe_Fenster::TAusgabe_Fenster(QWidget *parent)
     new FixedCells(StringGrid1);
     connect(StringGrid1, &QTableWidget::currentCellChanged, this, &TAusgabe_Fenster::StringGrid1Click);
     connect(StringGrid1, &QTableWidget::itemSelectionChanged, this, &TAusgabe_Fenster::StringGrid1Click);
+    connect(StringGrid1, &QTableWidget::itemChanged, this,
+            [this](QTableWidgetItem *item) { cellEdited(item->column(), item->row()); });
     StringGrid1->installEventFilter(this);
 }
 
@@ -489,6 +491,8 @@ QString TAusgabe_Fenster::cell(int col, int row) const
 
 void TAusgabe_Fenster::setCell(int col, int row, const QString &text)
 {
+    const bool writing = m_writingCell;
+    m_writingCell = true;
     QTableWidgetItem *item = StringGrid1->item(row, col);
     if (!item) {
         item = new QTableWidgetItem;
@@ -496,6 +500,16 @@ void TAusgabe_Fenster::setCell(int col, int row, const QString &text)
     }
     item->setText(text);
     styleCell(col, row);
+    m_writingCell = writing;
+}
+
+void TAusgabe_Fenster::cellEdited(int col, int row)
+{
+    if (m_writingCell || col < 1 || row < 1)
+        return;
+    Calc().ProjectSaved = false;
+    if (row == RowDpMbar)
+        UpdateSum();
 }
 
 void TAusgabe_Fenster::styleCell(int col, int row)
@@ -746,6 +760,8 @@ void TAusgabe_Fenster::SpeedButton6Click()
         for (int col = 1; col < colCount(); ++col)
             setCell(col, 0, QString::number(col));
         UpdateSum();
+        // The file still holds the column: closing, New and Open must ask.
+        Calc().ProjectSaved = false;
         StringGrid1->setCurrentCell(StringGrid1->currentRow() < 1 ? 1 : StringGrid1->currentRow(),
                                     qMin(left, colCount() - 1));
     }
@@ -856,10 +872,13 @@ bool TAusgabe_Fenster::eventFilter(QObject *watched, QEvent *event)
 
 void TAusgabe_Fenster::closeEvent(QCloseEvent *event)
 {
-    // Closing the results window ends the program through the main window's close handler.
+    // Closing the results window ends the program through the main window's close handler; when
+    // that keeps the program open (a save that did not happen), the table stays too.
+    if (MyWindow && !MyWindow->close()) {
+        event->ignore();
+        return;
+    }
     event->accept();
-    if (MyWindow)
-        MyWindow->close();
 }
 
 void createResultsWindow()

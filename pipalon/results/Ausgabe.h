@@ -92,6 +92,11 @@ protected:
 private:
     // The table's font colour as a project file gives it (0x00BBGGRR, negative: system colour).
     qint32 m_fontColor = 0;
+    // Set while the program itself writes a cell: only the user's edits change the project.
+    bool m_writingCell = false;
+
+    // A cell the user edited: the project is unsaved, and an edited loss changes the sum.
+    void cellEdited(int col, int row);
 
     void FormCreate();
     void styleCell(int col, int row);
