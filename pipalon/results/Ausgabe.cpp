@@ -537,14 +537,34 @@ int TAusgabe_Fenster::selectedColumn() const
 
 void TAusgabe_Fenster::UpdateSum()
 {
-    // Reading the sum is no input: a cell edited into a non-number adds 0 and must not mark the
-    // current calculation's inputs as invalid.
+    // Reading the sum is no input: a cell that is no number must not mark the current
+    // calculation's inputs as invalid.
     const bool inputsValid = InputsValid;
     double sum = 0;
-    for (int col = 1; col < colCount(); ++col)
-        sum += TextToReal(cell(col, RowDpMbar));
+    int notANumber = 0; // the first column whose loss is no number
+    for (int col = 1; col < colCount() && !notANumber; ++col) {
+        const QString text = cell(col, RowDpMbar);
+        if (text.trimmed().isEmpty())
+            continue; // the empty last column, or a loss the user deleted
+        InputsValid = true;
+        const double loss = TextToReal(text);
+        if (!InputsValid)
+            notANumber = col;
+        sum += loss;
+    }
     InputsValid = inputsValid;
 
+    // Counting such a column as 0 would show a total that lacks its loss.
+    if (notANumber || !std::isfinite(sum) || !std::isfinite(sum * 1000)) {
+        Summe = 0;
+        SummeMbarText.clear();
+        SummeBarText.clear();
+        Label_Summe->setText(notANumber ? tr("nicht bestimmbar, da Spalte %1 in Zeile %2 keine Zahl enthält")
+                                              .arg(notANumber)
+                                              .arg(RowDpMbar)
+                                        : tr("nicht bestimmbar, da die Summe den Zahlenbereich überschreitet"));
+        return;
+    }
     Summe = sum;
     SummeMbarText = CutToField(FormatLarge(sum, 3, false), kSumTextLength);
     SummeBarText = CutToField(FormatLarge(sum * 0.001, 3, false), kSumTextLength);

@@ -43,7 +43,8 @@ public:
     QToolButton *SpeedButton10;
     QPlainTextEdit *Memo1; // hidden text buffer
 
-    // The sum of row 23 over all element columns, in mbar, and its two texts.
+    // The sum of row 23 over all element columns, in mbar, and its two texts (empty, and the sum
+    // 0, when a column's loss is no number or the sum is beyond the range of numbers).
     double Summe = 0;
     QString SummeMbarText;
     QString SummeBarText;
