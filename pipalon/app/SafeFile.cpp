@@ -1,8 +1,7 @@
-#include <QSaveFile>
-
 #include "app/SafeFile.h"
 
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 

@@ -136,10 +136,10 @@ void TAnlagenkennlinie_Dlg::CalculateCurve()
         // The range checks of the calculate command, for the two values the curve takes from the
         // medium panel (the flow is the curve's own).
         CheckFindings findings;
-        const std::pair<double, QLineEdit *> values[] = {{calc.Dichte, MyWindow->Eingabe_Dichte},
-                                                         {calc.Viskositaet, MyWindow->Eingabe_Viskositaet}};
-        for (const auto &[value, edit] : values) {
-            QLabel *label = edit == MyWindow->Eingabe_Dichte ? MyWindow->Dichte_Titel : MyWindow->Visko_Titel;
+        const std::tuple<double, QLabel *, QLineEdit *> values[] = {
+            {calc.Dichte, MyWindow->Dichte_Titel, MyWindow->Eingabe_Dichte},
+            {calc.Viskositaet, MyWindow->Visko_Titel, MyWindow->Eingabe_Viskositaet}};
+        for (const auto &[value, label, edit] : values) {
             if (auto finding = CheckRange(value, std::nullopt, label->text(), edit->objectName()))
                 findings << *finding;
         }
