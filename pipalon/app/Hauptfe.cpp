@@ -137,7 +137,24 @@ private:
 
 constexpr int kElementNameLength = 40;
 
-const QString kProjectFilter = QStringLiteral("Projektdateien (*.pip)");
+// Both cases: names are case-sensitive here, and ".PIP" is the extension the program appends.
+const QString kProjectFilter = QStringLiteral("Projektdateien (*.pip *.PIP)");
+
+// A file in the same folder whose name differs from the path's only in letter case; the path
+// itself when it exists. Names are case-sensitive here, but not on the system the files come from,
+// where "anlage" and "ANLAGE.PIP" are one file.
+QString existingFileIgnoringCase(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.exists())
+        return info.absoluteFilePath();
+    const QDir folder = info.absoluteDir();
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (name.compare(info.fileName(), Qt::CaseInsensitive) == 0)
+            return folder.absoluteFilePath(name);
+    }
+    return {};
+}
 constexpr const char *kUntitledProject = "UNBENANNT.PIP";
 
 } // namespace
@@ -863,16 +880,21 @@ bool TMyWindow::saveProjectAs()
     // A cancelled dialog saves nothing, so the project keeps counting as unsaved.
     if (path.isEmpty())
         return false;
-    if (QFileInfo(path).suffix().isEmpty()) {
-        // The default extension. The dialog only asked about overwriting the name as typed.
+    // The default extension. The dialog only asked about overwriting the name as typed.
+    const bool asked = !QFileInfo(path).suffix().isEmpty() && QFileInfo::exists(path);
+    if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".PIP");
-        if (QFileInfo::exists(path)) {
+    if (!asked) {
+        const QString existing = existingFileIgnoringCase(path);
+        if (!existing.isEmpty()) {
             const auto answer = UiServices::instance().message(
                 this, QMessageBox::Question, tr("Speichern unter"),
-                tr("%1 ist bereits vorhanden.\nMöchten Sie die Datei ersetzen?").arg(QDir::toNativeSeparators(path)),
+                tr("%1 ist bereits vorhanden.\nMöchten Sie die Datei ersetzen?").arg(QDir::toNativeSeparators(existing)),
                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
             if (answer != QMessageBox::Yes)
                 return false;
+            // Replaced under its own name, not joined by a second file that differs only in case.
+            path = existing;
         }
     }
     const QString fullPath = QFileInfo(path).absoluteFilePath();
@@ -919,8 +941,12 @@ void TMyWindow::closeEvent(QCloseEvent *event)
             this, QMessageBox::Question, QStringLiteral("Achtung!"),
             QStringLiteral("Vorhandenes Projekt speichern?"), QMessageBox::Yes | QMessageBox::No,
             QMessageBox::Yes);
-        if (answer == QMessageBox::Yes)
-            Speichern1Click();
+        // A save that did not happen (the file dialog cancelled, a write error) keeps the program
+        // open with its table: closing would lose the project without a further word.
+        if (answer == QMessageBox::Yes && !Speichern1Click()) {
+            event->ignore();
+            return;
+        }
     }
     UiServices::instance().quitHelp();
     event->accept();

@@ -1,8 +1,8 @@
 #include "app/ProjectFile.h"
+#include "app/SafeFile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -72,7 +72,8 @@ QString flag(bool on)
 
 } // namespace
 
-std::optional<QByteArray> EncodeProject(const ProjectData &data, std::pair<int, int> *badCell)
+std::optional<QByteArray> EncodeProject(const ProjectData &data, std::pair<int, int> *badCell,
+                                        QString *badCharacter)
 {
     QStringList lines;
     for (const QStringList &column : data.columns) {
@@ -86,21 +87,21 @@ std::optional<QByteArray> EncodeProject(const ProjectData &data, std::pair<int, 
 
     QByteArray bytes;
     QStringEncoder encode(kCodePage);
-    QStringDecoder decode(kCodePage);
     for (int i = 0; i < lines.size(); ++i) {
         const QString &line = lines.at(i);
         // A line break inside a cell would shift every following line.
-        QByteArray encoded = encode(line);
-        const bool representable = !encode.hasError() && QString(decode(encoded)) == line
-                                   && !line.contains(QLatin1Char('\r')) && !line.contains(QLatin1Char('\n'));
-        if (!representable) {
-            if (badCell)
+        const std::optional<QString> bad = FirstUnwritableCharacter(line, true);
+        if (bad) {
+            if (badCell) {
                 *badCell = i < data.columns.size() * ProjectData::RowsPerColumn
                                ? std::pair{i / ProjectData::RowsPerColumn + 1, i % ProjectData::RowsPerColumn}
                                : std::pair{0, 0};
+            }
+            if (badCharacter)
+                *badCharacter = *bad;
             return std::nullopt;
         }
-        bytes += encoded;
+        bytes += encode(line);
         bytes += "\r\n";
     }
     return bytes;
@@ -151,16 +152,23 @@ std::optional<ProjectData> DecodeProject(const QByteArray &bytes)
 bool WriteProjectFile(const QString &path, const ProjectData &data, QString &error)
 {
     std::pair<int, int> badCell;
-    const std::optional<QByteArray> bytes = EncodeProject(data, &badCell);
+    QString badCharacter;
+    const std::optional<QByteArray> bytes = EncodeProject(data, &badCell, &badCharacter);
     if (!bytes) {
-        error = QStringLiteral("Die Tabelle enthält in Spalte %1, Zeile %2 ein Zeichen, das in einer "
+        error = QStringLiteral("Die Tabelle enthält in Spalte %1, Zeile %2 %3, das in einer "
                                "Projektdatei nicht gespeichert werden kann.\nDas Projekt wurde nicht gespeichert.")
                     .arg(badCell.first)
-                    .arg(badCell.second);
+                    .arg(badCell.second)
+                    .arg(CharacterDescription(badCharacter));
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit()) {
+    if (IsNonRegularFile(path)) {
+        error = QStringLiteral("\"%1\" ist keine gewöhnliche Datei (sondern zum Beispiel ein Ordner oder "
+                               "ein Gerät). Das Projekt wurde nicht gespeichert.")
+                    .arg(QDir::toNativeSeparators(path));
+        return false;
+    }
+    if (!WriteFileSafely(path, *bytes)) {
         error = QStringLiteral("Das Projekt kann nicht in der Datei \"%1\" gespeichert werden.\n"
                                "Eine bereits vorhandene Datei bleibt unverändert.")
                     .arg(QDir::toNativeSeparators(path));
@@ -171,6 +179,13 @@ bool WriteProjectFile(const QString &path, const ProjectData &data, QString &err
 
 std::optional<ProjectData> ReadProjectFile(const QString &path, QString &error)
 {
+    // A FIFO would block the program until some other process writes into it.
+    if (IsNonRegularFile(path)) {
+        error = QStringLiteral("\"%1\" ist keine gewöhnliche Datei (sondern zum Beispiel ein Ordner oder "
+                               "ein Gerät) und kann nicht als Projekt geöffnet werden.")
+                    .arg(QDir::toNativeSeparators(path));
+        return std::nullopt;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         error = QStringLiteral("Die Projektdatei \"%1\" kann nicht geöffnet werden.")

@@ -34,13 +34,15 @@ struct ProjectData
 };
 
 // The file's bytes; nullopt when a text cannot be written in Windows-1252 (then `badCell`
-// receives column (1-based) and row of the first such cell).
-std::optional<QByteArray> EncodeProject(const ProjectData &data, std::pair<int, int> *badCell = nullptr);
+// receives column (1-based) and row of the first such cell, and `badCharacter` the character).
+std::optional<QByteArray> EncodeProject(const ProjectData &data, std::pair<int, int> *badCell = nullptr,
+                                        QString *badCharacter = nullptr);
 
 // The project in the bytes; nullopt when they are no project file.
 std::optional<ProjectData> DecodeProject(const QByteArray &bytes);
 
 // Writing and reading a file. The write goes to a temporary file that replaces the old one only
-// when complete. On failure `error` receives the German message for the user.
+// when complete; a name that is not a regular file is neither written nor read. On failure
+// `error` receives the German message for the user.
 bool WriteProjectFile(const QString &path, const ProjectData &data, QString &error);
 std::optional<ProjectData> ReadProjectFile(const QString &path, QString &error);

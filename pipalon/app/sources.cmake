@@ -3,6 +3,7 @@ list(APPEND PIPALON_CORE_SOURCES
   app/InputChecks.h app/InputChecks.cpp
   app/ElementCatalog.h app/ElementCatalog.cpp
   app/ProjectFile.h app/ProjectFile.cpp
+  app/SafeFile.h app/SafeFile.cpp
 )
 list(APPEND PIPALON_UI_SOURCES
   app/UiServices.h app/UiServices.cpp

@@ -2,6 +2,7 @@
 
 #include "app/FormKit.h"
 #include "app/Hauptfe.h"
+#include "app/InputChecks.h"
 #include "app/UiServices.h"
 #include "curves/Kurveu.h"
 #include "engine/NumberText.h"
@@ -116,6 +117,11 @@ void TAnlagenkennlinie_Dlg::CalculateCurve()
         UiServices::error(this, CurveRangeMessage());
         return;
     }
+    // A negative flow runs the wrong way through every element: its losses mean nothing.
+    if (FlowFrom < 0) {
+        UiServices::error(this, CurveNegativeStartMessage());
+        return;
+    }
 
     calc.CharacteristicRunning = true;
     if (MyWindow) {
@@ -125,6 +131,21 @@ void TAnlagenkennlinie_Dlg::CalculateCurve()
             // The main window has named the field; a curve of a medium that is no number would
             // show nothing sensible.
             calc.CharacteristicRunning = false;
+            return;
+        }
+        // The range checks of the calculate command, for the two values the curve takes from the
+        // medium panel (the flow is the curve's own).
+        CheckFindings findings;
+        const std::tuple<double, QLabel *, QLineEdit *> values[] = {
+            {calc.Dichte, MyWindow->Dichte_Titel, MyWindow->Eingabe_Dichte},
+            {calc.Viskositaet, MyWindow->Visko_Titel, MyWindow->Eingabe_Viskositaet}};
+        for (const auto &[value, label, edit] : values) {
+            if (auto finding = CheckRange(value, std::nullopt, label->text(), edit->objectName()))
+                findings << *finding;
+        }
+        if (!findings.isEmpty()) {
+            calc.CharacteristicRunning = false;
+            MyWindow->ShowFindings(findings);
             return;
         }
     }
@@ -148,6 +169,9 @@ void TAnlagenkennlinie_Dlg::CalculateCurve()
         return;
     case CurveRun::Status::Laminar:
         UiServices::error(this, CurveLaminarMessage(run.elementName));
+        return;
+    case CurveRun::Status::Refused:
+        UiServices::error(this, run.message);
         return;
     case CurveRun::Status::Done:
         break;

@@ -107,7 +107,17 @@ QString ExponentText(double value, int significant)
     char buffer[64];
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
                                    std::chars_format::scientific, significant - 1);
-    const std::string s(buffer, ec == std::errc() ? end : buffer);
+    std::string s(buffer, ec == std::errc() ? end : buffer);
+    double back = 0;
+    if (std::from_chars(s.data(), s.data() + s.size(), back).ec == std::errc::result_out_of_range) {
+        // Rounded up, the largest numbers pass the largest double ("1,80E+0308" reads back as no
+        // number): the digits are cut there instead.
+        auto [longEnd, longEc] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                               std::chars_format::scientific, 20);
+        const std::string exact(buffer, longEc == std::errc() ? longEnd : buffer);
+        const auto e = exact.find('e');
+        s = exact.substr(0, significant > 1 ? significant + 1 : 1) + exact.substr(e);
+    }
     const auto e = s.find('e');
     if (e == std::string::npos)
         return FormatDecimal(value, 0);

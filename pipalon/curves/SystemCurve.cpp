@@ -2,6 +2,7 @@
 #include "curves/SystemCurve.h"
 
 #include "app/ElementCatalog.h"
+#include "app/InputChecks.h"
 #include "curves/AxisScale.h"
 #include "engine/FlowState.h"
 #include "engine/NumberText.h"
@@ -28,8 +29,21 @@ QString AfterCaption(const QString &text)
 
 } // namespace
 
-bool LoadCurveColumn(const CurveTable &table, int col, CalcState &s)
+bool LoadCurveColumn(const CurveTable &table, int col, CalcState &s, int *badRow)
 {
+    if (badRow)
+        *badRow = -1;
+    const bool inputsValid = InputsValid;
+    // Unused value fields hold a single blank.
+    const auto number = [&](const QString &text, int row) {
+        if (text.trimmed().isEmpty())
+            return 0.0;
+        InputsValid = true;
+        const double value = TextToReal(text);
+        if (!InputsValid && badRow && *badRow < 0)
+            *badRow = row;
+        return value;
+    };
     const QString elementCell = table.cell(col, CurveRows::Element);
     const int slash = elementCell.indexOf(QLatin1Char('/'));
     const QString name = slash < 0 ? elementCell : elementCell.left(slash);
@@ -45,15 +59,43 @@ bool LoadCurveColumn(const CurveTable &table, int col, CalcState &s)
         }
     }
 
-    s.Va5 = TextToReal(slash < 0 ? QString() : elementCell.mid(slash + 1));
+    s.Va5 = number(slash < 0 ? QString() : elementCell.mid(slash + 1), CurveRows::Element);
     double *values[] = {&s.Va1, &s.Va2, &s.Va3, &s.Va4};
     for (int k = 0; k < 4; ++k)
-        *values[k] = TextToReal(AfterCaption(table.cell(col, CurveRows::FirstValue + k)));
-    s.Zeta = TextToReal(table.cell(col, CurveRows::Zeta));
+        *values[k] = number(AfterCaption(table.cell(col, CurveRows::FirstValue + k)), CurveRows::FirstValue + k);
+    s.Zeta = number(table.cell(col, CurveRows::Zeta), CurveRows::Zeta);
     if (s.ElementGroup == 1)
-        s.Rauhigkeit = TextToReal(table.cell(col, CurveRows::Roughness));
+        s.Rauhigkeit = number(table.cell(col, CurveRows::Roughness), CurveRows::Roughness);
+    InputsValid = inputsValid;
     return found;
 }
+
+namespace {
+
+// The element name as the column holds it (text of row 7 before the first "/").
+QString columnElementName(const CurveTable &table, int col)
+{
+    const QString cell = table.cell(col, CurveRows::Element);
+    const int slash = cell.indexOf(QLatin1Char('/'));
+    return slash < 0 ? cell : cell.left(slash);
+}
+
+// The range checks of the element panel on the column's values, with the captions the column
+// holds: the first finding's message, or empty.
+QString columnCheckProblem(const CurveTable &table, int col, const CalcState &s)
+{
+    ElementCaptions captions;
+    for (int k = 0; k < 4; ++k) {
+        const QString cell = table.cell(col, CurveRows::FirstValue + k);
+        const int colon = cell.indexOf(QLatin1Char(':'));
+        captions[k] = colon < 0 ? QString() : cell.left(colon + 1);
+    }
+    const CheckFindings findings =
+        CheckElementInputs(s.ElementGroup, s.ElementType, {s.Va1, s.Va2, s.Va3, s.Va4}, captions);
+    return findings.isEmpty() ? QString() : findings.first().message;
+}
+
+} // namespace
 
 double CurveCount(double pointCount)
 {
@@ -80,50 +122,63 @@ CurveRun CalculateCurvePoints(const CurveTable &table, double flowFrom, double f
     s.CharacteristicRunning = true;
     s.CharacteristicGasError = false;
 
+    const auto stop = [&](CurveRun::Status status, const QString &name, const QString &message) {
+        run.status = status;
+        run.elementName = name;
+        run.message = message;
+        run.points.clear();
+        s.ElementGroup = savedGroup;
+        s.ElementType = savedType;
+        s.CharacteristicRunning = false;
+        s.CalculationAborted = false;
+        s.CharacteristicGasError = false;
+        return run;
+    };
+
     const double step = (flowTo - flowFrom) / (pointCount - 1);
     for (int c = 1; c <= table.colCount - 2; ++c) {
-        if (!LoadCurveColumn(table, c, s)) {
-            // Calculating it as whatever element came before would add a wrong loss.
-            ++run.skippedColumns;
-            continue;
+        // A column left out, or calculated as whatever element came before, would make a curve
+        // that lacks its loss without a word.
+        int badRow = -1;
+        if (!LoadCurveColumn(table, c, s, &badRow)) {
+            const QString name = columnElementName(table, c);
+            return stop(CurveRun::Status::Refused, name, CurveUnknownElementMessage(name, c));
         }
+        const QString name = elementText(ElementNames[s.ElementGroup][s.ElementType]);
+        if (badRow >= 0) {
+            return stop(CurveRun::Status::Refused, name,
+                        CurveColumnMessage(name, c, QStringLiteral("In Zeile %1 steht keine Zahl.").arg(badRow)));
+        }
+        // The table's texts may have been edited since they were calculated.
+        if (const QString problem = columnCheckProblem(table, c, s); !problem.isEmpty())
+            return stop(CurveRun::Status::Refused, name, CurveColumnMessage(name, c, problem));
+
         s.Volumenstrom = flowFrom;
         for (int k = 0; k < n; ++k) {
-            if (s.Volumenstrom != 0) {
+            const bool calculated = s.Volumenstrom != 0 || (s.ElementGroup == 10 && s.ElementType == 1);
+            if (calculated) {
                 s.CalculationAborted = false;
                 CalcFlowState(s);
                 CalcPressureLoss(host, s);
-                if (s.CharacteristicGasError || s.CalculationAborted) {
-                    run.status = s.CharacteristicGasError ? CurveRun::Status::GasTooLarge
-                                                          : CurveRun::Status::Laminar;
-                    run.elementName = elementText(ElementNames[s.ElementGroup][s.ElementType]);
-                    run.points.clear();
-                    s.ElementGroup = savedGroup;
-                    s.ElementType = savedType;
-                    s.CharacteristicRunning = false;
-                    s.CalculationAborted = false;
-                    s.CharacteristicGasError = false;
-                    return run;
-                }
-            } else if (s.ElementGroup == 10 && s.ElementType == 1) {
-                CalcFlowState(s);
-                CalcPressureLoss(host, s);
+                if (s.CharacteristicGasError)
+                    return stop(CurveRun::Status::GasTooLarge, name, QString());
+                if (s.CalculationAborted && !s.RefusalMessage.isEmpty())
+                    return stop(CurveRun::Status::Refused, name, CurveColumnMessage(name, c, s.RefusalMessage));
+                if (s.CalculationAborted)
+                    return stop(CurveRun::Status::Laminar, name, QString());
             } else {
                 s.Dp_bar = 0;
             }
             run.points[k].PressureLoss += s.Dp_bar;
             run.points[k].Flow = s.Volumenstrom;
+            if (!std::isfinite(run.points[k].PressureLoss))
+                return stop(CurveRun::Status::Refused, name, CurveColumnMessage(name, c, NotFiniteResultMessage()));
             s.Volumenstrom += step;
         }
     }
 
     s.ElementGroup = savedGroup;
     s.ElementType = savedType;
-    if (run.skippedColumns == table.colCount - 2) {
-        // No element was calculated: the flows still span the range.
-        for (int k = 0; k < n; ++k)
-            run.points[k].Flow = flowFrom + step * k;
-    }
     const auto [lo, hi] = std::minmax_element(run.points.cbegin(), run.points.cend(),
                                               [](const auto &a, const auto &b) {
                                                   return a.PressureLoss < b.PressureLoss;
@@ -157,6 +212,26 @@ QString CurveLaminarMessage(const QString &elementName)
            + QStringLiteral("\" kann im angegebenen Volumenstrombereich nicht berechnet werden, da "
                             "laminare Strömungsform.\nBitte vergrößern Sie den Volumenstrom oder "
                             "verkleinern Sie den Durchmesser!");
+}
+
+QString CurveNegativeStartMessage()
+{
+    return QStringLiteral("Der Anfangswert des Volumenstrombereiches darf nicht negativ sein!");
+}
+
+QString CurveUnknownElementMessage(const QString &elementName, int col)
+{
+    return QStringLiteral("Das Element \"%1\" in Spalte %2 der Wertetabelle ist im Elementkatalog nicht "
+                          "enthalten.\nDie Kennlinie wird nicht berechnet, da ihr der Druckverlust dieses "
+                          "Elements fehlen würde!")
+        .arg(elementName, QString::number(col));
+}
+
+QString CurveColumnMessage(const QString &elementName, int col, const QString &reason)
+{
+    return QStringLiteral("Das Element \"%1\" in Spalte %2 der Wertetabelle kann nicht berechnet werden:\n%3\n"
+                          "Die Kennlinie wird daher nicht berechnet.")
+        .arg(elementName, QString::number(col), reason);
 }
 
 QString CurveTooSmallMessage()

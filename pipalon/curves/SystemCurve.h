@@ -36,18 +36,23 @@ constexpr int Zeta = 20;
 
 struct CurveRun
 {
-    enum class Status { Done, GasTooLarge, Laminar };
+    // Refused: a column the engine cannot calculate for another reason than laminar flow or a gas
+    // loss too large (an unknown element, a value out of range or no number, a friction factor
+    // without solution, a result beyond the range of numbers); `message` says which and why.
+    enum class Status { Done, GasTooLarge, Laminar, Refused };
     Status status = Status::Done;
     QString elementName;   // the element that stopped the run
+    QString message;       // Refused: the whole text for the user
     CurvePoints points;    // empty unless Done
     double minLoss = 0;    // bar
     double maxLoss = 0;    // bar
-    int skippedColumns = 0; // columns whose element name is not in the catalogue
 };
 
 // Loads the element of one table column into the state: element identity (kept when the name is
 // unknown; the return value is then false), Va1 … Va5, Zeta and, for straight pipes, Rauhigkeit.
-bool LoadCurveColumn(const CurveTable &table, int col, CalcState &state);
+// A blank text reads as 0; `badRow` (if given) receives the first row whose text is no number, or
+// -1. InputsValid is left as it was.
+bool LoadCurveColumn(const CurveTable &table, int col, CalcState &state, int *badRow = nullptr);
 
 constexpr int MaxCurvePoints = 10000;
 
@@ -68,3 +73,7 @@ QString CurveValuesText(const CurvePoints &points);
 QString CurveRangeMessage();
 QString CurveLaminarMessage(const QString &elementName);
 QString CurveTooSmallMessage();
+QString CurveNegativeStartMessage();
+QString CurveUnknownElementMessage(const QString &elementName, int col);
+// A column that cannot be calculated, with the reason (a range check's or the engine's message).
+QString CurveColumnMessage(const QString &elementName, int col, const QString &reason);

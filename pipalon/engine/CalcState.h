@@ -61,6 +61,10 @@ struct CalcState
     bool FirstOption = false;
     bool CharacteristicRunning = false;
     bool CharacteristicGasError = false;
+    // Why the engine refused the element, when it was neither laminar flow nor a gas loss too
+    // large (those have their own flags); empty otherwise. Also set during the characteristic
+    // run, where the engine shows no message of its own.
+    QString RefusalMessage;
 };
 
 // Field lengths of the result texts.

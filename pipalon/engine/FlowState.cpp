@@ -163,8 +163,10 @@ FrictionSolution SolveFriction(double k, double re, double d)
             lambda = 0.5 * lambdaOld;
         result.lambda = lambda;
         ++result.steps;
-        if (std::fabs(lambdaOld - lambda) < 1e-8)
+        if (std::fabs(lambdaOld - lambda) < 1e-8) {
+            result.converged = std::isfinite(lambda) && lambda > 0;
             break;
+        }
     }
     return result;
 }

@@ -37,10 +37,14 @@ struct FrictionSolution
 {
     double lambda = 0;
     int steps = 0;
+    // The tolerance was met with a positive, finite factor. Otherwise lambda is only where the
+    // iteration stopped (the relation has no root from 0.269 · k / D ≥ 1, k/D about 3.72, on).
+    bool converged = false;
 };
 
 // The Colebrook relation solved by the fixed-step secant iteration; k and d in the same unit.
 FrictionSolution SolveFriction(double k, double re, double d);
+// The factor where the iteration stopped; callers that write it use SolveFriction and its flag.
 double FrictionFactor(double k, double re, double d);
 
 // Pressure loss in bar of a straight pipe: l in m, d in mm.

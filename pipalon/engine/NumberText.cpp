@@ -63,6 +63,12 @@ QString exponentForm(double magnitude)
             ++exponent;
         }
     }
+    // Rounded up, the largest numbers would pass the largest double ("1,80E+0308" is no number any
+    // more): there the digits are cut instead, so that every written text reads back.
+    if (exponent > 308 || (exponent == 308 && digits > "179")) {
+        digits = "179";
+        exponent = 308;
+    }
     const char sign = exponent < 0 ? '-' : '+';
     const QString expDigits = QString::number(std::abs(exponent)).rightJustified(4, QLatin1Char('0'));
     return QString::fromLatin1(digits.substr(0, 1) + ',' + digits.substr(1)) + QLatin1Char('E')

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 QString LaminarMessage()
 {
@@ -37,10 +38,93 @@ QString AnnulusWithoutCrossSectionMessage()
 
 namespace {
 
+// A number for a message: at most three decimals, no trailing zeros.
+QString shortNumber(double value)
+{
+    QString text = FormatDecimal(value, 3);
+    if (text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('E'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char(',')))
+            text.chop(1);
+    }
+    return text;
+}
+
+} // namespace
+
+QString FrictionNotConvergedMessage(double k, double d, bool circular)
+{
+    return QStringLiteral("Die Rohrreibungszahl läßt sich mit den angegebenen Daten nicht berechnen, da die "
+                          "Iteration zu keinem Ergebnis führt!\nWahrscheinlich ist die Rohrrauhigkeit von %1 mm "
+                          "zu groß für den %2Durchmesser von %3 mm. Bitte prüfen Sie die Rauhigkeit "
+                          "(Eingabe in mm, nicht in µm)!")
+        .arg(shortNumber(k), circular ? QString() : QStringLiteral("hydraulischen "), shortNumber(d));
+}
+
+QString NotFiniteResultMessage()
+{
+    return QStringLiteral("Mit den angegebenen Daten ergibt sich kein darstellbares Rechenergebnis, da der "
+                          "Zahlenbereich überschritten wird!\nBitte prüfen Sie den Volumenstrom und die "
+                          "Abmessungen des Elements!");
+}
+
+namespace {
+
 void report(EngineHost &host, const CalcState &s, const QString &text)
 {
     if (!s.CharacteristicRunning)
         host.showMessage(EngineMessageKind::Error, text);
+}
+
+// Refuses the element for a reason that the characteristic run reports by its text. After a
+// cancelled roughness dialog the user has ended the calculation already: no message then.
+void refuse(EngineHost &host, CalcState &s, const QString &text)
+{
+    if (!s.CalculationAborted)
+        report(host, s, text);
+    s.RefusalMessage = text;
+    s.CalculationAborted = true;
+    s.Dp_bar = 0;
+}
+
+bool finite(std::initializer_list<double> values)
+{
+    return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+bool isHeightDifference(const CalcState &s)
+{
+    return s.ElementGroup == 10 && s.ElementType == 1;
+}
+
+// The flow state of this element, before anything is asked or calculated from it.
+bool flowStateFinite(const CalcState &s)
+{
+    if (isHeightDifference(s))
+        return true;
+    if (!finite({s.Geschwindigkeit, s.Reynolds}))
+        return false;
+    if (s.ElementGroup == 3 && !finite({s.Geschwindigkeit2, s.Reynolds2}))
+        return false;
+    const bool hydraulic = (s.ElementGroup == 1 && s.ElementType >= 2)
+                           || (s.ElementGroup == 4 && (s.ElementType == 4 || s.ElementType == 6));
+    return !hydraulic || finite({s.Hydr_Durchmesser});
+}
+
+// The coefficients and the loss of this element, as far as they are written.
+bool elementResultsFinite(const CalcState &s)
+{
+    if (!finite({s.Dp_bar}))
+        return false;
+    if (isHeightDifference(s))
+        return true;
+    if (s.ElementGroup == 1 && !finite({s.Rohrreibungszahl}))
+        return false;
+    if ((s.ElementGroup != 1 || !s.ZetaText.isEmpty()) && !finite({s.Zeta}))
+        return false;
+    const bool branch = s.ElementGroup == 5 && (s.ElementType == 5 || s.ElementType == 6);
+    return !branch || finite({s.Zeta_abzw, s.Dp_abzw_mbar});
 }
 
 // An element that cannot be calculated in laminar flow: its message, no loss of its own.
@@ -97,28 +181,24 @@ void CalcStraightPipeLoss(EngineHost &host, CalcState &s)
         return;
     }
 
-    const double k = s.Rauhigkeit;
-    switch (t) {
-    case 1: {
-        const double lambda = FrictionFactor(k, re, s.Va1);
-        s.Rohrreibungszahl = lambda;
-        storeStraightZeta(s, lambda * s.Va2 / s.Va1 * 1000);
-        s.Dp_bar = StraightPipeLoss(lambda, s.Va2, rho, w, s.Va1);
-        break;
-    }
-    case 2:
-    case 3:
-    case 4:
-    case 5: {
-        const double lambda = FrictionFactor(k, re, dh);
-        s.Rohrreibungszahl = lambda;
-        storeStraightZeta(s, lambda * s.Va3 / dh * 1000);
-        s.Dp_bar = StraightPipeLoss(lambda, s.Va3, rho, w, dh);
-        break;
-    }
-    default:
+    if (t < 1 || t > 5) {
         s.Dp_bar = 0;
+        return;
     }
+    const double k = s.Rauhigkeit;
+    const bool circular = t == 1;
+    const double d = circular ? s.Va1 : dh;
+    const double length = circular ? s.Va2 : s.Va3;
+    const FrictionSolution friction = SolveFriction(k, re, d);
+    if (!friction.converged) {
+        // Where the iteration stopped is no friction factor: nothing may be written from it.
+        refuse(host, s, FrictionNotConvergedMessage(k, d, circular));
+        return;
+    }
+    const double lambda = friction.lambda;
+    s.Rohrreibungszahl = lambda;
+    storeStraightZeta(s, lambda * length / d * 1000);
+    s.Dp_bar = StraightPipeLoss(lambda, length, rho, w, d);
 }
 
 bool GasCorrection(EngineHost &host, CalcState &s)
@@ -155,10 +235,13 @@ void CalcPressureLoss(EngineHost &host, CalcState &s)
     const int t = s.ElementType;
     // Only this calculation's loss may reach the correction and the texts.
     s.Dp_bar = 0;
+    s.RefusalMessage.clear();
 
     if (g == 1 && t == 3 && !(s.Va1 > s.Va2)) {
-        report(host, s, AnnulusWithoutCrossSectionMessage());
-        s.CalculationAborted = true;
+        refuse(host, s, AnnulusWithoutCrossSectionMessage());
+    } else if (!flowStateFinite(s)) {
+        // Refused before the roughness is asked for a result that cannot be shown.
+        refuse(host, s, NotFiniteResultMessage());
     } else if (s.Reynolds < LaminarLimit) {
         s.LaminarFlow = true;
         if (g == 1)
@@ -178,14 +261,24 @@ void CalcPressureLoss(EngineHost &host, CalcState &s)
         }
     }
 
+    if (!s.CalculationAborted && !elementResultsFinite(s))
+        refuse(host, s, NotFiniteResultMessage());
+
     // An element already refused shows its own message only: no correction of a loss that will
     // not be written.
     if (s.GasFlag && !s.CalculationAborted)
         GasCorrection(host, s);
 
     s.Dp_bar = s.Va5 * s.Dp_bar;
-    storeText(s.DpBarText, FormatLarge(s.Dp_bar, 3, false), TextLength::Dp);
     s.Dp_mbar = s.Dp_bar * 1000;
+    if (!finite({s.Dp_bar, s.Dp_mbar})) {
+        // The count can carry a loss past the range of numbers, too.
+        if (!s.CalculationAborted)
+            refuse(host, s, NotFiniteResultMessage());
+        s.Dp_bar = 0;
+        s.Dp_mbar = 0;
+    }
+    storeText(s.DpBarText, FormatLarge(s.Dp_bar, 3, false), TextLength::Dp);
     storeText(s.DpMbarText, FormatLarge(s.Dp_mbar, 3, false), TextLength::Dp);
     if (g == 1)
         storeText(s.LambdaText, FormatDecimal(s.Rohrreibungszahl, 4), TextLength::Lambda);

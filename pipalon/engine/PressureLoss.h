@@ -30,3 +30,8 @@ QString LaminarMessage();
 QString GasTooLargeMessage();
 QString TransitionMessage();
 QString AnnulusWithoutCrossSectionMessage();
+// The friction factor's iteration found no root: k and d in mm, d the hydraulic diameter unless
+// the pipe is circular.
+QString FrictionNotConvergedMessage(double k, double d, bool circular);
+// A velocity, Reynolds number, coefficient or loss beyond the range of numbers.
+QString NotFiniteResultMessage();

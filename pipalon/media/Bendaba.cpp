@@ -207,8 +207,10 @@ void TBen_Daba_Dlg::showEmptyState()
         widget->setEnabled(false);
 }
 
-void TBen_Daba_Dlg::StoreRecord()
+bool TBen_Daba_Dlg::StoreRecord()
 {
+    if (m_database.isEmpty())
+        return true;
     UserMedium medium;
     medium.name = Edit_Medium->text();
     medium.liquid = Rbtn_fluessig->isChecked();
@@ -217,40 +219,62 @@ void TBen_Daba_Dlg::StoreRecord()
     medium.density = Edit_Dichte->text();
     medium.viscosity = Edit_Visko->text();
     medium.remarks = Memo1->toPlainText();
+    // Stored as the file would hold it, such a character would already be lost.
+    if (std::optional<UnwritableUserCharacter> problem = FindUnwritableCharacter(medium)) {
+        problem->record = m_database.currentRecord();
+        UiServices::error(this, UserMediaCharacterProblem(*problem));
+        const std::pair<QString, QWidget *> fields[] = {
+            {medium.name, Edit_Medium},         {medium.temperature, Edit_Temperatur},
+            {medium.pressure, Edit_Druck},      {medium.density, Edit_Dichte},
+            {medium.viscosity, Edit_Visko},     {medium.remarks, Memo1}};
+        for (const auto &[text, widget] : fields) {
+            if (text.left(UserTextMaxLength).contains(problem->character)) {
+                widget->setFocus();
+                break;
+            }
+        }
+        return false;
+    }
     m_database.storeCurrent(medium);
+    return true;
 }
 
 void TBen_Daba_Dlg::SpeedButton1Click()
 {
-    StoreRecord();
+    if (!StoreRecord())
+        return;
     m_database.back(1);
     ShowRecord();
 }
 
 void TBen_Daba_Dlg::SpeedButton2Click()
 {
-    StoreRecord();
+    if (!StoreRecord())
+        return;
     m_database.forward(1);
     ShowRecord();
 }
 
 void TBen_Daba_Dlg::SpeedButton3Click()
 {
-    StoreRecord();
+    if (!StoreRecord())
+        return;
     m_database.back(5);
     ShowRecord();
 }
 
 void TBen_Daba_Dlg::SpeedButton4Click()
 {
-    StoreRecord();
+    if (!StoreRecord())
+        return;
     m_database.forward(5);
     ShowRecord();
 }
 
 void TBen_Daba_Dlg::BitBtn1Click()
 {
-    StoreRecord();
+    if (!StoreRecord())
+        return;
     m_database.appendEmpty();
     ShowRecord();
     // A new medium is most often a liquid; the record takes the choice at the next store.
@@ -267,14 +291,17 @@ void TBen_Daba_Dlg::BitBtn2Click()
 
 void TBen_Daba_Dlg::BitBtn3Click()
 {
-    StoreRecord();
+    if (!StoreRecord())
+        return;
     m_database.sortByName();
     ShowRecord();
 }
 
 void TBen_Daba_Dlg::OKBtnClick()
 {
-    StoreRecord();
+    // The dialog stays open, so that the character can be changed.
+    if (!StoreRecord())
+        return;
     if (!m_database.save(databasePath()))
         UiServices::error(this, UserMediaSaveProblem(QDir::current().absoluteFilePath(databasePath())));
     accept();

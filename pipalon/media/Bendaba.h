@@ -46,7 +46,9 @@ public:
     // Reads BENU.DAT from the current directory into the list and shows record 1.
     void LoadDatabase();
     void ShowRecord();
-    void StoreRecord();
+    // False when a field holds a character the file cannot hold: then nothing is stored, the
+    // character is named in a message and its field has the focus, and the command stops.
+    bool StoreRecord();
 
 public slots:
     void SpeedButton1Click();

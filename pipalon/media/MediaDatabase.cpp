@@ -1,11 +1,10 @@
 // The user media database file BENU.DAT and the editor's working state.
 #include "media/MediaDatabase.h"
+#include "app/SafeFile.h"
 
 #include <QCollator>
 #include <QFile>
-#include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
@@ -21,6 +20,22 @@ constexpr int DensityOffset = 769;
 constexpr int ViscosityOffset = 1025;
 constexpr int RemarksOffset = 1281;
 static_assert(RemarksOffset + UserTextFieldSize == UserMediumSize);
+
+struct TextField
+{
+    int offset;
+    QString UserMedium::*text;
+    const char *caption;
+};
+
+constexpr TextField kTextFields[] = {
+    {NameOffset, &UserMedium::name, "Medium"},
+    {TemperatureOffset, &UserMedium::temperature, "Temperatur in °C"},
+    {PressureOffset, &UserMedium::pressure, "Druck in mbar"},
+    {DensityOffset, &UserMedium::density, "Dichte in kg/m³"},
+    {ViscosityOffset, &UserMedium::viscosity, "Viskosität in 10^-6 kg/m s"},
+    {RemarksOffset, &UserMedium::remarks, "Bemerkungen"},
+};
 
 void putText(QByteArray &record, int offset, QString text)
 {
@@ -46,16 +61,27 @@ QString getText(QByteArrayView record, int offset)
 
 } // namespace
 
+bool UserMedium::operator==(const UserMedium &other) const
+{
+    return name == other.name && liquid == other.liquid && temperature == other.temperature
+           && pressure == other.pressure && density == other.density && viscosity == other.viscosity
+           && remarks == other.remarks;
+}
+
 QByteArray EncodeUserMedium(const UserMedium &medium)
 {
     QByteArray record(UserMediumSize, '\0');
-    putText(record, NameOffset, medium.name);
     record[LiquidOffset] = medium.liquid ? 1 : 0;
-    putText(record, TemperatureOffset, medium.temperature);
-    putText(record, PressureOffset, medium.pressure);
-    putText(record, DensityOffset, medium.density);
-    putText(record, ViscosityOffset, medium.viscosity);
-    putText(record, RemarksOffset, medium.remarks);
+    const bool hasStored = medium.stored.size() == UserMediumSize;
+    for (const TextField &field : kTextFields) {
+        const QString &text = medium.*field.text;
+        // A line end read as "\n" would be written back as CR LF: a lone CR or LF would grow by a
+        // byte and, in a full field, push the last character out.
+        if (hasStored && getText(medium.stored, field.offset) == text)
+            std::copy_n(medium.stored.cbegin() + field.offset, UserTextFieldSize, record.begin() + field.offset);
+        else
+            putText(record, field.offset, text);
+    }
     return record;
 }
 
@@ -63,14 +89,41 @@ UserMedium DecodeUserMedium(QByteArrayView bytes)
 {
     Q_ASSERT(bytes.size() == UserMediumSize);
     UserMedium medium;
-    medium.name = getText(bytes, NameOffset);
+    for (const TextField &field : kTextFields)
+        medium.*field.text = getText(bytes, field.offset);
     medium.liquid = bytes[LiquidOffset] == 1;
-    medium.temperature = getText(bytes, TemperatureOffset);
-    medium.pressure = getText(bytes, PressureOffset);
-    medium.density = getText(bytes, DensityOffset);
-    medium.viscosity = getText(bytes, ViscosityOffset);
-    medium.remarks = getText(bytes, RemarksOffset);
+    medium.stored = bytes.toByteArray();
     return medium;
+}
+
+std::optional<UnwritableUserCharacter> FindUnwritableCharacter(const UserMedium &medium)
+{
+    for (const TextField &field : kTextFields) {
+        // Only what is stored counts: the first 255 characters.
+        if (auto character = FirstUnwritableCharacter((medium.*field.text).left(UserTextMaxLength), false))
+            return UnwritableUserCharacter{0, QString::fromUtf8(field.caption), *character};
+    }
+    return std::nullopt;
+}
+
+std::optional<UnwritableUserCharacter> FindUnwritableCharacter(const UserMediaList &media)
+{
+    for (int i = 0; i < media.size(); ++i) {
+        if (auto problem = FindUnwritableCharacter(media.at(i))) {
+            problem->record = i + 1;
+            return problem;
+        }
+    }
+    return std::nullopt;
+}
+
+QString UserMediaCharacterProblem(const UnwritableUserCharacter &problem)
+{
+    return QStringLiteral("Der Datensatz %1 enthält im Feld \"%2\" %3, das in der Datenbankdatei nicht "
+                          "gespeichert werden kann.\nBitte ändern Sie die Eingabe; die Datenbank wurde nicht "
+                          "gespeichert.")
+        .arg(problem.record)
+        .arg(problem.field, CharacterDescription(problem.character));
 }
 
 UserMedium NormalizedUserMedium(const UserMedium &medium)
@@ -86,7 +139,8 @@ UserMediaLoad ReadUserMedia(const QString &path)
         load.status = UserMediaLoad::Status::Missing;
         return load;
     }
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) {
+    // A FIFO would block the start of the program until another process writes into it.
+    if (IsNonRegularFile(path) || !file.open(QIODevice::ReadOnly)) {
         load.status = UserMediaLoad::Status::Unreadable;
         return load;
     }
@@ -111,16 +165,14 @@ UserMediaLoad ReadUserMedia(const QString &path)
 
 bool WriteUserMedia(const QString &path, const UserMediaList &media)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Written as byte 0x1A, such a character would be lost without a word.
+    if (FindUnwritableCharacter(media))
         return false;
-    for (const UserMedium &medium : media) {
-        if (file.write(EncodeUserMedium(medium)) != UserMediumSize) {
-            file.cancelWriting();
-            return false;
-        }
-    }
-    return file.commit();
+    QByteArray bytes;
+    bytes.reserve(media.size() * UserMediumSize);
+    for (const UserMedium &medium : media)
+        bytes += EncodeUserMedium(medium);
+    return WriteFileSafely(path, bytes);
 }
 
 QString UserMediaLoadProblem(const UserMediaLoad &load, const QString &fileName)
@@ -183,8 +235,11 @@ bool UserMediaDatabase::save(const QString &path) const
 
 void UserMediaDatabase::storeCurrent(const UserMedium &medium)
 {
-    if (!m_media.isEmpty())
-        m_media[m_current - 1] = NormalizedUserMedium(medium);
+    if (m_media.isEmpty())
+        return;
+    UserMedium stored = medium;
+    stored.stored = m_media.at(m_current - 1).stored;
+    m_media[m_current - 1] = NormalizedUserMedium(stored);
 }
 
 void UserMediaDatabase::back(int steps)

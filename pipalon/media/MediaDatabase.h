@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
+#include <optional>
 
 inline constexpr const char *UserMediaFileName = "BENU.DAT";
 // One record on disk: name, state byte, temperature, pressure, density, viscosity, remarks.
@@ -24,17 +25,37 @@ struct UserMedium
     QString viscosity;   // 10^-6 kg/(m s), free text
     QString remarks;     // lines separated by "\n" here, by CR LF on disk
 
-    bool operator==(const UserMedium &) const = default;
+    // The record's bytes as read from the file (empty for a record built here). A text field
+    // that still reads as its text is written back with exactly these bytes, so that an unchanged
+    // record comes back unchanged, also when a field holds a lone CR or LF.
+    QByteArray stored;
+
+    // The values; the stored bytes do not count.
+    bool operator==(const UserMedium &other) const;
 };
 
 using UserMediaList = QList<UserMedium>;
 
-// The 1537 bytes of a record; texts are cut to 255 bytes, unused bytes are zero.
+// The 1537 bytes of a record; texts are cut to 255 bytes, unused bytes are zero. A field whose
+// text is unchanged from the stored bytes keeps those bytes.
 QByteArray EncodeUserMedium(const UserMedium &medium);
 // A record from exactly UserMediumSize bytes; bytes after a text's length are ignored.
 UserMedium DecodeUserMedium(QByteArrayView bytes);
 // The record as it reads back from disk: cut to the field sizes, unmappable characters replaced.
 UserMedium NormalizedUserMedium(const UserMedium &medium);
+
+// A character of a record that Windows-1252 cannot hold, and where it is.
+struct UnwritableUserCharacter
+{
+    int record = 0;    // 1-based position in the list
+    QString field;     // the field's caption in the editor, without its colon
+    QString character;
+};
+
+// The first such character of one record (record left 0), or of the list.
+std::optional<UnwritableUserCharacter> FindUnwritableCharacter(const UserMedium &medium);
+std::optional<UnwritableUserCharacter> FindUnwritableCharacter(const UserMediaList &media);
+QString UserMediaCharacterProblem(const UnwritableUserCharacter &problem);
 
 struct UserMediaLoad
 {
@@ -47,7 +68,8 @@ struct UserMediaLoad
 
 UserMediaLoad ReadUserMedia(const QString &path);
 // Writes the list as the whole file, through a temporary file renamed over the old one; on
-// failure the old file stays as it was and false is returned.
+// failure (also a character Windows-1252 cannot hold, or a name that is no regular file) the old
+// file stays as it was and false is returned.
 bool WriteUserMedia(const QString &path, const UserMediaList &media);
 // The German text telling the user what went wrong while loading; empty when nothing did or the
 // file simply does not exist yet.

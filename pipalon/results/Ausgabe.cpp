@@ -444,6 +444,8 @@ TAusgabe_Fenster::TAusgabe_Fenster(QWidget *parent)
     new FixedCells(StringGrid1);
     connect(StringGrid1, &QTableWidget::currentCellChanged, this, &TAusgabe_Fenster::StringGrid1Click);
     connect(StringGrid1, &QTableWidget::itemSelectionChanged, this, &TAusgabe_Fenster::StringGrid1Click);
+    connect(StringGrid1, &QTableWidget::itemChanged, this,
+            [this](QTableWidgetItem *item) { cellEdited(item->column(), item->row()); });
     StringGrid1->installEventFilter(this);
 }
 
@@ -497,6 +499,8 @@ QString TAusgabe_Fenster::cell(int col, int row) const
 
 void TAusgabe_Fenster::setCell(int col, int row, const QString &text)
 {
+    const bool writing = m_writingCell;
+    m_writingCell = true;
     QTableWidgetItem *item = StringGrid1->item(row, col);
     if (!item) {
         item = new QTableWidgetItem;
@@ -504,6 +508,16 @@ void TAusgabe_Fenster::setCell(int col, int row, const QString &text)
     }
     item->setText(text);
     styleCell(col, row);
+    m_writingCell = writing;
+}
+
+void TAusgabe_Fenster::cellEdited(int col, int row)
+{
+    if (m_writingCell || col < 1 || row < 1)
+        return;
+    Calc().ProjectSaved = false;
+    if (row == RowDpMbar)
+        UpdateSum();
 }
 
 void TAusgabe_Fenster::styleCell(int col, int row)
@@ -531,14 +545,34 @@ int TAusgabe_Fenster::selectedColumn() const
 
 void TAusgabe_Fenster::UpdateSum()
 {
-    // Reading the sum is no input: a cell edited into a non-number adds 0 and must not mark the
-    // current calculation's inputs as invalid.
+    // Reading the sum is no input: a cell that is no number must not mark the current
+    // calculation's inputs as invalid.
     const bool inputsValid = InputsValid;
     double sum = 0;
-    for (int col = 1; col < colCount(); ++col)
-        sum += TextToReal(cell(col, RowDpMbar));
+    int notANumber = 0; // the first column whose loss is no number
+    for (int col = 1; col < colCount() && !notANumber; ++col) {
+        const QString text = cell(col, RowDpMbar);
+        if (text.trimmed().isEmpty())
+            continue; // the empty last column, or a loss the user deleted
+        InputsValid = true;
+        const double loss = TextToReal(text);
+        if (!InputsValid)
+            notANumber = col;
+        sum += loss;
+    }
     InputsValid = inputsValid;
 
+    // Counting such a column as 0 would show a total that lacks its loss.
+    if (notANumber || !std::isfinite(sum) || !std::isfinite(sum * 1000)) {
+        Summe = 0;
+        SummeMbarText.clear();
+        SummeBarText.clear();
+        Label_Summe->setText(notANumber ? tr("nicht bestimmbar, da Spalte %1 in Zeile %2 keine Zahl enthält")
+                                              .arg(notANumber)
+                                              .arg(RowDpMbar)
+                                        : tr("nicht bestimmbar, da die Summe den Zahlenbereich überschreitet"));
+        return;
+    }
     Summe = sum;
     SummeMbarText = CutToField(FormatLarge(sum, 3, false), kSumTextLength);
     SummeBarText = CutToField(FormatLarge(sum * 0.001, 3, false), kSumTextLength);
@@ -761,6 +795,8 @@ void TAusgabe_Fenster::SpeedButton6Click()
         for (int col = 1; col < colCount(); ++col)
             setCell(col, 0, QString::number(col));
         UpdateSum();
+        // The file still holds the column: closing, New and Open must ask.
+        Calc().ProjectSaved = false;
         StringGrid1->setCurrentCell(StringGrid1->currentRow() < 1 ? 1 : StringGrid1->currentRow(),
                                     qMin(left, colCount() - 1));
     }
@@ -871,10 +907,13 @@ bool TAusgabe_Fenster::eventFilter(QObject *watched, QEvent *event)
 
 void TAusgabe_Fenster::closeEvent(QCloseEvent *event)
 {
-    // Closing the results window ends the program through the main window's close handler.
+    // Closing the results window ends the program through the main window's close handler; when
+    // that keeps the program open (a save that did not happen), the table stays too.
+    if (MyWindow && !MyWindow->close()) {
+        event->ignore();
+        return;
+    }
     event->accept();
-    if (MyWindow)
-        MyWindow->close();
 }
 
 void createResultsWindow()

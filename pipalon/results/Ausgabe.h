@@ -50,7 +50,8 @@ public:
     QToolButton *SpeedButton10;
     QPlainTextEdit *Memo1; // hidden text buffer
 
-    // The sum of row 23 over all element columns, in mbar, and its two texts.
+    // The sum of row 23 over all element columns, in mbar, and its two texts (empty, and the sum
+    // 0, when a column's loss is no number or the sum is beyond the range of numbers).
     double Summe = 0;
     QString SummeMbarText;
     QString SummeBarText;
@@ -101,6 +102,12 @@ private:
     qint32 m_fontColor = 0;
     // The table's font family as the project keeps it, whatever family shows it here.
     QString m_fontName = QString::fromLatin1(DesignTableFont);
+
+    // Set while the program itself writes a cell: only the user's edits change the project.
+    bool m_writingCell = false;
+
+    // A cell the user edited: the project is unsaved, and an edited loss changes the sum.
+    void cellEdited(int col, int row);
 
     void FormCreate();
     void styleCell(int col, int row);

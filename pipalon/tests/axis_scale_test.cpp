@@ -1,5 +1,6 @@
 // Axis divisions of the curve diagram: nice steps, both scalings and the label texts.
 #include "curves/AxisScale.h"
+#include "engine/NumberText.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,22 @@ TEST(ExponentText, SignificantDigitsAndFourExponentDigits)
     EXPECT_EQ(ExponentText(0, 3), QStringLiteral(" 0,00E+0000"));
     EXPECT_EQ(ExponentText(0.000025, 2), QStringLiteral(" 2,5E-0005"));
     EXPECT_EQ(ExponentText(9.996e-3, 3), QStringLiteral(" 1,00E-0002"));
+}
+
+// The copied curve values read back: the largest doubles are cut, not rounded past the range.
+TEST(ExponentText, LargestNumbersReadBack)
+{
+    const double largest = std::numeric_limits<double>::max();
+    EXPECT_EQ(ExponentText(largest, 3), QStringLiteral(" 1,79E+0308"));
+    EXPECT_EQ(ExponentText(-1.797e308, 3), QStringLiteral("-1,79E+0308"));
+    EXPECT_EQ(ExponentText(largest, 1), QStringLiteral(" 1E+0308"));
+    EXPECT_EQ(ExponentText(largest, 2), QStringLiteral(" 1,7E+0308"));
+    EXPECT_EQ(ExponentText(1.7e308, 3), QStringLiteral(" 1,70E+0308"));
+    for (int significant : {1, 2, 3, 4}) {
+        InputsValid = true;
+        TextToReal(ExponentText(largest, significant));
+        EXPECT_TRUE(InputsValid) << significant;
+    }
 }
 
 TEST(PressureAxis, SubBarLossesInMbarNotFromZero)

@@ -1,12 +1,15 @@
 // The user media database: record layout of BENU.DAT, reading damaged files, safe writing and the
 // editor's navigation over the list.
 #include "media/MediaDatabase.h"
+#include "support/ShortWrite.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -194,6 +197,105 @@ TEST_F(UserMediaFile, FailedSaveKeepsTheOldFile)
     putBytes(path(), old);
     EXPECT_FALSE(WriteUserMedia(dir.filePath(QStringLiteral("fehlt/BENU.DAT")), names({"A"})));
     EXPECT_EQ(fileBytes(path()), old);
+}
+
+// A record as another program (or an older save) left it: full 255-byte fields with lone line
+// ends and bytes after the texts.
+QByteArray foreignRecord()
+{
+    QByteArray record(UserMediumSize, '\x55');
+    const auto put = [&record](int offset, const QByteArray &text) {
+        record[offset] = char(text.size());
+        record.replace(offset + 1, text.size(), text);
+    };
+    put(0, "Sole\rk\xfchl");
+    record[256] = 1;
+    put(257, "-10");
+    put(513, QByteArray());
+    put(769, "1200");
+    put(1025, "4000");
+    put(1281, QByteArray(120, 'a') + "\n" + QByteArray(60, 'b') + "\r" + QByteArray(73, 'c'));
+    return record;
+}
+
+TEST_F(UserMediaFile, UnchangedRecordsComeBackByteIdentical)
+{
+    const QByteArray record = foreignRecord();
+    ASSERT_EQ(quint8(record[1281]), 255);
+    const QByteArray file = record + EncodeUserMedium(medium(QStringLiteral("Wasser")));
+    putBytes(path(), file);
+
+    UserMediaDatabase database;
+    database.load(path());
+    ASSERT_EQ(database.count(), 2);
+    EXPECT_EQ(database.current().remarks,
+              QString(120, QLatin1Char('a')) + QLatin1Char('\n') + QString(60, QLatin1Char('b')) + QLatin1Char('\n')
+                  + QString(73, QLatin1Char('c')));
+    // The editor stores the fields as shown, line ends as "\n".
+    UserMedium shown = database.current();
+    shown.stored.clear();
+    database.storeCurrent(shown);
+    ASSERT_TRUE(database.save(path()));
+    EXPECT_EQ(fileBytes(path()), file);
+
+    // A changed field is built afresh; the others keep their bytes.
+    shown.density = QStringLiteral("1210");
+    database.storeCurrent(shown);
+    ASSERT_TRUE(database.save(path()));
+    const QByteArray changed = fileBytes(path()).left(UserMediumSize);
+    EXPECT_EQ(changed.mid(769, 5), QByteArray("\x04" "1210"));
+    EXPECT_EQ(changed.mid(774, 251), QByteArray(251, '\0'));
+    EXPECT_EQ(changed.left(769), record.left(769));
+    EXPECT_EQ(changed.mid(1025), record.mid(1025));
+}
+
+TEST_F(UserMediaFile, CharactersOutsideWindows1252AreRefusedBeforeWriting)
+{
+    const QByteArray old = EncodeUserMedium(medium(QStringLiteral("alt")));
+    putBytes(path(), old);
+    UserMediaList media = names({"Wasser", "Glykol"});
+    media[1].remarks = QStringLiteral("Kältemittel R\u2011134a");
+    const std::optional<UnwritableUserCharacter> problem = FindUnwritableCharacter(media);
+    ASSERT_TRUE(problem);
+    EXPECT_EQ(problem->record, 2);
+    EXPECT_EQ(problem->field, QStringLiteral("Bemerkungen"));
+    EXPECT_EQ(UserMediaCharacterProblem(*problem),
+              QStringLiteral("Der Datensatz 2 enthält im Feld \"Bemerkungen\" das Zeichen \"\u2011\" (U+2011), das in "
+                             "der Datenbankdatei nicht gespeichert werden kann.\nBitte ändern Sie die Eingabe; die "
+                             "Datenbank wurde nicht gespeichert."));
+    EXPECT_FALSE(WriteUserMedia(path(), media));
+    EXPECT_EQ(fileBytes(path()), old);
+
+    media[1].remarks = QStringLiteral("Kältemittel R-134a, 5 € je kg");
+    media[0].name = QStringLiteral("Wasser 水");
+    ASSERT_TRUE(FindUnwritableCharacter(media));
+    EXPECT_EQ(FindUnwritableCharacter(media)->field, QStringLiteral("Medium"));
+    EXPECT_EQ(FindUnwritableCharacter(media)->record, 1);
+    media[0].name = QStringLiteral("Wasser");
+    EXPECT_FALSE(FindUnwritableCharacter(media));
+    EXPECT_TRUE(WriteUserMedia(path(), media));
+}
+
+TEST_F(UserMediaFile, ShortWriteLeavesTheOldFileByteIdentical)
+{
+    const QByteArray old = EncodeUserMedium(medium(QStringLiteral("alt"))) + EncodeUserMedium(medium(QStringLiteral("B")));
+    putBytes(path(), old);
+    const UserMediaList media = names({"A", "B", "C"});
+    const int result = runUnderFileSizeLimit(4096, [&] { return WriteUserMedia(path(), media) ? 1 : 0; });
+    EXPECT_EQ(result, 0) << "1: the truncated file was reported as saved";
+    EXPECT_EQ(fileBytes(path()), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("BENU.DAT")});
+}
+
+TEST_F(UserMediaFile, FifoIsNotOpened)
+{
+    ASSERT_EQ(mkfifo(QFile::encodeName(path()).constData(), 0600), 0);
+    const int result = runInChild([&] {
+        const UserMediaLoad load = ReadUserMedia(path());
+        return load.status == UserMediaLoad::Status::Unreadable && load.media.isEmpty() ? 0 : 1;
+    }, RLIM_INFINITY, 5);
+    EXPECT_EQ(result, 0) << "-1: reading hung on the FIFO";
+    EXPECT_FALSE(WriteUserMedia(path(), names({"A"})));
 }
 
 TEST(UserMediaSorting, IgnoresLetterCase)

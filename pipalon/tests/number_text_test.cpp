@@ -109,6 +109,26 @@ TEST(FormatDecimal, HugeAndNonFiniteValuesGiveShortDefinedTexts)
     EXPECT_FALSE(InputsValid) << "a text of no value must not read back as a number";
 }
 
+// Every text the program writes reads back: rounded up to three digits, the largest doubles used
+// to give "1,80E+0308", which is beyond the range and no number to TextToReal.
+TEST(FormatDecimal, LargestNumbersReadBack)
+{
+    const double largest = std::numeric_limits<double>::max();
+    EXPECT_EQ(FormatDecimal(-1.797e308, 2), QStringLiteral("-1,79E+0308"));
+    EXPECT_EQ(FormatLarge(largest, 3, false), QStringLiteral(" 1,79E+0308"));
+    EXPECT_EQ(FormatDecimal(1.7949e308, 1), QStringLiteral("1,79E+0308"));
+    EXPECT_EQ(FormatDecimal(9.996e307, 1), QStringLiteral("1,00E+0308"));
+    for (double value : {largest, -largest, 1.797e308, -1.797e308, 1.795e308, 1.7951e308, 9.996e307, 1e308,
+                         -5e307, 1e36, 9.9999e35}) {
+        for (const QString &text : {FormatDecimal(value, 3), FormatLarge(value, 3, false), FormatLarge(value, 0, true)}) {
+            InputsValid = true;
+            const double back = TextToReal(text);
+            EXPECT_TRUE(InputsValid) << value << " as " << text.toStdString();
+            EXPECT_NEAR(back / value, 1, 0.006) << value << " as " << text.toStdString();
+        }
+    }
+}
+
 TEST(FormatLarge, ExponentFormAbove9999)
 {
     EXPECT_EQ(FormatLarge(12345, 3, false), QStringLiteral(" 1,23E+0004"));

@@ -3,6 +3,7 @@
 #include "engine/CalcState.h"
 #include "engine/EngineHost.h"
 #include "engine/FlowState.h"
+#include "engine/NumberText.h"
 #include "engine/PressureLoss.h"
 
 #include <gtest/gtest.h>
@@ -635,3 +636,134 @@ TEST(CalcPressureLoss, CancelledRoughnessShowsNoGasMessage)
 }
 
 } // namespace
+
+namespace {
+
+// The friction iteration of the calculator without a convergence check, as it used to run: the
+// figures a roughness typed in µm instead of mm used to give.
+struct UncheckedRun
+{
+    double lambda;
+    double dpBar;
+};
+
+UncheckedRun uncheckedPipe(double flow, double d, double l, double k)
+{
+    const FlowPoint p = CircularFlow(flow, d, 998.2, 1002);
+    const double lambda = SolveFriction(k, p.reynolds, d).lambda;
+    return {lambda, StraightPipeLoss(lambda, l, 998.2, p.velocity, d)};
+}
+
+} // namespace
+
+// Water 1 m³/h through 25 mm over 10 m with a roughness typed as 100: k/D = 4, beyond 3.72 the
+// Colebrook relation has no root, and the iteration stopped after 100 steps at a made-up factor.
+TEST(FrictionNotConverged, RoughnessTooLargeForTheDiameterIsRefused)
+{
+    const UncheckedRun old = uncheckedPipe(1, 25, 10, 100);
+    EXPECT_EQ(FormatDecimal(old.lambda, 4).left(10), QStringLiteral("5928484,88"));
+    EXPECT_EQ(FormatLarge(old.dpBar, 3, false), QStringLiteral(" 3,79E+0006"));
+    const FrictionSolution solution = SolveFriction(100, CircularFlow(1, 25, 998.2, 1002).reynolds, 25);
+    EXPECT_FALSE(solution.converged);
+    EXPECT_EQ(solution.steps, 100);
+
+    CalcState s = element(1, 1, 25, 10);
+    s.Volumenstrom = 1;
+    ScriptedHost host(s);
+    host.answerRoughness(100);
+    run(s, host);
+    EXPECT_TRUE(s.CalculationAborted);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].kind, EngineMessageKind::Error);
+    EXPECT_EQ(host.messages[0].text,
+              QStringLiteral("Die Rohrreibungszahl läßt sich mit den angegebenen Daten nicht berechnen, da die "
+                             "Iteration zu keinem Ergebnis führt!\nWahrscheinlich ist die Rohrrauhigkeit von "
+                             "100 mm zu groß für den Durchmesser von 25 mm. Bitte prüfen Sie die Rauhigkeit "
+                             "(Eingabe in mm, nicht in µm)!"));
+    EXPECT_EQ(s.RefusalMessage, host.messages[0].text);
+    EXPECT_EQ(s.Dp_bar, 0);
+    EXPECT_EQ(s.DpBarText, QStringLiteral("0,000"));
+
+    // The same slip in a duct names the hydraulic diameter; the intended 0,1 mm goes through.
+    CalcState duct = element(1, 2, 20, 30, 10);
+    ScriptedHost ductHost(duct);
+    ductHost.answerRoughness(200);
+    run(duct, ductHost);
+    EXPECT_TRUE(duct.CalculationAborted);
+    ASSERT_EQ(ductHost.messages.size(), 1u);
+    EXPECT_TRUE(ductHost.messages[0].text.contains(
+        QStringLiteral("Rohrrauhigkeit von 200 mm zu groß für den hydraulischen Durchmesser von 24 mm")));
+
+    CalcState fine = element(1, 1, 25, 10);
+    fine.Volumenstrom = 1;
+    ScriptedHost fineHost(fine);
+    fineHost.answerRoughness(0.1);
+    run(fine, fineHost);
+    EXPECT_FALSE(fine.CalculationAborted);
+    EXPECT_TRUE(fineHost.messages.empty());
+}
+
+TEST(FrictionNotConverged, ConvergedCasesAreFlaggedSo)
+{
+    for (double kd : {0.0, 1e-4, 0.01, 0.5, 3.0}) {
+        for (double re : {2320.0, 1e4, 1e6, 1e8}) {
+            const FrictionSolution s = SolveFriction(kd * 100, re, 100);
+            EXPECT_TRUE(s.converged) << kd << " " << re;
+            EXPECT_LT(s.steps, 100) << kd << " " << re;
+        }
+    }
+    for (double kd : {3.72, 4.0, 10.0, 1e6})
+        EXPECT_FALSE(SolveFriction(kd * 100, 1e5, 100).converged) << kd;
+}
+
+// No "INF" or "NAN" reaches a column: a result beyond the range of numbers is refused.
+TEST(NotFiniteResults, AreRefusedWithAMessage)
+{
+    struct Case
+    {
+        const char *what;
+        CalcState state;
+        bool asksRoughness;
+    };
+    CalcState valve = element(7, 2, 100, 100);
+    valve.Volumenstrom = 1e300;
+    CalcState annulus = element(1, 3, 1e300, 1e298, 10);
+    CalcState counted = element(7, 2, 100, 100);
+    counted.Volumenstrom = 1e150;
+    counted.Va5 = 1e300;
+    CalcState zeta = element(10, 2, 100, 1.7e308);
+    zeta.Volumenstrom = 100;
+    const Case cases[] = {
+        {"flow 1e300 through a valve", valve, false},
+        {"annulus D 1e300, Di 1e298", annulus, false},
+        {"count 1e300", counted, false},
+        {"zeta 1,7E+0308, its loss in mbar beyond the range", zeta, false},
+    };
+    for (const Case &c : cases) {
+        CalcState s = c.state;
+        ScriptedHost host(s);
+        run(s, host);
+        EXPECT_TRUE(s.CalculationAborted) << c.what;
+        EXPECT_EQ(host.roughnessRequests, 0) << c.what;
+        ASSERT_EQ(host.messages.size(), 1u) << c.what;
+        EXPECT_EQ(host.messages[0].text, NotFiniteResultMessage()) << c.what;
+        EXPECT_EQ(s.RefusalMessage, NotFiniteResultMessage()) << c.what;
+        for (const QString &text : {s.DpBarText, s.DpMbarText}) {
+            EXPECT_FALSE(text.contains(QLatin1String("INF")) || text.contains(QLatin1String("NAN")))
+                << c.what << " " << text.toStdString();
+        }
+    }
+    EXPECT_EQ(NotFiniteResultMessage(),
+              QStringLiteral("Mit den angegebenen Daten ergibt sich kein darstellbares Rechenergebnis, da der "
+                             "Zahlenbereich überschritten wird!\nBitte prüfen Sie den Volumenstrom und die "
+                             "Abmessungen des Elements!"));
+
+    // During the characteristic run the reason is kept for the curve's own message.
+    CalcState quiet = valve;
+    quiet.CharacteristicRunning = true;
+    ScriptedHost quietHost(quiet);
+    run(quiet, quietHost);
+    EXPECT_TRUE(quiet.CalculationAborted);
+    EXPECT_TRUE(quietHost.messages.empty());
+    EXPECT_EQ(quiet.RefusalMessage, NotFiniteResultMessage());
+}

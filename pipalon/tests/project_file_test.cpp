@@ -1,11 +1,16 @@
 // The project file's line layout: writing, reading back, Windows-1252 and damaged files.
 #include "app/ProjectFile.h"
+#include "app/SafeFile.h"
+#include "support/ShortWrite.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -210,9 +215,98 @@ TEST(ProjectFile, UnwritableCellIsNamedInTheMessage)
     data.columns << column(1, QStringLiteral("Ω/gasf."));
     QString error;
     EXPECT_FALSE(WriteProjectFile(path, data, error));
-    EXPECT_EQ(error, QStringLiteral("Die Tabelle enthält in Spalte 1, Zeile 1 ein Zeichen, das in einer "
-                                    "Projektdatei nicht gespeichert werden kann.\nDas Projekt wurde nicht gespeichert."));
+    EXPECT_EQ(error, QStringLiteral("Die Tabelle enthält in Spalte 1, Zeile 1 das Zeichen \"Ω\" (U+03A9), das in "
+                                    "einer Projektdatei nicht gespeichert werden kann.\nDas Projekt wurde nicht "
+                                    "gespeichert."));
     EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST(ProjectFile, UnwritableCharactersAreNamed)
+{
+    const struct
+    {
+        QString text;
+        QString named;
+    } cases[] = {
+        {QStringLiteral("Wasser 水"), QStringLiteral("das Zeichen \"水\" (U+6C34)")},
+        {QStringLiteral("Strang\nSüd"), QStringLiteral("einen Zeilenumbruch")},
+        {QStringLiteral("a\rb"), QStringLiteral("einen Zeilenumbruch")},
+        {QStringLiteral("Gas \U0001F525"), QStringLiteral("das Zeichen \"\U0001F525\" (U+1F525)")},
+        {QStringLiteral("x\x01"), QStringLiteral("das Steuerzeichen U+0001")},
+    };
+    for (const auto &c : cases) {
+        const std::optional<QString> bad = FirstUnwritableCharacter(c.text, true);
+        ASSERT_TRUE(bad) << c.text.toStdString();
+        EXPECT_EQ(CharacterDescription(*bad), c.named) << c.text.toStdString();
+    }
+    EXPECT_FALSE(FirstUnwritableCharacter(QStringLiteral("Öl für Lager € 10 µm\t"), true));
+    EXPECT_FALSE(FirstUnwritableCharacter(QStringLiteral("Zeile 1\r\nZeile 2"), false));
+}
+
+// The old file when the disk fills up during the write: the buffered write used to succeed, the
+// commit reported success, and a truncated file replaced the project.
+TEST(ProjectFile, ShortWriteLeavesTheOldFileByteIdentical)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("anlage.PIP"));
+    ProjectData first;
+    first.columns << column(1, QStringLiteral("Wasser/flü."));
+    const QByteArray before = *EncodeProject(first);
+    ASSERT_GT(before.size(), 100);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(before);
+    }
+
+    ProjectData second = first;
+    second.columns << column(2, QStringLiteral("Luft/gasf."));
+    const int result = runUnderFileSizeLimit(100, [&] {
+        QString error;
+        const bool written = WriteProjectFile(path, second, error);
+        const bool reported = error == QStringLiteral("Das Projekt kann nicht in der Datei \"%1\" gespeichert "
+                                                      "werden.\nEine bereits vorhandene Datei bleibt unverändert.")
+                                           .arg(path);
+        return (written ? 1 : 0) | (reported ? 0 : 2);
+    });
+    EXPECT_EQ(result, 0) << "1: reported as written, 2: other message";
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("anlage.PIP")});
+
+    // Without the limit the same save goes through.
+    QString error;
+    EXPECT_TRUE(WriteProjectFile(path, second, error));
+}
+
+// Names that are no regular file are refused before anything is opened: a FIFO would block the
+// program until another process writes into it.
+TEST(ProjectFile, NonRegularFilesAreRefused)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString fifo = dir.filePath(QStringLiteral("x.PIP"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString folder = dir.filePath(QStringLiteral("ordner.PIP"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("ordner.PIP")));
+    ProjectData data;
+    data.columns << column(1, QStringLiteral("Wasser/flü."));
+
+    for (const QString &path : {fifo, folder, QStringLiteral("/dev/null")}) {
+        QString error;
+        EXPECT_FALSE(ReadProjectFile(path, error)) << path.toStdString();
+        EXPECT_EQ(error, QStringLiteral("\"%1\" ist keine gewöhnliche Datei (sondern zum Beispiel ein Ordner "
+                                        "oder ein Gerät) und kann nicht als Projekt geöffnet werden.")
+                             .arg(path));
+        error.clear();
+        EXPECT_FALSE(WriteProjectFile(path, data, error)) << path.toStdString();
+        EXPECT_EQ(error, QStringLiteral("\"%1\" ist keine gewöhnliche Datei (sondern zum Beispiel ein Ordner "
+                                        "oder ein Gerät). Das Projekt wurde nicht gespeichert.")
+                             .arg(path));
+    }
+    EXPECT_TRUE(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
 }
 
 } // namespace

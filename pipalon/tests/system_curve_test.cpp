@@ -107,7 +107,7 @@ TEST_F(SystemCurveTest, OnePipeGivesRisingPointsOverTheRange)
     EXPECT_NEAR(run.points.last().Flow, 10, 1e-12);
     EXPECT_DOUBLE_EQ(run.minLoss, run.points.first().PressureLoss);
     EXPECT_DOUBLE_EQ(run.maxLoss, run.points.last().PressureLoss);
-    EXPECT_EQ(run.skippedColumns, 0);
+    EXPECT_TRUE(run.message.isEmpty());
 }
 
 TEST_F(SystemCurveTest, StateAfterTheRun)
@@ -203,14 +203,82 @@ TEST_F(SystemCurveTest, GasLossTooLargeStopsWithoutPoints)
     EXPECT_EQ(s.ElementGroup, 5);
 }
 
-TEST_F(SystemCurveTest, ColumnOfUnknownElementIsLeftOut)
+// Left out, the column's loss would be missing from the total without a word.
+TEST_F(SystemCurveTest, ColumnOfUnknownElementIsReported)
 {
     Table t = PipeTable();
     t.add(QStringLiteral("Wasserrad"), QStringLiteral("1"), {QStringLiteral("Breite: 100")}, QStringLiteral("9"));
     const CurveRun run = CalculateCurvePoints(t.view(), 1, 10, 10, host, s);
-    ASSERT_EQ(run.status, CurveRun::Status::Done);
-    EXPECT_EQ(run.skippedColumns, 1);
-    EXPECT_NEAR(run.points[9].PressureLoss, PipeLoss(10, 100, 10, 0.1), 1e-15);
+    EXPECT_EQ(run.status, CurveRun::Status::Refused);
+    EXPECT_TRUE(run.points.isEmpty());
+    EXPECT_EQ(run.message,
+              QStringLiteral("Das Element \"Wasserrad\" in Spalte 2 der Wertetabelle ist im Elementkatalog nicht "
+                             "enthalten.\nDie Kennlinie wird nicht berechnet, da ihr der Druckverlust dieses "
+                             "Elements fehlen würde!"));
+    EXPECT_EQ(s.ElementGroup, 5);
+    EXPECT_EQ(s.ElementType, 2);
+    EXPECT_FALSE(s.CharacteristicRunning);
+}
+
+// Columns edited in the table after they were calculated run through the same checks and engine
+// guards as the calculate command; each stops the curve with a message naming the column.
+TEST_F(SystemCurveTest, EditedColumnsAreCheckedLikeInputs)
+{
+    const QString zetaFieldZero = QStringLiteral("Der Wert im Eingabefeld \n>> Elementdurchmesser D in mm: << \n"
+                                                 "muß größer als Null sein!");
+    struct Case
+    {
+        const char *what;
+        Table table;
+        QString element;
+        QString reason;
+    };
+    Table zeta = PipeTable();
+    zeta.add(QStringLiteral("Zeta-Wert"), QStringLiteral("1"),
+             {QStringLiteral("Elementdurchmesser D in mm: 0"), QStringLiteral("Zeta-Wert: 2,5")}, QStringLiteral("2,50"));
+    Table annulus;
+    annulus.add(QStringLiteral("Kreisring"), QStringLiteral("1"),
+                {QStringLiteral("Rohrdurchmesser D in mm: 80"), QStringLiteral("Rohrinnendurchmesser Di in mm: 80"),
+                 QStringLiteral("Rohrlänge L in Meter: 10")},
+                QStringLiteral("1,0"), QStringLiteral("0,1"));
+    Table rough = PipeTable(QStringLiteral("25"));
+    Table roughColumn;
+    roughColumn.add(QStringLiteral("kreisförmig"), QStringLiteral("1"),
+                    {QStringLiteral("Rohrdurchmesser D in mm: 25"), QStringLiteral("Rohrlänge L in Meter: 10")},
+                    QStringLiteral("2,6"), QStringLiteral("100"));
+    Table count = PipeTable();
+    count.add(QStringLiteral("Zeta-Wert"), QStringLiteral("zwei"),
+              {QStringLiteral("Elementdurchmesser D in mm: 80"), QStringLiteral("Zeta-Wert: 2,5")}, QStringLiteral("2,50"));
+    Table huge;
+    huge.add(QStringLiteral("Zeta-Wert"), QStringLiteral("1E300"),
+             {QStringLiteral("Elementdurchmesser D in mm: 80"), QStringLiteral("Zeta-Wert: 1E10")}, QStringLiteral("1E10"));
+    const Case cases[] = {
+        {"Zeta-Wert with D = 0", zeta, QStringLiteral("Zeta-Wert"), zetaFieldZero},
+        {"annulus with D = Di", annulus, QStringLiteral("Kreisring"),
+         QStringLiteral("Falsche Eingabe im Eingabefeld!\nDer Rohrdurchmesser D muß größer sein als der "
+                        "Rohrinnendurchmesser Di!")},
+        {"roughness 100 mm in 25 mm", roughColumn, QStringLiteral("kreisförmig"),
+         FrictionNotConvergedMessage(100, 25, true)},
+        {"count that is no number", count, QStringLiteral("Zeta-Wert"), QStringLiteral("In Zeile 7 steht keine Zahl.")},
+        {"loss beyond the range of numbers", huge, QStringLiteral("Zeta-Wert"), NotFiniteResultMessage()},
+    };
+    for (const Case &c : cases) {
+        const int col = c.table.view().colCount - 2;
+        const CurveRun run = CalculateCurvePoints(c.table.view(), 1, 10, 10, host, s);
+        EXPECT_EQ(run.status, CurveRun::Status::Refused) << c.what;
+        EXPECT_TRUE(run.points.isEmpty()) << c.what;
+        EXPECT_EQ(run.message, CurveColumnMessage(c.element, col, c.reason)) << c.what;
+        EXPECT_FALSE(s.CharacteristicRunning) << c.what;
+        EXPECT_FALSE(s.CalculationAborted) << c.what;
+        EXPECT_EQ(s.ElementGroup, 5) << c.what;
+    }
+    EXPECT_EQ(CurveColumnMessage(QStringLiteral("Zeta-Wert"), 2, QStringLiteral("Grund.")),
+              QStringLiteral("Das Element \"Zeta-Wert\" in Spalte 2 der Wertetabelle kann nicht berechnet "
+                             "werden:\nGrund.\nDie Kennlinie wird daher nicht berechnet."));
+
+    // Unused fields hold a single blank: no number is missing there.
+    const CurveRun fine = CalculateCurvePoints(rough.view(), 1, 10, 10, host, s);
+    EXPECT_EQ(fine.status, CurveRun::Status::Done) << fine.message.toStdString();
 }
 
 TEST_F(SystemCurveTest, ColumnValuesAreReadBack)
@@ -252,6 +320,8 @@ TEST(CurveMessages, Texts)
                              "Volumenstrom oder verkleinern Sie den Durchmesser!"));
     EXPECT_TRUE(CurveTooSmallMessage().startsWith(QStringLiteral("Im angegebenen Volumenstrombereich ist der")));
     EXPECT_TRUE(CurveTooSmallMessage().endsWith(QStringLiteral("Das Diagramm wird daher nicht berechnet.")));
+    EXPECT_EQ(CurveNegativeStartMessage(),
+              QStringLiteral("Der Anfangswert des Volumenstrombereiches darf nicht negativ sein!"));
 }
 
 } // namespace

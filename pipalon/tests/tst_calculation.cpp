@@ -215,6 +215,65 @@ private slots:
         QVERIFY(Ausgabe_Fenster->SpeedButton10->isEnabled());
     }
 
+    // A roughness typed in µm instead of mm: the friction iteration finds no root, and the factor
+    // where it stopped (5928484,88, a loss of 3,79E+0006 bar) used to be written as a result.
+    void roughnessTooLargeForTheDiameterAddsNoColumn()
+    {
+        setMedium({QStringLiteral("Wasser"), QStringLiteral("1"), QStringLiteral("998,2"), QStringLiteral("1002")});
+        setElement(1, 1, {QStringLiteral("25"), QStringLiteral("10")});
+        services->modalScript.push_back(roughness(QStringLiteral("100")));
+        calculate();
+        QCOMPARE(services->modalDialogs, QStringList{QStringLiteral("RauDialog")});
+        QCOMPARE(services->messageTexts(),
+                 QStringList{FrictionNotConvergedMessage(100, 25, true)});
+        QCOMPARE(services->messages[0].icon, QMessageBox::Critical);
+        QCOMPARE(Ausgabe_Fenster->colCount(), 2);
+        QVERIFY(Calc().ProjectSaved);
+
+        // The roughness in mm goes through.
+        services->messages.clear();
+        services->modalScript.push_back(roughness(QStringLiteral("0,1")));
+        calculate();
+        QCOMPARE(services->messageTexts(), QStringList());
+        QCOMPARE(Ausgabe_Fenster->colCount(), 3);
+    }
+
+    // No "INF" or "NAN" reaches the table, the sum or the clipboard.
+    void resultBeyondTheRangeOfNumbersAddsNoColumn_data()
+    {
+        QTest::addColumn<int>("group");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QStringList>("values");
+        QTest::addColumn<QString>("flow");
+        QTest::newRow("flow 1e300 through a valve") << 7 << 2 << QStringList{} << QStringLiteral("1e300");
+        QTest::newRow("annulus D 1e300, Di 1e298") << 1 << 3 << QStringList{"1e300", "1e298", "10"} << QStringLiteral("10");
+    }
+
+    void resultBeyondTheRangeOfNumbersAddsNoColumn()
+    {
+        QFETCH(int, group);
+        QFETCH(int, type);
+        QFETCH(QStringList, values);
+        QFETCH(QString, flow);
+        setMedium(kWater);
+        setElement(7, 1);
+        calculate(); // one column of 513,384 mbar beside which the sum must stay right
+        QCOMPARE(Ausgabe_Fenster->colCount(), 3);
+        const QString sum = Ausgabe_Fenster->Label_Summe->text();
+        services->messages.clear();
+
+        MyWindow->Eingabe_Volumenstrom->setText(flow);
+        setElement(group, type, values);
+        calculate();
+        QCOMPARE(services->modalDialogs, QStringList()); // no roughness asked for
+        QCOMPARE(services->messageTexts(), QStringList{NotFiniteResultMessage()});
+        QCOMPARE(Ausgabe_Fenster->colCount(), 3);
+        QCOMPARE(Ausgabe_Fenster->Label_Summe->text(), sum);
+        Ausgabe_Fenster->SpeedButton9Click();
+        QVERIFY(!services->clipboard.contains(QLatin1String("INF")));
+        QVERIFY(!services->clipboard.contains(QLatin1String("NAN")));
+    }
+
     void cancelledRoughnessAddsNoColumn()
     {
         setMedium(kWater);

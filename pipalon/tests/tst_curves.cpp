@@ -289,6 +289,67 @@ private slots:
         QVERIFY(!Calc().CharacteristicRunning);
     }
 
+    // The curve runs the calculate command's checks: a negative start flows backwards, a density
+    // or viscosity of 0 or below gives no meaningful loss.
+    void rangeAndMediumAreChecked_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("density");
+        QTest::addColumn<QString>("viscosity");
+        QTest::addColumn<QStringList>("messages");
+        const QString head = QStringLiteral("Der Wert im Eingabefeld \n>> %1 << \nmuß größer als Null sein!");
+        QTest::newRow("start below 0") << "-1" << "998,2" << "1002" << QStringList{CurveNegativeStartMessage()};
+        QTest::newRow("density 0") << "1" << "0" << "1002"
+                                   << QStringList{head.arg(QStringLiteral("Dichte in kg/m³:"))};
+        QTest::newRow("density and viscosity below 0")
+            << "1" << "-998" << "-1"
+            << QStringList{head.arg(QStringLiteral("Dichte in kg/m³:")),
+                           head.arg(QStringLiteral("Dyn.Viskos.in 10^-6 kg/ms:"))};
+    }
+
+    void rangeAndMediumAreChecked()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, density);
+        QFETCH(QString, viscosity);
+        QFETCH(QStringList, messages);
+        addPipe();
+        MyWindow->Eingabe_Dichte->setText(density);
+        MyWindow->Eingabe_Viskositaet->setText(viscosity);
+        services->modalScript.push_back(range(from, QStringLiteral("10"), QStringLiteral("20")));
+        openCurve();
+        QCOMPARE(services->messageTexts(), messages);
+        QCOMPARE(services->modalDialogs, QStringList{QStringLiteral("Anlagenkennlinie_Dlg")}); // no curve window
+        QVERIFY(Anlagenkennlinie_Dlg->Points.isEmpty());
+        QVERIFY(!Calc().CharacteristicRunning);
+    }
+
+    // A column edited in the table to a diameter of 0: reported with its column, no curve.
+    void editedColumnIsChecked()
+    {
+        addPipe();
+        addColumn(QStringLiteral("Zeta-Wert"),
+                  {QStringLiteral("Elementdurchmesser D in mm: 0"), QStringLiteral("Zeta-Wert: 2,5")},
+                  QStringLiteral("2,50"));
+        addColumn(QStringLiteral("Wasserrad"), {QStringLiteral("Breite: 100")}, QStringLiteral("9"));
+        services->modalScript.push_back(range(QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("20")));
+        openCurve();
+        QCOMPARE(services->messageTexts(),
+                 QStringList{CurveColumnMessage(QStringLiteral("Zeta-Wert"), 2,
+                                                QStringLiteral("Der Wert im Eingabefeld \n>> Elementdurchmesser D "
+                                                               "in mm: << \nmuß größer als Null sein!"))});
+        QCOMPARE(services->messages.first().icon, QMessageBox::Critical);
+        QCOMPARE(services->modalDialogs, QStringList{QStringLiteral("Anlagenkennlinie_Dlg")});
+
+        // Mended, the unknown element is named next.
+        Ausgabe_Fenster->setCell(2, 8, QStringLiteral("Elementdurchmesser D in mm: 80"));
+        services->messages.clear();
+        services->modalScript.push_back(range(QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("20")));
+        openCurve();
+        QCOMPARE(services->messageTexts(), QStringList{CurveUnknownElementMessage(QStringLiteral("Wasserrad"), 3)});
+        QVERIFY(Anlagenkennlinie_Dlg->Points.isEmpty());
+    }
+
     void noLossNoDiagram()
     {
         addColumn(QStringLiteral("Höhenunterschied"), {QStringLiteral("Höhendifferenz H in Meter: 0")});

@@ -385,6 +385,58 @@ private slots:
         QCOMPARE(Ben_Daba_Dlg->database().media().at(0).name, QStringLiteral("Sole"));
     }
 
+    // Written as byte 0x1A, such a character used to be lost without a word.
+    void characterOutsideTheCodePageIsRefused()
+    {
+        start(threeMedia());
+        const QByteArray old = fileBytes();
+        const QString message = QStringLiteral("Der Datensatz 1 enthält im Feld \"Medium\" das Zeichen \"水\" "
+                                               "(U+6C34), das in der Datenbankdatei nicht gespeichert werden "
+                                               "kann.\nBitte ändern Sie die Eingabe; die Datenbank wurde nicht "
+                                               "gespeichert.");
+        const int result = openEditor([&](QDialog &dialog) {
+            auto *name = control<QLineEdit>(&dialog, "Edit_Medium");
+            name->setText(QStringLiteral("Wasser 水"));
+            click(dialog, "SpeedButton2");
+            QCOMPARE(counter(dialog), QStringLiteral("Datensatz 1 von 3"));
+            QCOMPARE(services->messageTexts(), QStringList{message});
+            QCOMPARE(services->messages.last().icon, QMessageBox::Critical);
+            QCOMPARE(dialog.focusWidget(), name);
+            click(dialog, "OKBtn");
+            QCOMPARE(services->messageTexts(), (QStringList{message, message}));
+            QVERIFY(dialog.isVisible()); // the character can still be changed
+            QCOMPARE(fileBytes(), old);
+            QCOMPARE(shownName(dialog), QStringLiteral("Wasser 水"));
+            name->setText(QStringLiteral("Wasser ü"));
+            click(dialog, "OKBtn");
+        });
+        QCOMPARE(result, int(QDialog::Accepted));
+        QCOMPARE(services->messages.size(), 2);
+        QCOMPARE(ReadUserMedia(QString::fromLatin1(UserMediaFileName)).media.at(0).name, QStringLiteral("Wasser ü"));
+    }
+
+    // A full remarks field with a lone LF and a lone CR: shown as line breaks, written back as it
+    // was, not as CR LF cut to 255 bytes.
+    void unchangedRecordIsSavedByteIdentical()
+    {
+        QByteArray record = EncodeUserMedium(threeMedia()[0]);
+        const QByteArray remarks = QByteArray(120, 'a') + "\n" + QByteArray(60, 'b') + "\r" + QByteArray(73, 'c');
+        record[1281] = char(remarks.size());
+        record.replace(1282, remarks.size(), remarks);
+        const QByteArray bytes = record + EncodeUserMedium(threeMedia()[1]);
+        startWithBytes(bytes);
+        openEditor([](QDialog &dialog) {
+            QCOMPARE(control<QPlainTextEdit>(&dialog, "Memo1")->toPlainText(),
+                     QString(120, QLatin1Char('a')) + QLatin1Char('\n') + QString(60, QLatin1Char('b'))
+                         + QLatin1Char('\n') + QString(73, QLatin1Char('c')));
+            click(dialog, "SpeedButton2");
+            click(dialog, "SpeedButton1");
+            click(dialog, "OKBtn");
+        });
+        QCOMPARE(services->messages.size(), 0);
+        QCOMPARE(fileBytes(), bytes);
+    }
+
     void chooserTakesOverAGas()
     {
         start(threeMedia());

@@ -1,6 +1,7 @@
 // Project files through the windows: save, save under a new name, open with its save question,
 // the untitled project, cancelled dialogs, damaged files and failed writes.
 #include "ScriptedServices.h"
+#include "ShortWrite.h"
 #include "TestHelpers.h"
 
 #include "app/Hauptfe.h"
@@ -18,15 +19,19 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString kQuestion = QStringLiteral("Vorhandenes Projekt speichern?");
-const QString kFilter = QStringLiteral("Projektdateien (*.pip)");
+// Both cases: names are case-sensitive on this system.
+const QString kFilter = QStringLiteral("Projektdateien (*.pip *.PIP)");
 
 QByteArray fileBytes(const QString &path)
 {
@@ -433,6 +438,194 @@ private slots:
         services->messageAnswers.push_back(QMessageBox::Yes);
         MyWindow->ffnen1Click();
         QCOMPARE(Ausgabe_Fenster, before.data());
+    }
+
+    // The disk fills up during the save: the buffered write used to report success, the project
+    // counted as saved and the old file was replaced by a truncated one.
+    void shortWriteIsReportedAndKeepsTheOldFile()
+    {
+        calculate(2, 1, QStringLiteral("Wasser"), true);
+        const QString file = path(QStringLiteral("anlage.PIP"));
+        services->saveNames.push_back(file);
+        QVERIFY(MyWindow->Speichern1Click());
+        const QByteArray before = fileBytes(file);
+        calculate(4, 1, QStringLiteral("Wasser"), true);
+        services->messages.clear();
+
+        const QString expected = QStringLiteral("Das Projekt kann nicht in der Datei \"%1\" gespeichert werden.\n"
+                                                "Eine bereits vorhandene Datei bleibt unverändert.")
+                                     .arg(file);
+        const int result = runUnderFileSizeLimit(before.size() + 10, [&] {
+            const bool saved = MyWindow->Speichern1Click();
+            const bool told = services->messageTexts() == QStringList{expected}
+                              && services->messages.value(0).icon == QMessageBox::Critical;
+            return (saved ? 1 : 0) | (Calc().ProjectSaved ? 2 : 0) | (told ? 0 : 4);
+        });
+        QCOMPARE(result, 0); // 1: reported as saved, 2: counted as saved, 4: no or another message
+        QCOMPARE(fileBytes(file), before);
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("anlage.PIP")});
+    }
+
+    // A FIFO would block the program until another process writes into it; a folder or a device is
+    // no project either.
+    void nonRegularFilesAreNotOpened()
+    {
+        calculate(2, 1, QStringLiteral("Wasser"), true);
+        QPointer<TAusgabe_Fenster> before = Ausgabe_Fenster;
+        const QList<QStringList> texts = tableTexts();
+        const QString fifo = path(QStringLiteral("x.PIP"));
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QString folder = path(QStringLiteral("ordner.pip"));
+        QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("ordner.pip")));
+        for (const QString &file : {fifo, folder, QStringLiteral("/dev/zero")}) {
+            services->messages.clear();
+            openWithoutSaving(file);
+            QCOMPARE(services->messages.size(), 2);
+            QCOMPARE(services->messages[1].icon, QMessageBox::Critical);
+            QCOMPARE(services->messages[1].text,
+                     QStringLiteral("\"%1\" ist keine gewöhnliche Datei (sondern zum Beispiel ein Ordner oder ein "
+                                    "Gerät) und kann nicht als Projekt geöffnet werden.")
+                         .arg(file));
+            QCOMPARE(Ausgabe_Fenster, before.data());
+            QCOMPARE(tableTexts(), texts);
+        }
+
+        // Nor is one written to.
+        services->messages.clear();
+        services->saveNames.push_back(fifo);
+        MyWindow->Speichernunter1Click();
+        QCOMPARE(services->messageTexts(),
+                 QStringList{QStringLiteral("\"%1\" ist keine gewöhnliche Datei (sondern zum Beispiel ein Ordner "
+                                            "oder ein Gerät). Das Projekt wurde nicht gespeichert.")
+                                 .arg(fifo)});
+        QVERIFY(!Calc().ProjectSaved);
+        QCOMPARE(Ausgabe_Fenster->windowTitle(), QStringLiteral("UNBENANNT.PIP"));
+    }
+
+    // "dup" typed beside "dup.pip": the same file where project files come from, so it is asked
+    // about and replaced, not joined by a second "dup.PIP".
+    void nameDifferingOnlyInCaseIsAskedAbout_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("no extension") << QStringLiteral("dup");
+        QTest::newRow("other case") << QStringLiteral("DUP.PIP");
+        QTest::newRow("mixed case") << QStringLiteral("Dup.Pip");
+    }
+
+    void nameDifferingOnlyInCaseIsAskedAbout()
+    {
+        QFETCH(QString, typed);
+        calculate(2, 1, QStringLiteral("Wasser"), true);
+        const QString existing = path(QStringLiteral("dup.pip"));
+        writeBytes(existing, "alt");
+        const QString question = QStringLiteral("%1 ist bereits vorhanden.\nMöchten Sie die Datei ersetzen?").arg(existing);
+
+        services->saveNames.push_back(path(typed));
+        services->messageAnswers.push_back(QMessageBox::No);
+        QVERIFY(!MyWindow->Speichern1Click());
+        QCOMPARE(services->messageTexts(), QStringList{question});
+        QCOMPARE(services->messages[0].defaultButton, QMessageBox::No);
+        QCOMPARE(fileBytes(existing), QByteArray("alt"));
+        QVERIFY(!Calc().ProjectSaved);
+
+        services->saveNames.push_back(path(typed));
+        services->messageAnswers.push_back(QMessageBox::Yes);
+        QVERIFY(MyWindow->Speichern1Click());
+        QCOMPARE(fileBytes(existing).count("\r\n"), 34);
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("dup.pip")});
+        QCOMPARE(Ausgabe_Fenster->windowTitle(), existing);
+        QVERIFY(Calc().ProjectSaved);
+    }
+
+    // Typing in the table and removing a column change the project: closing asks.
+    void editedTableAsksBeforeClosing()
+    {
+        calculate(2, 1, QStringLiteral("Wasser"), true);
+        calculate(4, 1, QStringLiteral("Wasser"), true);
+        services->saveNames.push_back(path(QStringLiteral("anlage.PIP")));
+        QVERIFY(MyWindow->Speichern1Click());
+        QVERIFY(Calc().ProjectSaved);
+        services->messages.clear();
+
+        // The user's pipe tag in row 6, typed into the cell editor.
+        QTableWidget *grid = Ausgabe_Fenster->StringGrid1;
+        Ausgabe_Fenster->show();
+        grid->setFocus();
+        grid->setCurrentCell(6, 1);
+        QTest::keyClick(grid, Qt::Key_Return);
+        auto *editor = qobject_cast<QLineEdit *>(grid->indexWidget(grid->currentIndex()));
+        QVERIFY(editor);
+        QTest::keyClicks(editor, "Strang 1");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QCOMPARE(Ausgabe_Fenster->cell(1, 6), QStringLiteral("Strang 1"));
+        QVERIFY(!Calc().ProjectSaved);
+
+        // An edited loss is summed at once.
+        Calc().ProjectSaved = true;
+        grid->item(23, 2)->setText(QStringLiteral("100"));
+        QVERIFY(!Calc().ProjectSaved);
+        QVERIFY(Ausgabe_Fenster->Label_Summe->text().startsWith(QStringLiteral("100,")));
+
+        Calc().ProjectSaved = true;
+        grid->setCurrentCell(5, 1);
+        Ausgabe_Fenster->SpeedButton6Click();
+        QCOMPARE(Ausgabe_Fenster->colCount(), 3);
+        QVERIFY(!Calc().ProjectSaved);
+
+        // Opening a project or a new calculation does not count as the user's edit.
+        Calc().ProjectSaved = true;
+        openWithoutSaving(path(QStringLiteral("anlage.PIP")));
+        QVERIFY(Calc().ProjectSaved);
+
+        Ausgabe_Fenster->setCell(1, 6, QStringLiteral("Strang 2"));
+        QVERIFY(Calc().ProjectSaved);
+        grid = Ausgabe_Fenster->StringGrid1;
+        grid->item(6, 2)->setText(QStringLiteral("Strang 3"));
+        QVERIFY(!Calc().ProjectSaved);
+        services->messages.clear();
+        services->messageAnswers.push_back(QMessageBox::No);
+        QVERIFY(MyWindow->close());
+        QCOMPARE(services->messageTexts(), QStringList{kQuestion});
+    }
+
+    // "Ja" to the close question and then no save (dialog cancelled, write failed): the program
+    // stays open with its table, whichever window was closed.
+    void closingKeepsTheTableWhenTheSaveDidNotHappen()
+    {
+        calculate(2, 1, QStringLiteral("Wasser"), true);
+        QPointer<TAusgabe_Fenster> table = Ausgabe_Fenster;
+        QSignalSpy closed(MyWindow, &TMyWindow::closed);
+        services->messages.clear();
+
+        services->messageAnswers.push_back(QMessageBox::Yes);
+        services->saveNames.push_back(QString());
+        QVERIFY(!MyWindow->close());
+        QCOMPARE(services->messageTexts(), QStringList{kQuestion});
+        QCOMPARE(closed.count(), 0);
+        QCOMPARE(services->helpQuits, 0);
+        QCOMPARE(Ausgabe_Fenster, table.data());
+        QCOMPARE(Ausgabe_Fenster->colCount(), 3);
+
+        // A write error, through the results window's close box.
+        Ausgabe_Fenster->setWindowTitle(path(QStringLiteral("fehlt/anlage.PIP")));
+        Ausgabe_Fenster->show();
+        services->messages.clear();
+        services->messageAnswers.push_back(QMessageBox::Yes);
+        QVERIFY(!Ausgabe_Fenster->close());
+        QCOMPARE(services->messages.size(), 2);
+        QCOMPARE(services->messages[1].icon, QMessageBox::Critical);
+        QVERIFY(Ausgabe_Fenster->isVisible());
+        QCOMPARE(closed.count(), 0);
+        QVERIFY(!Calc().ProjectSaved);
+
+        // Saved on the second try, the program ends.
+        services->messageAnswers.push_back(QMessageBox::Yes);
+        services->saveNames.push_back(path(QStringLiteral("anlage")));
+        Ausgabe_Fenster->setWindowTitle(QStringLiteral("UNBENANNT.PIP"));
+        QVERIFY(Ausgabe_Fenster->close());
+        QCOMPARE(closed.count(), 1);
+        QCOMPARE(fileBytes(path(QStringLiteral("anlage.PIP"))).count("\r\n"), 34);
     }
 
     void openedSettingsAndEmptyProject()

@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(w->cell(0, 7), QStringLiteral("Rohrleitungselement/Anzahl:"));
         QCOMPARE(w->Label_Summe->text(), QStringLiteral("23,000 mbar oder 0,023 bar"));
         QVERIFY(w->SpeedButton6->isEnabled());
-        QVERIFY(Calc().ProjectSaved); // removing is no change to save
+        QVERIFY(!Calc().ProjectSaved); // the saved file still holds the removed column
 
         // The empty last column is not removed.
         select(3);

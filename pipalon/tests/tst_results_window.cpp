@@ -101,7 +101,15 @@ private slots:
         QTest::newRow("one column") << QStringList{"12,345"} << "12,345 mbar oder 0,012 bar";
         QTest::newRow("two columns") << QStringList{"1,5", "2,25"} << "3,750 mbar oder 0,004 bar";
         QTest::newRow("above 9999 mbar") << QStringList{"12345,6"} << " 1,23E+0004 mbar oder 12,346 bar";
-        QTest::newRow("edited text adds 0") << QStringList{"abc", "7"} << "7,000 mbar oder 0,007 bar";
+        // A column that is no number is not counted as 0: the total would lack its loss.
+        QTest::newRow("edited text") << QStringList{"abc", "7"}
+                                     << "nicht bestimmbar, da Spalte 1 in Zeile 23 keine Zahl enthält";
+        QTest::newRow("INF beside a loss") << QStringList{"513,384", "INF"}
+                                           << "nicht bestimmbar, da Spalte 2 in Zeile 23 keine Zahl enthält";
+        QTest::newRow("NAN") << QStringList{"NAN"} << "nicht bestimmbar, da Spalte 1 in Zeile 23 keine Zahl enthält";
+        QTest::newRow("beyond the range") << QStringList{"1,7E+308", "1,7E+308"}
+                                          << "nicht bestimmbar, da die Summe den Zahlenbereich überschreitet";
+        QTest::newRow("blank cell") << QStringList{" ", "7"} << "7,000 mbar oder 0,007 bar";
         QTest::newRow("empty cells") << QStringList{"", ""} << "0,000 mbar oder 0,000 bar";
         QTest::newRow("negative height loss") << QStringList{"-980,665", "1000"} << "19,335 mbar oder 0,019 bar";
     }
