@@ -43,7 +43,7 @@ TrainerSettings ParseSettings(const QByteArray &text);
 QByteArray FormatSettings(const TrainerSettings &settings);
 
 // Start-up: remembers the program directory, reads its settings file (defaults when there is
-// none) and decides whether sounds can be played: only with exactly one audio output.
+// none) and decides whether sounds can be played (SoundAvailableFor).
 void LoadSettings(TrainerSettings &settings, TrainerEnvironment &environment,
                   const QString &programDirectory, int audioOutputCount);
 // Writes the settings file safely; false with the reason in `errorText` when it cannot be written.

@@ -129,6 +129,19 @@ private slots:
         QVERIFY(services.boxes.isEmpty());
     }
 
+    // The start-up asks the services how many outputs there are: any one of them will do.
+    void soundsPlayWithOneOutputOrMore()
+    {
+        for (const auto &[outputs, available] : {std::pair{0, 0}, {1, 1}, {2, 1}}) {
+            ScriptedTrainerServices services;
+            services.audioOutputs = outputs;
+            Environment() = TrainerEnvironment();
+            TrainerWindows windows;
+            StartFragolo(windows);
+            QCOMPARE(Environment().soundAvailable, available);
+        }
+    }
+
     void cancellingTheFirstLoadDialogNamesNoLibrary()
     {
         ScriptedTrainerServices services;

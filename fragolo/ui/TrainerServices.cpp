@@ -98,9 +98,12 @@ void QtTrainerServices::playWave(const QString &path)
     // Without an output nothing can be heard, and the effect would never report an end; a file
     // that is no measurable wave is not handed to it at all.
     const std::optional<int> length = WaveMilliseconds(path);
-    if (!length || QMediaDevices::audioOutputs().isEmpty())
+    const QList<QAudioDevice> outputs = QMediaDevices::audioOutputs();
+    if (!length || outputs.isEmpty())
         return;
-    QSoundEffect effect;
+    // The output the user chose as the system's default; should none be marked so, the first.
+    const QAudioDevice preferred = QMediaDevices::defaultAudioOutput();
+    QSoundEffect effect(preferred.isNull() ? outputs.constFirst() : preferred);
     QEventLoop loop;
     QTimer limit;   // only guards against a backend that never reports back
     limit.setSingleShot(true);
