@@ -70,9 +70,10 @@ void rememberMistake(QuizState &quiz)
 void nextInRound(QuizState &quiz, const TrainerSettings &settings, QuizFrontend &frontend, const RandomDraw &draw)
 {
     if (quiz.repeatOpen.isEmpty()) {
+        // The label no longer counts a record that is done when the box says the round is over.
         quiz.repeating = false;
-        frontend.showBox(BoxKind::Hint, RepeatFinishedText());
         frontend.showRepeatRound(0);
+        frontend.showBox(BoxKind::Hint, RepeatFinishedText());
         quiz.position = quiz.resumePosition;
     } else {
         quiz.position = nextRepeatPosition(quiz.repeatOpen, quiz.position, settings.queryMode, draw);
