@@ -30,6 +30,8 @@ const QString kErrorTexts[] = {
 };
 
 const QChar kSeparator = QLatin1Char('_');
+const QString kNotReadBack = QStringLiteral("Der Datensatz könnte aus dieser Bibliothek nicht wieder gelesen werden "
+                                            "und wurde nicht gesichert !");
 const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
 
 // Bytes read at a time after the part that decides the encoding.
@@ -357,8 +359,7 @@ LibraryWrite writeReadable(const QString &path, const QByteArray &bytes, const Q
                          && (generalQuestion.isNull()
                              || check.generalQuestion == trimBlanks(QLatin1Char('#') + generalQuestion).mid(1));
     if (!asMeant)
-        return refused(QStringLiteral("Der Datensatz könnte aus dieser Bibliothek nicht wieder gelesen werden "
-                                      "und wurde nicht gesichert !"));
+        return refused(kNotReadBack);
     QString reason;
     if (!WriteFileSafely(path, bytes, &reason))
         return {LibraryWrite::Failed, reason};
@@ -502,6 +503,70 @@ LibraryWrite CreateLibraryFile(const QString &path, const QString &generalQuesti
     const QByteArray bytes = EncodeWindows1252(QString(QLatin1Char('#') + generalQuestion)) + kLineEnd
                              + EncodeWindows1252(QString(question + kSeparator + answer)) + kLineEnd;
     return writeReadable(path, bytes, question, answer, generalQuestion);
+}
+
+LibraryError CheckLibraryLine(const QString &line, int lineIndex)
+{
+    return checkLine(LibraryLine{trimBlanks(line)}, lineIndex);
+}
+
+QString RecordRefusal(const QString &question, const QString &answer)
+{
+    if (const auto refusal = refuseUnencodable({question, answer}))
+        return refusal->text;
+    // The reader would split the line at this separator: the record would not read back as meant.
+    if (question.contains(kSeparator))
+        return QStringLiteral("Die Frage enthält das Trennzeichen Underscore (_) !");
+    const QString line = question + kSeparator + answer;
+    const LibraryError error = CheckLibraryLine(line, 2);
+    if (error != NoLibraryError)
+        return LibraryErrorText(error);
+    if (trimBlanks(line) != line)
+        return kNotReadBack;
+    return QString();
+}
+
+QString GeneralQuestionRefusal(const QString &generalQuestion)
+{
+    if (const auto refusal = refuseUnencodable({generalQuestion}))
+        return refusal->text;
+    const QString line = QLatin1Char('#') + generalQuestion;
+    const LibraryError error = CheckLibraryLine(line, 1);
+    if (error != NoLibraryError)
+        return LibraryErrorText(error);
+    if (trimBlanks(line) != line)
+        return kNotReadBack;
+    return QString();
+}
+
+LibraryWrite CreateLibraryFile(const QString &path, const QString &generalQuestion,
+                               const QList<LibraryRecordText> &records)
+{
+    if (records.isEmpty())
+        return refused(LibraryErrorText(NoRecordsError));
+    if (records.size() > kMaxRecords)
+        return refused(LibraryErrorText(TooManyRecordsError));
+    QString refusal = GeneralQuestionRefusal(generalQuestion);
+    QByteArray bytes = EncodeWindows1252(QString(QLatin1Char('#') + generalQuestion)) + kLineEnd;
+    QStringList meant;
+    for (const LibraryRecordText &record : records) {
+        if (refusal.isEmpty())
+            refusal = RecordRefusal(record.question, record.answer);
+        if (!refusal.isEmpty())
+            return refused(refusal);
+        meant.append(record.question + kSeparator + record.answer);
+        bytes += EncodeWindows1252(meant.constLast()) + kLineEnd;
+    }
+    // The file is judged as the reader will judge it, before it replaces anything.
+    const LibraryCheck check = CheckLibraryLines(SplitLibraryLines(DecodeLibraryText(bytes)), true);
+    if (check.error != NoLibraryError)
+        return refused(LibraryErrorText(check.error));
+    if (check.records != meant || check.generalQuestion != generalQuestion)
+        return refused(kNotReadBack);
+    QString reason;
+    if (!WriteFileSafely(path, bytes, &reason))
+        return {LibraryWrite::Failed, reason};
+    return {LibraryWrite::Written, QString()};
 }
 
 LibraryWrite AppendRecord(const QString &path, const QString &question, const QString &answer)

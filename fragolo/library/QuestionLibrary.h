@@ -98,6 +98,25 @@ LibraryWrite CreateLibraryFile(const QString &path, const QString &generalQuesti
 // so the new record never joins it.
 LibraryWrite AppendRecord(const QString &path, const QString &question, const QString &answer);
 
+// One record as it is to be written.
+struct LibraryRecordText
+{
+    QString question;
+    QString answer;
+};
+
+// The reader's check of one line, its blanks around it removed first: line 1 is the general
+// question line, any other line a record.
+LibraryError CheckLibraryLine(const QString &line, int lineIndex);
+// Why the writer would not write this record or general question (the text of its box), or an
+// empty text when it would: the same checks a typed record passes.
+QString RecordRefusal(const QString &question, const QString &answer);
+QString GeneralQuestionRefusal(const QString &generalQuestion);
+// A new library with all its records at once, written safely only when the reader takes every
+// record back as meant; refused (nothing written) otherwise.
+LibraryWrite CreateLibraryFile(const QString &path, const QString &generalQuestion,
+                               const QList<LibraryRecordText> &records);
+
 // Splitting a record at its first separator.
 QString QuestionPart(const QString &record);
 QString AnswerPart(const QString &record);

@@ -5,4 +5,5 @@ list(APPEND FRAGOLO_CORE_SOURCES
   library/FileAccess.h library/FileAccess.cpp
   library/TrainerMessages.h
   library/QuestionLibrary.h library/QuestionLibrary.cpp
+  library/LibraryExchange.h library/LibraryExchange.cpp
 )

@@ -18,6 +18,11 @@ QString MelodyFileName(int melody)
     }
 }
 
+int SoundAvailableFor(int audioOutputCount)
+{
+    return audioOutputCount >= 1 ? 1 : 0;
+}
+
 void PlayMelody(int melody, const TrainerEnvironment &environment, SoundOutput &output)
 {
     const QString name = MelodyFileName(melody);

@@ -22,6 +22,11 @@ public:
 // "eingabe.wav", "richtig.wav", "falsch.wav", "logo.wav"; empty for any other number.
 QString MelodyFileName(int melody);
 
+// Whether sounds can be played (1) or not (0) with this many audio outputs: whenever there is at
+// least one, through the system's default output. Today's desktops often have several (speakers,
+// HDMI, a headset); demanding exactly one would leave most learners without sound.
+int SoundAvailableFor(int audioOutputCount);
+
 // Callers check the PlayMelodies setting first; this checks only that a device is there.
 void PlayMelody(int melody, const TrainerEnvironment &environment, SoundOutput &output);
 

@@ -2,6 +2,7 @@
 #include "quiz/Melody.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <chrono>
 #include <random>
 
@@ -24,6 +25,61 @@ int drawIndex(const RandomDraw &draw, int n)
 {
     const int index = static_cast<int>(draw() * n) + 1;
     return qBound(1, index, n);
+}
+
+// The round's next record after `from`, in the order of the query mode: forward and backward
+// walk the open records and wrap around without a box; random takes one other than `from`
+// unless it is the only one left.
+int nextRepeatPosition(const QList<int> &open, int from, int mode, const RandomDraw &draw)
+{
+    if (mode == RandomMode) {
+        QList<int> others = open;
+        others.removeOne(from);
+        if (others.isEmpty())
+            return open.constFirst();
+        return others[drawIndex(draw, int(others.size())) - 1];
+    }
+    if (mode == BackwardMode) {
+        for (auto it = open.crbegin(); it != open.crend(); ++it) {
+            if (*it < from)
+                return *it;
+        }
+        return open.constLast();
+    }
+    for (const int position : open) {
+        if (position > from)
+            return position;
+    }
+    return open.constFirst();
+}
+
+void showPosition(const QuizState &quiz, QuizFrontend &frontend)
+{
+    frontend.setField(QuizField::Position, QStringLiteral("Position in BIB:") + FormatCount(quiz.position));
+}
+
+void rememberMistake(QuizState &quiz)
+{
+    const auto at = std::lower_bound(quiz.mistakes.begin(), quiz.mistakes.end(), quiz.position);
+    if (at == quiz.mistakes.end() || *at != quiz.position)
+        quiz.mistakes.insert(at, quiz.position);
+}
+
+// After an answer in the round: the next open record, or the end of the round with its box and
+// the normal quiz back at the record it showed when the round began.
+void nextInRound(QuizState &quiz, const TrainerSettings &settings, QuizFrontend &frontend, const RandomDraw &draw)
+{
+    if (quiz.repeatOpen.isEmpty()) {
+        // The label no longer counts a record that is done when the box says the round is over.
+        quiz.repeating = false;
+        frontend.showRepeatRound(0);
+        frontend.showBox(BoxKind::Hint, RepeatFinishedText());
+        quiz.position = quiz.resumePosition;
+    } else {
+        quiz.position = nextRepeatPosition(quiz.repeatOpen, quiz.position, settings.queryMode, draw);
+        frontend.showRepeatRound(int(quiz.repeatOpen.size()));
+    }
+    showPosition(quiz, frontend);
 }
 } // namespace
 
@@ -65,7 +121,7 @@ void NextPosition(QuizState &quiz, const TrainerSettings &settings, QuizFrontend
     default:
         return;
     }
-    frontend.setField(QuizField::Position, QStringLiteral("Position in BIB:") + FormatCount(quiz.position));
+    showPosition(quiz, frontend);
 }
 
 void ShowPrompt(QuizState &quiz, const TrainerSettings &settings, QuizFrontend &frontend)
@@ -100,6 +156,8 @@ void StartQuiz(QuizState &quiz, const TrainerSettings &settings, QuizFrontend &f
 bool LoadQuizLibrary(QuizState &quiz, const QString &path, const TrainerSettings &settings,
                      QuizFrontend &frontend, const RandomDraw &draw)
 {
+    // Whatever the outcome, the records remembered belong to the library asked so far.
+    ForgetMistakes(quiz, frontend);
     if (!ReadLibrary(path, quiz.library, frontend)) {
         quiz.errorFlag = 1;
         return false;
@@ -135,6 +193,12 @@ bool EvaluateAnswer(QuizState &quiz, const TrainerSettings &settings, QuizFronte
     const QString expected = settings.swapQuestionAnswer == 0 ? AnswerPart(record) : QuestionPart(record);
     const bool right = AnswersMatch(typed, expected, settings.caseSensitive == 1);
 
+    if (!right) {
+        rememberMistake(quiz);
+    } else if (quiz.repeating) {
+        quiz.repeatOpen.removeOne(quiz.position);
+        quiz.mistakes.removeOne(quiz.position);
+    }
     if (settings.countResults == 1) {
         if (right)
             ++quiz.right;
@@ -157,10 +221,70 @@ bool EvaluateAnswer(QuizState &quiz, const TrainerSettings &settings, QuizFronte
     frontend.setField(QuizField::Right, QStringLiteral("Richtig:") + FormatCount(quiz.right));
     frontend.setField(QuizField::Wrong, QStringLiteral("Falsch:") + FormatCount(quiz.wrong));
     frontend.setField(QuizField::Answer, QString());
-    NextPosition(quiz, settings, frontend, draw);
+    if (quiz.repeating)
+        nextInRound(quiz, settings, frontend, draw);
+    else
+        NextPosition(quiz, settings, frontend, draw);
     ShowPrompt(quiz, settings, frontend);
     frontend.updateStatistics(quiz.answered, quiz.right, quiz.wrong);
     return true;
+}
+
+QString NothingToRepeatText()
+{
+    return QStringLiteral("Es gibt keine falsch beantworteten Fragen zum Wiederholen.");
+}
+
+QString RepeatRunningText()
+{
+    return QStringLiteral("Die falsch beantworteten Fragen werden bereits wiederholt.");
+}
+
+QString RepeatFinishedText()
+{
+    return QStringLiteral("Alle falsch beantworteten Fragen wurden einmal richtig beantwortet. Die Abfrage "
+                          "geht nun an der alten Stelle weiter.");
+}
+
+QString RepeatModeText(int open)
+{
+    return QStringLiteral("Fragemodus: Fehlerrunde, noch") + FormatCount(open);
+}
+
+bool StartRepeatRound(QuizState &quiz, const TrainerSettings &settings, QuizFrontend &frontend,
+                      const RandomDraw &draw)
+{
+    if (quiz.repeating) {
+        frontend.showBox(BoxKind::Hint, RepeatRunningText());
+        return false;
+    }
+    if (quiz.errorFlag != 0 || quiz.mistakes.isEmpty()) {
+        frontend.showBox(BoxKind::Hint, NothingToRepeatText());
+        return false;
+    }
+    quiz.repeating = true;
+    quiz.repeatOpen = quiz.mistakes;
+    quiz.resumePosition = quiz.position;
+    // The first record of the round: the first in forward order, the last in backward order,
+    // any one at random (no record of the library lies before 1 or after count).
+    const int before = settings.queryMode == BackwardMode ? quiz.library.count + 1 : 0;
+    quiz.position = nextRepeatPosition(quiz.repeatOpen, before, settings.queryMode, draw);
+    frontend.showRepeatRound(int(quiz.repeatOpen.size()));
+    showPosition(quiz, frontend);
+    ShowPrompt(quiz, settings, frontend);
+    frontend.setField(QuizField::Answer, QString());
+    return true;
+}
+
+void ForgetMistakes(QuizState &quiz, QuizFrontend &frontend)
+{
+    const bool wasRepeating = quiz.repeating;
+    quiz.mistakes.clear();
+    quiz.repeatOpen.clear();
+    quiz.repeating = false;
+    quiz.resumePosition = 0;
+    if (wasRepeating)
+        frontend.showRepeatRound(0);
 }
 
 QuizState &Quiz()

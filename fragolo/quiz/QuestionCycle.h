@@ -6,6 +6,7 @@
 #include "library/TrainerMessages.h"
 #include "quiz/TrainerSettings.h"
 
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -18,6 +19,15 @@ struct QuizState
     int wrong = 0;
     int errorFlag = 1;     // 1: no usable library, Enter in the answer field does nothing
     QString prompt;
+
+    // Records (positions, ascending) answered wrongly since the library was loaded; a record
+    // leaves the list once it is answered right in a repeat round.
+    QList<int> mistakes;
+    // The repeat round: while it runs only its open records (ascending) are asked, until each was
+    // answered right once; then the quiz asks again the record it showed when the round began.
+    bool repeating = false;
+    QList<int> repeatOpen;
+    int resumePosition = 0;
 };
 
 // The main window's fields and labels the quiz writes.
@@ -41,6 +51,9 @@ public:
     // Shows the solution window beside the main window, its OK button focused.
     virtual void showSolution(const QString &prompt, const QString &typed, const QString &expected) = 0;
     virtual void updateStatistics(int answered, int right, int wrong) = 0;
+    // The mode label during a repeat round, with the number of records still open; 0 when the
+    // round is over and the label names the query mode again.
+    virtual void showRepeatRound(int open) = 0;
 };
 
 // A number drawn uniformly from [0, 1).
@@ -64,6 +77,21 @@ bool LoadQuizLibrary(QuizState &quiz, const QString &path, const TrainerSettings
 // Enter in the answer field. Returns false (and does nothing) without a usable library.
 bool EvaluateAnswer(QuizState &quiz, const TrainerSettings &settings, QuizFrontend &frontend,
                     const QString &typed, const RandomDraw &draw = ClockSeededDraw);
+
+// "Fehler wiederholen": starts a round of the records answered wrongly since the load, in the
+// order of the query mode. Nothing to repeat, or a round already running, is said in a box and
+// changes nothing; returns whether a round started.
+bool StartRepeatRound(QuizState &quiz, const TrainerSettings &settings, QuizFrontend &frontend,
+                      const RandomDraw &draw = ClockSeededDraw);
+// Forgets the mistakes and ends a running round without its box: a new library is loaded, or
+// none can be asked any more.
+void ForgetMistakes(QuizState &quiz, QuizFrontend &frontend);
+
+QString NothingToRepeatText();
+QString RepeatRunningText();
+QString RepeatFinishedText();
+// The mode label during the round.
+QString RepeatModeText(int open);
 
 // The case-insensitive comparison upper-cases both texts by the user's locale. "ß" has no single
 // upper-case letter and becomes "SS" (as does the capital "ẞ"), so "STRASSE" matches "Straße".

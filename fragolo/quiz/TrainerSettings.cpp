@@ -1,5 +1,6 @@
 #include "quiz/TrainerSettings.h"
 #include "library/FileAccess.h"
+#include "quiz/Melody.h"
 
 #include <QDir>
 #include <QFile>
@@ -139,7 +140,7 @@ void LoadSettings(TrainerSettings &settings, TrainerEnvironment &environment,
     else
         settings = TrainerSettings::defaults();
 
-    environment.soundAvailable = audioOutputCount == 1 ? 1 : 0;
+    environment.soundAvailable = SoundAvailableFor(audioOutputCount);
 }
 
 bool SaveSettings(const TrainerSettings &settings, const TrainerEnvironment &environment,

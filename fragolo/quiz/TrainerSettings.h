@@ -57,8 +57,8 @@ TrainerSettings ParseSettings(const QByteArray &text);
 QByteArray FormatSettings(const TrainerSettings &settings);
 
 // Start-up: remembers the program directory and the user's configuration folder, reads the
-// settings file (defaults when there is none) and decides whether sounds can be played: only with
-// exactly one audio output.
+// settings file (defaults when there is none) and decides whether sounds can be played
+// (SoundAvailableFor).
 void LoadSettings(TrainerSettings &settings, TrainerEnvironment &environment,
                   const QString &programDirectory, int audioOutputCount,
                   const QString &userDirectory = QString());

@@ -38,6 +38,8 @@ public:
         statistics = {answered, right, wrong};
         ++statisticsUpdates;
     }
+    std::vector<int> repeatRound;   // every showing of the round's label, 0 for its end
+    void showRepeatRound(int open) override { repeatRound.push_back(open); }
 
     QStringList boxTexts() const
     {

@@ -37,10 +37,13 @@ TEST(Settings, FirstStartWithoutAFileTakesTheDefaults)
     EXPECT_EQ(QueryModeLabel(settings.queryMode), QStringLiteral("Zufall"));
 }
 
-TEST(Settings, SoundOnlyWithExactlyOneOutput)
+// Speakers plus HDMI or a headset make two outputs: the default one plays then too.
+TEST(Settings, SoundWhenThereIsAtLeastOneOutput)
 {
+    const std::pair<int, int> cases[] = {{0, 0}, {1, 1}, {2, 1}, {5, 1}, {-1, 0}};
     QTemporaryDir dir;
-    for (const auto &[outputs, available] : {std::pair{0, 0}, {1, 1}, {2, 0}}) {
+    for (const auto &[outputs, available] : cases) {
+        EXPECT_EQ(SoundAvailableFor(outputs), available) << outputs;
         TrainerSettings settings;
         TrainerEnvironment environment;
         LoadSettings(settings, environment, dir.path(), outputs);

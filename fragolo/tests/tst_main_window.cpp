@@ -129,6 +129,19 @@ private slots:
         QVERIFY(services.boxes.isEmpty());
     }
 
+    // The start-up asks the services how many outputs there are: any one of them will do.
+    void soundsPlayWithOneOutputOrMore()
+    {
+        for (const auto &[outputs, available] : {std::pair{0, 0}, {1, 1}, {2, 1}}) {
+            ScriptedTrainerServices services;
+            services.audioOutputs = outputs;
+            Environment() = TrainerEnvironment();
+            TrainerWindows windows;
+            StartFragolo(windows);
+            QCOMPARE(Environment().soundAvailable, available);
+        }
+    }
+
     void cancellingTheFirstLoadDialogNamesNoLibrary()
     {
         ScriptedTrainerServices services;
@@ -443,11 +456,97 @@ private slots:
         QCOMPARE(Quiz().right, 2);
     }
 
+    void theMistakesAreRepeatedInARound()
+    {
+        ScriptedTrainerServices services;
+        Settings() = TrainerSettings::defaults();
+        Settings().queryMode = ForwardMode;
+        Settings().playMelodies = 0;
+        const QString path = library(QStringLiteral("five.bib"),
+                                     "#Englisch\r\ncar_Auto\r\ntree_Baum\r\nhouse_Haus\r\ndog_Hund\r\ncat_Katze\r\n");
+        services.openNames = {path};
+        TrainerWindows windows;
+        FragoloWindow &main = windows.main();
+        main.show();
+        main.Bibliothek_LadenClick();
+        for (const char *typed : {"Auto", "Bum", "Haus", "Hunt"})
+            answer(main, QString::fromLatin1(typed));
+        QCOMPARE(main.FeldFrage->text(), QStringLiteral("cat"));
+        QCOMPARE(main.FeldFrageModus->text(), QStringLiteral("Fragemodus: A - > E"));
+
+        main.FeldAntwort->setText(QStringLiteral("halb getippt"));
+        QTest::mouseClick(control<QPushButton>(&main, "Fehler_Wiederholen"), Qt::LeftButton);
+        QVERIFY(services.boxes.isEmpty());
+        QCOMPARE(main.FeldFrageModus->text(), QStringLiteral("Fragemodus: Fehlerrunde, noch 2"));
+        QCOMPARE(main.FeldFrage->text(), QStringLiteral("tree"));
+        QCOMPARE(main.FeldBibPos->text(), QStringLiteral("Position in BIB: 2"));
+        QCOMPARE(main.FeldAntwort->text(), QString());
+        QCOMPARE(main.focusWidget(), static_cast<QWidget *>(main.FeldAntwort));
+
+        answer(main, QStringLiteral("Baun"));   // wrong again: it stays in the round
+        QCOMPARE(main.FeldFrageModus->text(), QStringLiteral("Fragemodus: Fehlerrunde, noch 2"));
+        QCOMPARE(main.FeldFrage->text(), QStringLiteral("dog"));
+        QCOMPARE(windows.loesung().FeldDieLoesung->text(), QStringLiteral("Baum"));
+        // A mode confirmed in the settings meanwhile shows after the round, not instead of it.
+        main.setModeLabel(BackwardMode);
+        QCOMPARE(main.FeldFrageModus->text(), QStringLiteral("Fragemodus: Fehlerrunde, noch 2"));
+        answer(main, QStringLiteral("Hund"));
+        QCOMPARE(main.FeldFrageModus->text(), QStringLiteral("Fragemodus: Fehlerrunde, noch 1"));
+        QCOMPARE(main.FeldFrage->text(), QStringLiteral("tree"));
+        QVERIFY(services.boxes.isEmpty());
+        answer(main, QStringLiteral("Baum"));
+
+        QCOMPARE(services.boxes.size(), 1);
+        QCOMPARE(services.boxes[0].title, QStringLiteral("FRAGOLO-Hinweis"));
+        QCOMPARE(services.boxes[0].icon, QMessageBox::Information);
+        QCOMPARE(services.boxes[0].text, QStringLiteral("Alle falsch beantworteten Fragen wurden einmal richtig "
+                                                        "beantwortet. Die Abfrage geht nun an der alten Stelle weiter."));
+        QCOMPARE(main.FeldFrageModus->text(), QStringLiteral("Fragemodus: E - > A"));
+        QCOMPARE(main.FeldFrage->text(), QStringLiteral("cat"));
+        QCOMPARE(main.FeldBibPos->text(), QStringLiteral("Position in BIB: 5"));
+        QCOMPARE(main.FeldBeantwortet->text(), QStringLiteral("Beantwortet: 7"));
+        QCOMPARE(main.FeldRichtig->text(), QStringLiteral("Richtig: 4"));
+        QCOMPARE(main.FeldFalsch->text(), QStringLiteral("Falsch: 3"));
+        StatisticsChart *chart = windows.statistik().Graph1;
+        QCOMPARE((QList<int>{chart->value(1), chart->value(2), chart->value(3)}), (QList<int>{7, 4, 3}));
+        answer(main, QStringLiteral("Katze"));
+        QCOMPARE(main.FeldFrage->text(), QStringLiteral("car"));
+
+        main.Fehler_WiederholenClick();
+        QCOMPARE(services.boxes.size(), 3);
+        QCOMPARE(services.boxes[2].text, QStringLiteral("Es gibt keine falsch beantworteten Fragen zum Wiederholen."));
+        QVERIFY(services.unexpected.isEmpty());
+    }
+
+    void aLoadDuringTheRoundEndsIt()
+    {
+        ScriptedTrainerServices services;
+        Settings() = TrainerSettings::defaults();
+        Settings().queryMode = ForwardMode;
+        Settings().playMelodies = 0;
+        Settings().showCorrection = 0;
+        const QString path = library(QStringLiteral("two.bib"), "#G\r\ncar_Auto\r\ntree_Baum\r\n");
+        services.openNames = {path, library(QStringLiteral("list.txt"), "#G\r\na_b\r\n")};
+        TrainerWindows windows;
+        FragoloWindow &main = windows.main();
+        main.Bibliothek_LadenClick();
+        answer(main, QStringLiteral("Auro"));
+        main.Fehler_WiederholenClick();
+        QCOMPARE(main.FeldFrageModus->text(), QStringLiteral("Fragemodus: Fehlerrunde, noch 1"));
+        // A file that is no library leaves nothing to ask, and so no round.
+        main.Bibliothek_LadenClick();
+        QCOMPARE(Quiz().errorFlag, 1);
+        QVERIFY(!Quiz().repeating);
+        QCOMPARE(main.FeldFrageModus->text(), QStringLiteral("Fragemodus: A - > E"));
+        main.Fehler_WiederholenClick();
+        QCOMPARE(services.boxTexts().constLast(), QStringLiteral("Es gibt keine falsch beantworteten Fragen zum Wiederholen."));
+    }
+
     void everyAccessKeyDoesItsCommand()
     {
         ScriptedTrainerServices services;
         services.openNames = {QString()};
-        services.messageAnswers = {QMessageBox::Ok, QMessageBox::No};
+        services.messageAnswers = {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::No};
         TrainerWindows windows;
         FragoloWindow &main = windows.main();
         main.show();
@@ -472,7 +571,9 @@ private slots:
                 owners.insert(key, frame->objectName());
             }
         }
-        QCOMPARE(owners.keys(), (QList<QChar>{u'e', u'g', u'h', u'i', u'l', u'p', u's', u'w'}));
+        QCOMPARE(owners.keys(), (QList<QChar>{u'e', u'f', u'g', u'h', u'i', u'l', u'p', u's', u'w', u'x'}));
+        QCOMPARE(owners.value(u'f'), QStringLiteral("Fehler_Wiederholen"));
+        QCOMPARE(owners.value(u'x'), QStringLiteral("Bibliothek_Exportieren"));
 
         const auto press = [&main](Qt::Key key) {
             main.activateWindow();
@@ -501,9 +602,17 @@ private slots:
             window->hide();
         }
 
-        press(Qt::Key_E);
+        // Without a library there is nothing to repeat and nothing to export.
+        press(Qt::Key_F);
         QTRY_COMPARE(services.boxes.size(), 2);
-        QCOMPARE(services.boxes[1].text, QStringLiteral("Möchten Sie FRAGOLO wirklich beenden ?"));
+        QCOMPARE(services.boxes[1].text, QStringLiteral("Es gibt keine falsch beantworteten Fragen zum Wiederholen."));
+        press(Qt::Key_X);
+        QTRY_COMPARE(services.boxes.size(), 3);
+        QCOMPARE(services.boxes[2].text, QStringLiteral("Es ist keine Bibliothek geladen, die exportiert werden könnte !"));
+
+        press(Qt::Key_E);
+        QTRY_COMPARE(services.boxes.size(), 4);
+        QCOMPARE(services.boxes[3].text, QStringLiteral("Möchten Sie FRAGOLO wirklich beenden ?"));
         QVERIFY(main.isVisible());
         QVERIFY(services.unexpected.isEmpty());
     }

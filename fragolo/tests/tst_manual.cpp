@@ -64,7 +64,8 @@ private slots:
         const QString text = hilfe.RichTextBox1->toPlainText();
         QVERIFY(text.startsWith(QStringLiteral("FRAGOLO – Der kleine Trainer")));
         for (const char *chapter : {"Bibliotheken schreiben und erweitern", "Der Aufbau einer Bibliothek",
-                                    "Das Lösungsfenster und die Karteikarte", "Diese Hilfe: Suchen und Drucken"})
+                                    "Das Lösungsfenster und die Karteikarte", "Diese Hilfe: Suchen und Drucken",
+                                    "Fehler wiederholen", "Wortlisten importieren und exportieren"})
             QVERIFY2(text.contains(QString::fromUtf8(chapter)), chapter);
     }
 

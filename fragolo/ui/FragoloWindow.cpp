@@ -8,9 +8,13 @@
 #include "ui/TrainerPictures.h"
 #include "ui/TrainerServices.h"
 #include "ui/TrainerWindows.h"
+#include "library/FileAccess.h"
+#include "library/LibraryExchange.h"
 #include "quiz/Melody.h"
 
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
@@ -105,6 +109,13 @@ FragoloWindow::FragoloWindow(QWidget *parent)
     Info = commandButton(Auswahl, "Info", QStringLiteral("&Info"), CommandPicture::Info);
     Bibliothek_Schreiben->setEnabled(false);
     Hilfe->setEnabled(false);
+    Fehler_Wiederholen = MakeButton(labelPanel, "Fehler_Wiederholen", QStringLiteral("&Fehler wiederholen"));
+    Fehler_Wiederholen->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+    Fehler_Wiederholen->setToolTip(QStringLiteral("Fragt die falsch beantworteten Fragen noch einmal ab"));
+    Bibliothek_Exportieren = MakeButton(labelPanel, "Bibliothek_Exportieren", QStringLiteral("E&xportieren..."));
+    Bibliothek_Exportieren->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    Bibliothek_Exportieren->setToolTip(QStringLiteral("Speichert die geladene Bibliothek als Textdatei "
+                                                      "(Tabulator zwischen Frage und Antwort)"));
 
     // The three wide buttons and the four narrow ones keep the proportions of the design.
     auto *buttons = new QHBoxLayout(Auswahl);
@@ -127,6 +138,11 @@ FragoloWindow::FragoloWindow(QWidget *parent)
     labels->addWidget(FeldBeantwortet, 1, 2);
     labels->addWidget(FeldRichtig, 2, 2);
     labels->addWidget(FeldFalsch, 3, 2);
+    auto *extra = new QVBoxLayout;
+    extra->addStretch(1);
+    extra->addWidget(Fehler_Wiederholen);
+    extra->addWidget(Bibliothek_Exportieren);
+    labels->addLayout(extra, 1, 3, 3, 1);
     labels->setColumnStretch(0, 1);
     labels->setColumnStretch(2, 1);
 
@@ -144,6 +160,8 @@ FragoloWindow::FragoloWindow(QWidget *parent)
     connect(Hilfe, &QPushButton::clicked, this, &FragoloWindow::HilfeClick);
     connect(Info, &QPushButton::clicked, this, &FragoloWindow::InfoClick);
     connect(FeldAntwort, &QLineEdit::returnPressed, this, &FragoloWindow::FeldAntwortEnter);
+    connect(Fehler_Wiederholen, &QPushButton::clicked, this, &FragoloWindow::Fehler_WiederholenClick);
+    connect(Bibliothek_Exportieren, &QPushButton::clicked, this, &FragoloWindow::Bibliothek_ExportierenClick);
 
     // Load step: nothing may be asked until a library was read.
     Quiz().errorFlag = 1;
@@ -196,7 +214,15 @@ void FragoloWindow::ShowPlaceholders()
 
 void FragoloWindow::setModeLabel(int mode)
 {
-    FeldFrageModus->setText(QStringLiteral("Fragemodus: ") + QueryModeLabel(mode));
+    // During a repeat round the label keeps showing the round; the mode follows when it ends.
+    m_modeText = QStringLiteral("Fragemodus: ") + QueryModeLabel(mode);
+    if (!Quiz().repeating)
+        FeldFrageModus->setText(m_modeText);
+}
+
+void FragoloWindow::showRepeatRound(int open)
+{
+    FeldFrageModus->setText(open > 0 ? RepeatModeText(open) : m_modeText);
 }
 
 void FragoloWindow::showBox(BoxKind kind, const QString &text)
@@ -246,6 +272,7 @@ void FragoloWindow::rejectFileName()
 {
     TrainerServices::error(this, QStringLiteral("Keine Bibliotheksdatei (*.bib) gewählt !"));
     Quiz().errorFlag = 1;
+    ForgetMistakes(Quiz(), *this);
     ShowPlaceholders();
     FeldBibName->setText(QStringLiteral("Bibliotheksname: Letzte Datei war keine Bibliotheksdatei... "));
     m_libraryPath.clear();
@@ -331,6 +358,51 @@ void FragoloWindow::FeldAntwortEnter()
     if (Quiz().errorFlag != 0)
         return;
     EvaluateAnswer(Quiz(), Settings(), *this, FeldAntwort->text());
+}
+
+void FragoloWindow::Fehler_WiederholenClick()
+{
+    if (StartRepeatRound(Quiz(), Settings(), *this))
+        FeldAntwort->setFocus();
+}
+
+void FragoloWindow::Bibliothek_ExportierenClick()
+{
+    if (Quiz().errorFlag != 0 || m_libraryPath.isEmpty()) {
+        TrainerServices::error(this, QStringLiteral("Es ist keine Bibliothek geladen, die exportiert werden könnte !"));
+        return;
+    }
+    OpenFileRequest request;
+    request.title = QStringLiteral("FRAGOLO-Bibliothek Exportieren");
+    request.filter = QStringLiteral("Textdateien (*.txt);;Alle Dateien (*.*)");
+    request.selectedFilter = QStringLiteral("Textdateien (*.txt)");
+    request.defaultSuffix = QStringLiteral("txt");
+    request.fileName = ExportFileName(m_libraryPath);
+    request.mustExist = false;
+    request.saving = true;
+    const QString path = TrainerServices::instance().openFileName(this, request);
+    if (path.isEmpty())
+        return;
+    // The text must never take the place of a library: not of the one it was made from, nor of any other.
+    if (path.right(4).toUpper() == QLatin1String(".BIB")) {
+        TrainerServices::error(this, QStringLiteral("Eine Bibliotheksdatei (*.bib) kann nicht mit dem Text "
+                                                    "überschrieben werden !"));
+        return;
+    }
+    const QString shown = QDir::toNativeSeparators(path);
+    if (QFileInfo::exists(path)
+        && !TrainerServices::confirm(this, QStringLiteral("Die Datei %1 gibt es bereits. Möchten Sie sie "
+                                                          "ersetzen ?").arg(shown))) {
+        return;
+    }
+    QString reason;
+    if (!WriteFileSafely(path, FormatExchangeText(Quiz().library), &reason)) {
+        TrainerServices::error(this, QStringLiteral("Die Bibliothek konnte nicht exportiert werden !\n") + reason);
+        return;
+    }
+    TrainerServices::hint(this, QStringLiteral("Die Bibliothek wurde mit%1 Fragen als Text (UTF-8, Tabulator "
+                                               "zwischen Frage und Antwort) gespeichert in:\n%2")
+                                    .arg(FormatCount(Quiz().library.count), shown));
 }
 
 void FragoloWindow::Image1Click()

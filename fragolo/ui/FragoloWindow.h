@@ -42,6 +42,7 @@ public:
     void playMelody(int melody) override;
     void showSolution(const QString &prompt, const QString &typed, const QString &expected) override;
     void updateStatistics(int answered, int right, int wrong) override;
+    void showRepeatRound(int open) override;
 
     QString libraryPath() const { return m_libraryPath; }
     // The screen saver while it is shown, else nullptr.
@@ -69,6 +70,10 @@ public:
     QPushButton *Graphik;
     QPushButton *Hilfe;
     QPushButton *Info;
+    // Beside the counters: the round of the records answered wrongly, and the export of the
+    // loaded library as text for spreadsheets and other trainers.
+    QPushButton *Fehler_Wiederholen;
+    QPushButton *Bibliothek_Exportieren;
 
 public slots:
     void EndeClick();
@@ -80,6 +85,8 @@ public slots:
     void InfoClick();
     void FeldAntwortEnter();
     void Image1Click();
+    void Fehler_WiederholenClick();
+    void Bibliothek_ExportierenClick();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -92,6 +99,7 @@ private:
 
     QString m_dialogFileName = QStringLiteral("*.bib");  // what the open dialog keeps between uses
     QString m_libraryPath;
+    QString m_modeText;   // what the mode label shows outside a repeat round
     std::function<void()> m_openEditor;
     std::function<void()> m_openManual;
     QPointer<ScreenSaverForm> m_screenSaver;

@@ -3,12 +3,15 @@
 #include "ui/FragoloWindow.h"
 #include "ui/TrainerServices.h"
 #include "ui/TrainerWindows.h"
+#include "library/FileAccess.h"
+#include "library/LibraryExchange.h"
 #include "library/QuestionLibrary.h"
 #include "quiz/Melody.h"
 #include "quiz/QuestionCycle.h"
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -24,6 +27,23 @@
 
 namespace {
 const QString kNotALibrary = QStringLiteral("Keine Bibliotheksdatei (*.bib) gewählt !");
+// A word list larger than this is no list of at most 2048 short records.
+constexpr qint64 kLargestImport = 16 * 1024 * 1024;
+// Refused lines named in a box; the rest are counted, so the box still fits on the screen.
+constexpr int kListedRefusals = 12;
+
+QString refusedLines(const ExchangeImport &parsed)
+{
+    if (parsed.refused.isEmpty())
+        return QString();
+    QString text = QStringLiteral("\n\nDiese Zeilen werden nicht übernommen:");
+    for (qsizetype i = 0; i < parsed.refused.size() && i < kListedRefusals; ++i)
+        text += QStringLiteral("\nZeile %1: %2").arg(parsed.refused[i].line).arg(parsed.refused[i].reason);
+    if (parsed.refused.size() > kListedRefusals)
+        text += QStringLiteral("\n... und%1 weitere Zeilen").arg(FormatCount(int(parsed.refused.size()) - kListedRefusals));
+    return text;
+}
+
 // A notice comes at this record; saving goes on up to the last record the reader takes.
 constexpr int kLastAdvisedRecord = 2047;
 
@@ -104,6 +124,9 @@ SchreibeAuswahlForm::SchreibeAuswahlForm(QWidget *parent)
     rule->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     Neu = MakeButton(panel, "Neu", QStringLiteral("&Pfad und Namen einer neuen Bibliothek wählen"));
     Erweitern = MakeButton(panel, "Erweitern", QStringLiteral("&Bibliothek wählen zum Erweitern"));
+    Importieren = MakeButton(panel, "Importieren", QStringLiteral("&Importieren..."));
+    Importieren->setToolTip(QStringLiteral("Schreibt eine neue Bibliothek aus einer Textdatei mit Frage und Antwort "
+                                           "je Zeile, getrennt durch Tabulator oder Semikolon"));
     Ende = MakeButton(panel, "Ende", QStringLiteral("&Ende"));
 
     auto *inner = new QVBoxLayout(panel);
@@ -114,7 +137,7 @@ SchreibeAuswahlForm::SchreibeAuswahlForm(QWidget *parent)
     inner->addSpacing(6);
     inner->addWidget(rule);
     inner->addSpacing(6);
-    for (QPushButton *button : {Neu, Erweitern, Ende}) {
+    for (QPushButton *button : {Neu, Erweitern, Importieren, Ende}) {
         button->setMinimumSize(Twips(4695), Twips(495));
         inner->addWidget(button);
     }
@@ -125,6 +148,7 @@ SchreibeAuswahlForm::SchreibeAuswahlForm(QWidget *parent)
 
     connect(Neu, &QPushButton::clicked, this, &SchreibeAuswahlForm::NeuClick);
     connect(Erweitern, &QPushButton::clicked, this, &SchreibeAuswahlForm::ErweiternClick);
+    connect(Importieren, &QPushButton::clicked, this, &SchreibeAuswahlForm::ImportierenClick);
     connect(Ende, &QPushButton::clicked, this, &SchreibeAuswahlForm::EndeClick);
 }
 
@@ -149,25 +173,101 @@ QString SchreibeAuswahlForm::chooseLibrary(const QString &title, bool mustExist)
     return rejected ? QString() : path;
 }
 
-void SchreibeAuswahlForm::NeuClick()
+bool SchreibeAuswahlForm::acceptNewLibrary(const QString &path)
 {
-    const QString path = chooseLibrary(QStringLiteral("Wählen Sie einen Pfad und geben Sie einen neuen Namen ein."),
-                                       false);
-    if (path.isEmpty())
-        return;
     if (QFileInfo::exists(path)) {
         TrainerServices::error(this, QStringLiteral("Sie können hier nur neue Bibliotheken erstellen !"));
-        return;
+        return false;
     }
     // Said now rather than at the first save, after the user typed a record.
     const QString folder = QFileInfo(path).absolutePath();
     if (!QFileInfo(folder).isDir()) {
         TrainerServices::error(this, QStringLiteral("Der Ordner der neuen Bibliothek existiert nicht !\n")
                                          + QDir::toNativeSeparators(folder));
-        return;
+        return false;
     }
+    return true;
+}
+
+void SchreibeAuswahlForm::NeuClick()
+{
+    const QString path = chooseLibrary(QStringLiteral("Wählen Sie einen Pfad und geben Sie einen neuen Namen ein."),
+                                       false);
+    if (path.isEmpty() || !acceptNewLibrary(path))
+        return;
     hide();
     SchreibeBib().startNewLibrary(path);
+}
+
+void SchreibeAuswahlForm::ImportierenClick()
+{
+    OpenFileRequest source;
+    source.title = QStringLiteral("Wählen Sie eine Textdatei mit Frage und Antwort je Zeile.");
+    source.filter = QStringLiteral("Textdateien (*.txt *.csv *.tsv *.tab);;Alle Dateien (*.*)");
+    source.selectedFilter = QStringLiteral("Textdateien (*.txt *.csv *.tsv *.tab)");
+    const QString sourcePath = TrainerServices::instance().openFileName(this, source);
+    if (sourcePath.isEmpty())
+        return;
+    const QString shownSource = QDir::toNativeSeparators(sourcePath);
+    QFile file(sourcePath);
+    QByteArray bytes;
+    bool read = OpenRegularFile(file);
+    if (read && file.size() > kLargestImport) {
+        TrainerServices::error(this, QStringLiteral("Die Datei ist zu groß für eine Liste von höchstens 2048 Fragen !\n")
+                                         + shownSource);
+        return;
+    }
+    if (read) {
+        bytes = file.readAll();
+        read = file.error() == QFileDevice::NoError;
+    }
+    if (!read) {
+        TrainerServices::error(this, QStringLiteral("Die Datei kann nicht gelesen werden !\n") + shownSource);
+        return;
+    }
+    const ExchangeImport parsed = ParseExchangeText(bytes, GeneralQuestionFromFileName(sourcePath));
+    if (parsed.records.isEmpty()) {
+        TrainerServices::error(this, QStringLiteral("Die Datei %1 enthält keine Zeile mit Frage und Antwort, die "
+                                                    "übernommen werden kann !").arg(shownSource)
+                                         + refusedLines(parsed));
+        return;
+    }
+
+    OpenFileRequest target;
+    target.title = QStringLiteral("Wählen Sie Pfad und Namen der neuen Bibliothek.");
+    target.filter = QStringLiteral("Bibliotheken (*.bib)");
+    target.selectedFilter = target.filter;
+    target.defaultSuffix = QStringLiteral("bib");
+    target.fileName = ImportLibraryName(sourcePath);
+    target.mustExist = false;
+    target.saving = true;
+    const QString path = TrainerServices::instance().openFileName(this, target);
+    if (path.isEmpty())
+        return;
+    if (path.right(4).toUpper() != QLatin1String(".BIB") || path.startsWith(QLatin1Char('*'))) {
+        TrainerServices::error(this, kNotALibrary);
+        return;
+    }
+    if (!acceptNewLibrary(path))
+        return;
+
+    // Nothing is written before the learner has seen what will be taken over and what not.
+    const QString shownTarget = QDir::toNativeSeparators(path);
+    const QString question =
+        QStringLiteral("Aus der Datei %1 werden%2 Fragen mit ihren Antworten in die neue Bibliothek %3 "
+                       "übernommen.\nAllgemeine Frage: %4")
+            .arg(shownSource, FormatCount(int(parsed.records.size())), shownTarget, parsed.generalQuestion)
+        + refusedLines(parsed) + QStringLiteral("\n\nMöchten Sie die Bibliothek jetzt schreiben ?");
+    if (!TrainerServices::confirm(this, question))
+        return;
+    const LibraryWrite written = CreateLibraryFile(path, parsed.generalQuestion, parsed.records);
+    if (!written) {
+        TrainerServices::error(this, QStringLiteral("Die Bibliothek konnte nicht geschrieben werden !\n") + written.text);
+        return;
+    }
+    TrainerServices::hint(this, QStringLiteral("Die Bibliothek %1 wurde mit%2 Fragen geschrieben. Um sie abzufragen, "
+                                               "laden Sie sie mit \"Bib-Laden\".")
+                                    .arg(shownTarget, FormatCount(int(parsed.records.size()))));
 }
 
 void SchreibeAuswahlForm::ErweiternClick()

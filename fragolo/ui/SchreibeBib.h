@@ -24,16 +24,21 @@ public:
     QLabel *Label4;
     QPushButton *Neu;
     QPushButton *Erweitern;
+    // A new library from a word list of a spreadsheet or another trainer.
+    QPushButton *Importieren;
     QPushButton *Ende;
 
 public slots:
     void NeuClick();
     void ErweiternClick();
+    void ImportierenClick();
     void EndeClick();
 
 private:
     // The chosen name, or an empty text after the rejection box.
     QString chooseLibrary(const QString &title, bool mustExist);
+    // Whether a new library may be made under this name; if not, a box said why.
+    bool acceptNewLibrary(const QString &path);
 };
 
 class SchreibeBibForm : public QWidget

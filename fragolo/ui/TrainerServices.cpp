@@ -68,8 +68,9 @@ QMessageBox::StandardButton QtTrainerServices::message(QWidget *parent, QMessage
 QString QtTrainerServices::openFileName(QWidget *parent, const OpenFileRequest &request)
 {
     QFileDialog dialog(parent, request.title);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setAcceptMode(request.saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.mustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
     dialog.setNameFilter(request.filter);
     dialog.selectNameFilter(request.selectedFilter);
     dialog.setDefaultSuffix(request.defaultSuffix);
@@ -98,9 +99,12 @@ void QtTrainerServices::playWave(const QString &path)
     // Without an output nothing can be heard, and the effect would never report an end; a file
     // that is no measurable wave is not handed to it at all.
     const std::optional<int> length = WaveMilliseconds(path);
-    if (!length || QMediaDevices::audioOutputs().isEmpty())
+    const QList<QAudioDevice> outputs = QMediaDevices::audioOutputs();
+    if (!length || outputs.isEmpty())
         return;
-    QSoundEffect effect;
+    // The output the user chose as the system's default; should none be marked so, the first.
+    const QAudioDevice preferred = QMediaDevices::defaultAudioOutput();
+    QSoundEffect effect(preferred.isNull() ? outputs.constFirst() : preferred);
     QEventLoop loop;
     QTimer limit;   // only guards against a backend that never reports back
     limit.setSingleShot(true);

@@ -21,6 +21,9 @@ struct OpenFileRequest
     QString fileName;        // preset name, also what a cancelled dialog leaves
     // false: the dialog also accepts the name of a file still to be made (its folder must exist)
     bool mustExist = true;
+    // A save dialog: the name of a file to write; replacing an existing one is asked about by
+    // the caller through its own box.
+    bool saving = false;
 };
 
 // A print job. Without the dialog it goes to the default printer.
