@@ -4,10 +4,13 @@
 
 #include "app/FormKit.h"
 #include "app/Hauptfe.h"
+#include "app/UiServices.h"
 #include "engine/NumberText.h"
 
 #include <QLabel>
 #include <QLineEdit>
+
+#include <cmath>
 
 inline constexpr int kCalculatorInputLength = 20;
 
@@ -20,6 +23,18 @@ inline bool ReadCalculatorInput(QLineEdit *edit, QLabel *label, double &value)
         return false;
     }
     return true;
+}
+
+// False (after a message) when a result lies beyond the range of numbers: its text would be "INF"
+// or "NAN", which no one can read and no field can take over.
+inline bool ResultIsShowable(QWidget *dialog, double value)
+{
+    if (std::isfinite(value))
+        return true;
+    UiServices::error(dialog, QStringLiteral("Mit den angegebenen Daten ergibt sich kein darstellbares "
+                                             "Rechenergebnis, da der Zahlenbereich überschritten wird!\n"
+                                             "Bitte prüfen Sie die Eingaben!"));
+    return false;
 }
 
 // An input field under its caption's name; the caption is the field's buddy.

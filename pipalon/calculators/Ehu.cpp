@@ -264,7 +264,10 @@ void TEinh_Umr::calcVolumeFlow()
         return;
     const auto unit = RadioGroup1->itemIndex() == 1 ? VolumeFlowUnit::LitresPerSecond
                                                     : VolumeFlowUnit::LitresPerMinute;
-    Edit_Ende_Vo->setText(FormatDecimal(VolumeFlowToCubicMetresPerHour(x, unit), 4));
+    const double flow = VolumeFlowToCubicMetresPerHour(x, unit);
+    Edit_Ende_Vo->clear();
+    if (ResultIsShowable(this, flow))
+        Edit_Ende_Vo->setText(FormatDecimal(flow, 4));
 }
 
 void TEinh_Umr::calcMassFlow()
@@ -281,7 +284,10 @@ void TEinh_Umr::calcMassFlow()
     static constexpr MassFlowUnit units[] = {MassFlowUnit::KgPerSecond, MassFlowUnit::KgPerMinute,
                                              MassFlowUnit::KgPerHour};
     const int index = qBound(0, RadioGroup2->itemIndex(), 2);
-    Edit_Ende_Ma->setText(FormatDecimal(MassFlowToCubicMetresPerHour(x, density, units[index]), 4));
+    const double flow = MassFlowToCubicMetresPerHour(x, density, units[index]);
+    Edit_Ende_Ma->clear();
+    if (ResultIsShowable(this, flow))
+        Edit_Ende_Ma->setText(FormatDecimal(flow, 4));
 }
 
 void TEinh_Umr::calcViscosity()
@@ -294,7 +300,10 @@ void TEinh_Umr::calcViscosity()
         return;
     const auto unit = kinematic ? ViscosityUnit::KinematicMicroSquareMetresPerSecond
                                 : ViscosityUnit::DynamicMilliPascalSeconds;
-    Edit_Ende_Vi->setText(FormatDecimal(ViscosityToDynamic(x, density, unit), 4));
+    const double viscosity = ViscosityToDynamic(x, density, unit);
+    Edit_Ende_Vi->clear();
+    if (ResultIsShowable(this, viscosity))
+        Edit_Ende_Vi->setText(FormatDecimal(viscosity, 4));
 }
 
 void TEinh_Umr::UebernahmeBtnClick()

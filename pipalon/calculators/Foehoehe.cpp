@@ -58,9 +58,13 @@ bool TFoerderhoehe_Dlg::CalcHead()
     if (!ReadCalculatorInput(Edit_Druck, Label2, pressure) || !ReadCalculatorInput(Edit_Dichte, Label3, density))
         return false;
     if (density > 0) {
+        const double head = PumpHead(pressure, density);
+        if (!ResultIsShowable(this, head)) {
+            Edit_Foerderhoehe->clear();
+            return false;
+        }
         // At least four characters: a head below 10 m gets a leading blank.
-        Edit_Foerderhoehe->setText(tr("Förderhöhe in Meter: ")
-                                   + FormatDecimal(PumpHead(pressure, density), 1).rightJustified(4, QLatin1Char(' ')));
+        Edit_Foerderhoehe->setText(tr("Förderhöhe in Meter: ") + FormatDecimal(head, 1).rightJustified(4, QLatin1Char(' ')));
     }
     return true;
 }

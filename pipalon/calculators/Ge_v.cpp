@@ -63,6 +63,10 @@ bool Tgeschw_v::CalcFlow()
         || !ReadCalculatorInput(Edit_Rohrdurchmesser, Label_Rohrdurchmesser, d))
         return false;
     const double q = PipeFlow(v, d);
+    if (!ResultIsShowable(this, q)) {
+        Edit_Volumenstrom->clear();
+        return false;
+    }
     // The next calculation reads the volume flow from the panel again.
     Calc().Volumenstrom = q;
     LastFlowText = CutToField(FormatDecimal(q, 2), kCalculatorInputLength);

@@ -52,10 +52,13 @@ bool Tv_geschw::CalcVelocity()
     if (!ReadCalculatorInput(Edit_Volumenstrom, Label_Volumenstrom, q)
         || !ReadCalculatorInput(Edit_Rohrdurchmesser, Label_Rohrdurchmesser, d))
         return false;
-    if (d > 0)
-        Edit_Geschwindigkeit->setText(tr("Strömungsgeschwindigkeit in m/s: ") + FormatDecimal(PipeVelocity(q, d), 2));
-    else
-        Edit_Geschwindigkeit->clear();
+    Edit_Geschwindigkeit->clear();
+    if (d <= 0)
+        return true;
+    const double v = PipeVelocity(q, d);
+    if (!ResultIsShowable(this, v))
+        return false;
+    Edit_Geschwindigkeit->setText(tr("Strömungsgeschwindigkeit in m/s: ") + FormatDecimal(v, 2));
     return true;
 }
 

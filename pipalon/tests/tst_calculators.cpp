@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 
 namespace {
@@ -401,6 +402,55 @@ private slots:
             QCOMPARE(head, QString());
         }
         QCOMPARE(services->messageTexts(), QStringList());
+    }
+
+    // Results beyond the range of numbers: a message, an empty result line, never "INF" or "NAN".
+    void resultsBeyondTheRangeOfNumbersAreRefused_data()
+    {
+        QTest::addColumn<QString>("calculator");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QStringList>("fields"); // name, text, name, text, ...
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("velocity, tiny diameter") << "velocity" << -1
+            << QStringList{"Edit_Volumenstrom", "1E300", "Edit_Rohrdurchmesser", "1E-300"} << "OKBtn" << "Edit_Geschwindigkeit";
+        QTest::newRow("flow, huge velocity") << "flow" << -1
+            << QStringList{"Edit_Geschwindigkeit", "1E300", "Edit_Rohrdurchmesser", "1E300"} << "OKBtn" << "Edit_Volumenstrom";
+        QTest::newRow("pump head, tiny density") << "head" << -1
+            << QStringList{"Edit_Druck", "1E300", "Edit_Dichte", "1E-300"} << "OKBtn" << "Edit_Foerderhoehe";
+        QTest::newRow("litres a minute") << "units" << int(TEinh_Umr::VolumeFlowPage)
+            << QStringList{"Edit_Anf_Vo", "-1E308"} << "Bere2_Btn" << "Edit_Ende_Vo";
+        QTest::newRow("mass flow, tiny density") << "units" << int(TEinh_Umr::MassFlowPage)
+            << QStringList{"Edit_anf_Ma", "1E300", "Edit_Dichte", "1E-300"} << "Bere2_Btn" << "Edit_Ende_Ma";
+    }
+
+    void resultsBeyondTheRangeOfNumbersAreRefused()
+    {
+        QFETCH(QString, calculator);
+        QFETCH(int, page);
+        QFETCH(QStringList, fields);
+        QFETCH(QString, button);
+        QFETCH(QString, result);
+        const QHash<QString, QAction *> actions{{"velocity", MyWindow->VolumenstrominGeschwindigkeit1},
+                                                {"flow", MyWindow->GeschwindigkeitinVolumenstrom1},
+                                                {"head", MyWindow->Frderhhe1},
+                                                {"units", MyWindow->Einheitenndern1}};
+        QString shown;
+        open(actions.value(calculator), [&](QDialog &d) {
+            if (page >= 0)
+                static_cast<TEinh_Umr &>(d).TabbedNotebook1->setCurrentIndex(page);
+            for (qsizetype i = 0; i + 1 < fields.size(); i += 2)
+                setText(&d, fields.at(i).toLatin1().constData(), fields.at(i + 1));
+            services->messages.clear();
+            click(&d, button.toLatin1().constData());
+            shown = text(&d, result.toLatin1().constData());
+            return QDialog::Rejected;
+        });
+        QCOMPARE(services->messageTexts(),
+                 QStringList{QStringLiteral("Mit den angegebenen Daten ergibt sich kein darstellbares Rechenergebnis, "
+                                            "da der Zahlenbereich überschritten wird!\nBitte prüfen Sie die Eingaben!")});
+        QVERIFY2(!shown.contains(QLatin1String("INF")) && !shown.contains(QLatin1String("NAN")), qPrintable(shown));
+        QVERIFY2(!shown.contains(QRegularExpression(QStringLiteral("[0-9]"))), qPrintable(shown));
     }
 
     void unitConversionVolumeFlow()
