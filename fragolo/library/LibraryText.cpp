@@ -50,6 +50,11 @@ TextEncoding DetectTextEncoding(QByteArrayView bytes)
     return TextEncoding::Windows1252;
 }
 
+QString DecodeUtf8Text(QByteArrayView bytes)
+{
+    return QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom).decode(bytes);
+}
+
 QString DecodeLibraryText(QByteArrayView bytes)
 {
     const TextEncoding encoding = DetectTextEncoding(bytes);
@@ -59,7 +64,7 @@ QString DecodeLibraryText(QByteArrayView bytes)
         return DecodeWindows1252(body);
     case TextEncoding::Utf8:
     case TextEncoding::Utf8WithMark:
-        return QString::fromUtf8(body);
+        return DecodeUtf8Text(body);
     case TextEncoding::Utf16LE:
         return QStringDecoder(QStringConverter::Utf16LE).decode(body);
     case TextEncoding::Utf16BE:

@@ -434,7 +434,7 @@ LibraryCheck CheckLibraryFile(const QString &path, bool keepRecords)
         const bool utf8 = encoding != TextEncoding::Windows1252;
         auto reader = makeReader<char>(checks, [utf8](const std::string &bytes) {
             const QByteArrayView view(bytes.data(), qsizetype(bytes.size()));
-            return utf8 ? QString::fromUtf8(view) : DecodeWindows1252(view);
+            return utf8 ? DecodeUtf8Text(view) : DecodeWindows1252(view);
         });
         read = feedFile(file, std::move(head), [&](const QByteArray &bytes) {
             return reader.feed(bytes.constData(), bytes.constData() + bytes.size());

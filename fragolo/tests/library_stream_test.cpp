@@ -152,6 +152,35 @@ TEST(LibraryStream, LineEndsAcrossReadChunksReadAsInTheWholeText)
     }
 }
 
+// A byte-order mark after the file's start is a character (U+FEFF) of its line, also when that
+// line is read on its own: a line holding only one is no empty line, and a record may carry one.
+TEST(LibraryStream, AMarkInsideTheTextIsACharacterOfItsLine)
+{
+    QTemporaryDir dir;
+    const QByteArray mark("\xEF\xBB\xBF");
+    struct Case
+    {
+        QByteArray bytes;
+        LibraryError error;
+        int line;
+    };
+    const Case cases[] = {
+        {"#q\r" + mark + "\n\x03_a\r\n", NoSeparatorError, 2},
+        {"#Gr\xC3\xBC\xC3\x9F\r\n" + mark + "Frage_Antwort\r\n", NoLibraryError, 0},
+        {mark + mark + "#q\r\nx_y\r\n", NoHashError, 1},
+    };
+    for (const Case &c : cases) {
+        const LibraryCheck whole = checkWhole(c.bytes);
+        const LibraryCheck streamed = CheckLibraryFile(writeFile(dir, c.bytes), true);
+        EXPECT_EQ(whole.error, c.error) << c.bytes.toHex().constData();
+        EXPECT_EQ(streamed.error, c.error) << c.bytes.toHex().constData();
+        EXPECT_EQ(streamed.line, c.line);
+        EXPECT_EQ(streamed.records, whole.records);
+    }
+    EXPECT_EQ(CheckLibraryFile(writeFile(dir, cases[1].bytes), true).records,
+              QStringList{QChar(0xFEFF) + QStringLiteral("Frage_Antwort")});
+}
+
 namespace {
 // Peak memory a child process adds while it reads `path`, in MiB (capped at 250).
 int megabytesToRead(const QString &path, LibraryError expected)
