@@ -29,7 +29,7 @@ for name in "${targets[@]}"; do
   "build-fuzz/fuzz/fuzz_$name" -max_total_time="$seconds" -print_final_stats=1 \
     -artifact_prefix="build-fuzz/findings/$name/" \
     "build-fuzz/corpus/$name" "fuzz/corpus/$name" $(ls -d "fuzz/regressions/$name" 2>/dev/null) >"build-fuzz/fuzz_$name.log" 2>&1 || status=$?
-  grep -E '^#[0-9]+ *(INITED|DONE)|^stat::(number_of_executed_units|peak_rss_mb)|^fuzz_|ERROR|SUMMARY' \
+  grep -E '^#[0-9]+[[:space:]]+(INITED|DONE)|^stat::(number_of_executed_units|peak_rss_mb)|^fuzz_|ERROR|SUMMARY' \
     "build-fuzz/fuzz_$name.log" || true
   [ $status -eq 0 ] || failed+=("$name")
 done
