@@ -140,10 +140,11 @@ inline QString CheckWrittenText(const QString &what, const QString &text, double
         return QStringLiteral("%1 writes %2, which does not read back (code %3)").arg(what, describe(text)).arg(ConversionCode);
     if (!std::isfinite(back))
         return QStringLiteral("%1 writes %2, which reads back as no number").arg(what, describe(text));
-    const double tolerance = absTolerance + 0.0051 * std::fabs(value);
+    // Three significant digits in the exponent form; otherwise the decimals shown, plus the last
+    // bit of a double for values whose digits reach beyond its precision.
     const bool exponent = text.contains(QLatin1Char('E'));
     const double allowed = exponent ? 0.0051 * std::fabs(value) : absTolerance * (1 + 1e-9) + std::fabs(value) * 1e-15;
-    if (std::fabs(back - value) > (exponent ? tolerance : allowed))
+    if (std::fabs(back - value) > allowed)
         return QStringLiteral("%1 writes %2 for %3, which reads back as %4")
             .arg(what, describe(text)).arg(value, 0, 'g', 17).arg(back, 0, 'g', 17);
     return {};
