@@ -66,9 +66,9 @@ QString DecodeLibraryText(QByteArrayView bytes)
     case TextEncoding::Utf8WithMark:
         return DecodeUtf8Text(body);
     case TextEncoding::Utf16LE:
-        return QStringDecoder(QStringConverter::Utf16LE).decode(body);
+        return QStringDecoder(QStringConverter::Utf16LE, QStringConverter::Flag::ConvertInitialBom).decode(body);
     case TextEncoding::Utf16BE:
-        return QStringDecoder(QStringConverter::Utf16BE).decode(body);
+        return QStringDecoder(QStringConverter::Utf16BE, QStringConverter::Flag::ConvertInitialBom).decode(body);
     }
     return QString();
 }

@@ -154,6 +154,7 @@ TEST(LibraryStream, LineEndsAcrossReadChunksReadAsInTheWholeText)
 
 // A byte-order mark after the file's start is a character (U+FEFF) of its line, also when that
 // line is read on its own: a line holding only one is no empty line, and a record may carry one.
+// In UTF-16 the swapped mark U+FFFE neither vanishes nor turns the line's byte order.
 TEST(LibraryStream, AMarkInsideTheTextIsACharacterOfItsLine)
 {
     QTemporaryDir dir;
@@ -168,6 +169,10 @@ TEST(LibraryStream, AMarkInsideTheTextIsACharacterOfItsLine)
         {"#q\r" + mark + "\n\x03_a\r\n", NoSeparatorError, 2},
         {"#Gr\xC3\xBC\xC3\x9F\r\n" + mark + "Frage_Antwort\r\n", NoLibraryError, 0},
         {mark + mark + "#q\r\nx_y\r\n", NoHashError, 1},
+        // In UTF-16 a line that begins with U+FEFF or U+FFFE keeps it and the byte order.
+        {utf16le(QStringLiteral("#Obst\r\uFFFE\n")), NoSeparatorError, 2},
+        {utf16le(QStringLiteral("#Obst\r\n\uFFFEa_b\r\n\uFEFFc_d\r\n")), NoLibraryError, 0},
+        {utf16le(QStringLiteral("\uFEFF#Obst\r\na_b\r\n")), NoHashError, 1},
     };
     for (const Case &c : cases) {
         const LibraryCheck whole = checkWhole(c.bytes);
@@ -179,6 +184,8 @@ TEST(LibraryStream, AMarkInsideTheTextIsACharacterOfItsLine)
     }
     EXPECT_EQ(CheckLibraryFile(writeFile(dir, cases[1].bytes), true).records,
               QStringList{QChar(0xFEFF) + QStringLiteral("Frage_Antwort")});
+    EXPECT_EQ(CheckLibraryFile(writeFile(dir, cases[4].bytes), true).records,
+              (QStringList{QChar(0xFFFE) + QStringLiteral("a_b"), QChar(0xFEFF) + QStringLiteral("c_d")}));
 }
 
 namespace {
