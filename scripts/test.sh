@@ -19,7 +19,6 @@ fi
 start=$(date +%s)
 # The build runs programs too (sounds, icons, the test lists): the same options apply there.
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1
-export LSAN_OPTIONS=suppressions=$PWD/cmake/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 werror=OFF
 [ "${CI:-}" = true ] && werror=ON
