@@ -52,7 +52,10 @@ TextEncoding DetectTextEncoding(QByteArrayView bytes)
 
 QString DecodeUtf8Text(QByteArrayView bytes)
 {
-    return QStringDecoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom).decode(bytes);
+    // Stateless: a sequence cut off at the end is a replacement character, not kept back for more.
+    return QStringDecoder(QStringConverter::Utf8,
+                          QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom)
+        .decode(bytes);
 }
 
 QString DecodeLibraryText(QByteArrayView bytes)

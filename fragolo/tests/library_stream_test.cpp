@@ -169,6 +169,9 @@ TEST(LibraryStream, AMarkInsideTheTextIsACharacterOfItsLine)
         {"#q\r" + mark + "\n\x03_a\r\n", NoSeparatorError, 2},
         {"#Gr\xC3\xBC\xC3\x9F\r\n" + mark + "Frage_Antwort\r\n", NoLibraryError, 0},
         {mark + mark + "#q\r\nx_y\r\n", NoHashError, 1},
+        // A sequence cut off by the line end is a replacement character, as in the whole text.
+        {mark + "#\xD2\rx_y\r" + mark + "z_w", NoLibraryError, 0},
+        {mark + "#q\r\nx_\xC3", NoLibraryError, 0},
         // In UTF-16 a line that begins with U+FEFF or U+FFFE keeps it and the byte order.
         {utf16le(QStringLiteral("#Obst\r\uFFFE\n")), NoSeparatorError, 2},
         {utf16le(QStringLiteral("#Obst\r\n\uFFFEa_b\r\n\uFEFFc_d\r\n")), NoLibraryError, 0},
@@ -184,7 +187,10 @@ TEST(LibraryStream, AMarkInsideTheTextIsACharacterOfItsLine)
     }
     EXPECT_EQ(CheckLibraryFile(writeFile(dir, cases[1].bytes), true).records,
               QStringList{QChar(0xFEFF) + QStringLiteral("Frage_Antwort")});
-    EXPECT_EQ(CheckLibraryFile(writeFile(dir, cases[4].bytes), true).records,
+    EXPECT_EQ(CheckLibraryFile(writeFile(dir, cases[3].bytes), true).generalQuestion, QString(QChar(0xFFFD)));
+    EXPECT_EQ(CheckLibraryFile(writeFile(dir, cases[4].bytes), true).records.constLast(),
+              QStringLiteral("x_") + QChar(0xFFFD));
+    EXPECT_EQ(CheckLibraryFile(writeFile(dir, cases[6].bytes), true).records,
               (QStringList{QChar(0xFFFE) + QStringLiteral("a_b"), QChar(0xFEFF) + QStringLiteral("c_d")}));
 }
 
