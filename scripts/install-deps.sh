@@ -7,6 +7,10 @@ packages=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev qt6-tools-dev-to
           libgtest-dev libgmock-dev libbenchmark-dev
           desktop-file-utils appstream shared-mime-info dpkg-dev strace
           xvfb xauth xdotool imagemagick poppler-utils)
+# The fuzz targets (scripts/fuzz.sh) need clang and its libFuzzer runtime; the normal build does not.
+if [ "${FUZZ_DEPS:-}" = 1 ]; then
+  packages+=(clang libclang-rt-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")

@@ -50,6 +50,14 @@ TextEncoding DetectTextEncoding(QByteArrayView bytes)
     return TextEncoding::Windows1252;
 }
 
+QString DecodeUtf8Text(QByteArrayView bytes)
+{
+    // Stateless: a sequence cut off at the end is a replacement character, not kept back for more.
+    return QStringDecoder(QStringConverter::Utf8,
+                          QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom)
+        .decode(bytes);
+}
+
 QString DecodeLibraryText(QByteArrayView bytes)
 {
     const TextEncoding encoding = DetectTextEncoding(bytes);
@@ -59,11 +67,11 @@ QString DecodeLibraryText(QByteArrayView bytes)
         return DecodeWindows1252(body);
     case TextEncoding::Utf8:
     case TextEncoding::Utf8WithMark:
-        return QString::fromUtf8(body);
+        return DecodeUtf8Text(body);
     case TextEncoding::Utf16LE:
-        return QStringDecoder(QStringConverter::Utf16LE).decode(body);
+        return QStringDecoder(QStringConverter::Utf16LE, QStringConverter::Flag::ConvertInitialBom).decode(body);
     case TextEncoding::Utf16BE:
-        return QStringDecoder(QStringConverter::Utf16BE).decode(body);
+        return QStringDecoder(QStringConverter::Utf16BE, QStringConverter::Flag::ConvertInitialBom).decode(body);
     }
     return QString();
 }

@@ -21,8 +21,11 @@ inline constexpr qsizetype kEncodingSampleBytes = 1024 * 1024;
 TextEncoding DetectTextEncoding(QByteArrayView bytes);
 // The length of the byte-order mark of `encoding` (0, 2 or 3).
 qsizetype EncodingMarkLength(TextEncoding encoding);
-// The text without its byte-order mark.
+// The text without its byte-order mark; a mark after it is a character of the text.
 QString DecodeLibraryText(QByteArrayView bytes);
+// UTF-8 bytes as text. The file's own mark is removed before; a mark anywhere else, also at the
+// start of a line read on its own, is a character of the text (a zero-width no-break space).
+QString DecodeUtf8Text(QByteArrayView bytes);
 // Text in the given encoding, without a byte-order mark.
 QByteArray EncodeLibraryText(QStringView text, TextEncoding encoding);
 

@@ -420,10 +420,13 @@ LibraryCheck CheckLibraryFile(const QString &path, bool keepRecords)
     LineChecks checks(keepRecords);
     bool read = false;
     if (encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE) {
+        // The file's mark is removed above; any other is a character of the text, also at the
+        // start of a line (QString::fromUtf16 would take it for a mark and drop or swap).
         QStringDecoder decoder(encoding == TextEncoding::Utf16LE ? QStringConverter::Utf16LE
-                                                                 : QStringConverter::Utf16BE);
+                                                                 : QStringConverter::Utf16BE,
+                               QStringConverter::Flag::ConvertInitialBom);
         auto reader = makeReader<char16_t>(checks, [](const std::u16string &units) {
-            return QString::fromUtf16(units.data(), qsizetype(units.size()));
+            return QString(reinterpret_cast<const QChar *>(units.data()), qsizetype(units.size()));
         });
         read = feedFile(file, std::move(head), [&](const QByteArray &bytes) {
             const QString text = decoder.decode(bytes);
@@ -435,7 +438,7 @@ LibraryCheck CheckLibraryFile(const QString &path, bool keepRecords)
         const bool utf8 = encoding != TextEncoding::Windows1252;
         auto reader = makeReader<char>(checks, [utf8](const std::string &bytes) {
             const QByteArrayView view(bytes.data(), qsizetype(bytes.size()));
-            return utf8 ? QString::fromUtf8(view) : DecodeWindows1252(view);
+            return utf8 ? DecodeUtf8Text(view) : DecodeWindows1252(view);
         });
         read = feedFile(file, std::move(head), [&](const QByteArray &bytes) {
             return reader.feed(bytes.constData(), bytes.constData() + bytes.size());

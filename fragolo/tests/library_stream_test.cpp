@@ -152,6 +152,48 @@ TEST(LibraryStream, LineEndsAcrossReadChunksReadAsInTheWholeText)
     }
 }
 
+// A byte-order mark after the file's start is a character (U+FEFF) of its line, also when that
+// line is read on its own: a line holding only one is no empty line, and a record may carry one.
+// In UTF-16 the swapped mark U+FFFE neither vanishes nor turns the line's byte order.
+TEST(LibraryStream, AMarkInsideTheTextIsACharacterOfItsLine)
+{
+    QTemporaryDir dir;
+    const QByteArray mark("\xEF\xBB\xBF");
+    struct Case
+    {
+        QByteArray bytes;
+        LibraryError error;
+        int line;
+    };
+    const Case cases[] = {
+        {"#q\r" + mark + "\n\x03_a\r\n", NoSeparatorError, 2},
+        {"#Gr\xC3\xBC\xC3\x9F\r\n" + mark + "Frage_Antwort\r\n", NoLibraryError, 0},
+        {mark + mark + "#q\r\nx_y\r\n", NoHashError, 1},
+        // A sequence cut off by the line end is a replacement character, as in the whole text.
+        {mark + "#\xD2\rx_y\r" + mark + "z_w", NoLibraryError, 0},
+        {mark + "#q\r\nx_\xC3", NoLibraryError, 0},
+        // In UTF-16 a line that begins with U+FEFF or U+FFFE keeps it and the byte order.
+        {utf16le(QStringLiteral("#Obst\r\uFFFE\n")), NoSeparatorError, 2},
+        {utf16le(QStringLiteral("#Obst\r\n\uFFFEa_b\r\n\uFEFFc_d\r\n")), NoLibraryError, 0},
+        {utf16le(QStringLiteral("\uFEFF#Obst\r\na_b\r\n")), NoHashError, 1},
+    };
+    for (const Case &c : cases) {
+        const LibraryCheck whole = checkWhole(c.bytes);
+        const LibraryCheck streamed = CheckLibraryFile(writeFile(dir, c.bytes), true);
+        EXPECT_EQ(whole.error, c.error) << c.bytes.toHex().constData();
+        EXPECT_EQ(streamed.error, c.error) << c.bytes.toHex().constData();
+        EXPECT_EQ(streamed.line, c.line);
+        EXPECT_EQ(streamed.records, whole.records);
+    }
+    EXPECT_EQ(CheckLibraryFile(writeFile(dir, cases[1].bytes), true).records,
+              QStringList{QChar(0xFEFF) + QStringLiteral("Frage_Antwort")});
+    EXPECT_EQ(CheckLibraryFile(writeFile(dir, cases[3].bytes), true).generalQuestion, QString(QChar(0xFFFD)));
+    EXPECT_EQ(CheckLibraryFile(writeFile(dir, cases[4].bytes), true).records.constLast(),
+              QStringLiteral("x_") + QChar(0xFFFD));
+    EXPECT_EQ(CheckLibraryFile(writeFile(dir, cases[6].bytes), true).records,
+              (QStringList{QChar(0xFFFE) + QStringLiteral("a_b"), QChar(0xFEFF) + QStringLiteral("c_d")}));
+}
+
 namespace {
 // Peak memory a child process adds while it reads `path`, in MiB (capped at 250).
 int megabytesToRead(const QString &path, LibraryError expected)
