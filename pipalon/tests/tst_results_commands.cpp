@@ -192,7 +192,7 @@ private slots:
         // A family this system lacks, from a project made elsewhere, is drawn in what font matching
         // finds; the dialog starts there, and the project keeps the name it came with.
         TAusgabe_Fenster *w = Ausgabe_Fenster;
-        for (const QString name : {QStringLiteral("MS Sans Serif"), QStringLiteral("Courier New"),
+        for (const QString &name : {QStringLiteral("MS Sans Serif"), QStringLiteral("Courier New"),
                                    QStringLiteral("Keine Solche Schrift")}) {
             ProjectTableSettings settings;
             settings.fontName = name;
