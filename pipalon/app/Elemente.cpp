@@ -100,6 +100,7 @@ TBtnBottomDlg::TBtnBottomDlg(QWidget *parent)
         auto *button = new QToolButton(this);
         button->setObjectName(QString::fromLatin1(e.button));
         button->setToolTip(elementText(e.hint));
+        button->setAccessibleName(elementText(e.hint));
         button->setText(elementText(e.buttonText));
         button->setCheckable(true);
         button->setFixedSize(ButtonSize, ButtonSize);

@@ -48,6 +48,8 @@ QToolButton *makePictureButton(QWidget *parent, const char *name, const QIcon &i
     button->setIcon(icon);
     button->setIconSize(QSize(18, 16));
     button->setToolTip(hint);
+    // A screen reader announces the hint, not "button": the picture is all it shows.
+    button->setAccessibleName(hint);
     button->setFixedSize(25, 22);
     button->setFocusPolicy(Qt::NoFocus);
     return button;
@@ -61,12 +63,18 @@ QPushButton *makeOkButton(QWidget *parent, const QString &caption)
     return button;
 }
 
+QPushButton *makeCommandButton(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    // Focused, it takes Enter for itself; elsewhere Enter goes to the dialog's default button.
+    button->setAutoDefault(true);
+    return button;
+}
+
 QPushButton *makeCancelButton(QWidget *parent)
 {
-    auto *button = new QPushButton(QPushButton::tr("Abbrechen"), parent);
-    button->setObjectName(QStringLiteral("CancelBtn"));
-    button->setAutoDefault(false);
-    return button;
+    return makeCommandButton(parent, "CancelBtn", QPushButton::tr("Abbrechen"));
 }
 
 QHBoxLayout *makeButtonRow(QPushButton *okButton, QPushButton *cancelButton)
@@ -139,8 +147,36 @@ void OptionGroup::clearItems()
     setItems(QString(), QString());
 }
 
+QRect availableArea(const QWidget *window)
+{
+    QScreen *screen = window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
 void centreOnScreen(QWidget *window)
 {
-    if (QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen())
-        window->move(screen->availableGeometry().center() - window->rect().center());
+    const QRect available = availableArea(window);
+    // The frame is centred: the move places the frame's corner.
+    const QSize frame = window->frameGeometry().size().expandedTo(window->size());
+    if (available.isValid())
+        window->move(keepInside(available.center() - QRect(QPoint(), frame).center(), frame, available));
+}
+
+QPoint keepInside(const QPoint &wanted, const QSize &frameSize, const QRect &available)
+{
+    const int x = qMax(available.left(), qMin(wanted.x(), available.left() + available.width() - frameSize.width()));
+    const int y = qMax(available.top(), qMin(wanted.y(), available.top() + available.height() - frameSize.height()));
+    return {x, y};
+}
+
+QPoint besideOwner(const QRect &owner, const QRect &above, const QSize &frameSize, const QRect &available)
+{
+    constexpr int gap = 8;
+    int x = owner.left() + owner.width() + gap;
+    int y = above.isValid() ? above.top() + above.height() + gap : owner.top();
+    if (x + frameSize.width() > available.left() + available.width()) {
+        x = available.left() + available.width() - frameSize.width();
+        y = qMax(y, owner.top() + owner.height() + gap);
+    }
+    return keepInside({x, y}, frameSize, available);
 }

@@ -25,12 +25,25 @@ QToolButton *makePictureButton(QWidget *parent, const char *name, const QIcon &i
                                const QString &hint);
 // The confirming button of a dialog ("OKBtn"): the default button, whatever its caption.
 QPushButton *makeOkButton(QWidget *parent, const QString &caption);
-// "Abbrechen" ("CancelBtn"): never the default button, so Enter does not cancel.
+// A dialog's other buttons: Enter presses the one that has the focus, as Space does.
+QPushButton *makeCommandButton(QWidget *parent, const char *name, const QString &caption);
+// "Abbrechen" ("CancelBtn"): Enter cancels only when it has the focus; in a field Enter confirms.
 QPushButton *makeCancelButton(QWidget *parent);
 // The two buttons at the right end of a row.
 QHBoxLayout *makeButtonRow(QPushButton *okButton, QPushButton *cancelButton);
-// Moves a window to the centre of its screen (the primary screen before it has one).
+// Moves a window to the centre of its screen (the primary screen before it has one), inside the
+// screen's available area.
 void centreOnScreen(QWidget *window);
+// The screen's area free for windows (without panels and docks) where the window is shown.
+QRect availableArea(const QWidget *window);
+// The frame's top-left corner nearest to `wanted` that keeps the frame inside `available`; its
+// top-left corner stays inside when the frame is larger.
+QPoint keepInside(const QPoint &wanted, const QSize &frameSize, const QRect &available);
+// Where a side window of the main window goes: in a column right of `owner`, below `above` (the
+// window over it in that column; an invalid rectangle for the first one), so that it covers none
+// of their fields. Where the screen has no room right of the owner, the column moves under the
+// owner at the screen's right edge. Always inside `available`.
+QPoint besideOwner(const QRect &owner, const QRect &above, const QSize &frameSize, const QRect &available);
 // Names and titles a window that gets its content later; its size is the design size.
 void setUpWindow(QWidget *window, const char *name, const QString &caption, int width, int height);
 

@@ -174,8 +174,7 @@ TMyWindow::TMyWindow(QWidget *parent)
     buildMediumPanel();
     Element_Fenster->setParent(central);
     Medium_Fenster->setParent(central);
-    Element_Fenster->setFixedWidth(381);
-    Medium_Fenster->setFixedWidth(246);
+    sizePanels();
     auto *panels = new QHBoxLayout(central);
     panels->setContentsMargins(0, 0, 0, 0);
     panels->setSpacing(5);
@@ -184,8 +183,8 @@ TMyWindow::TMyWindow(QWidget *parent)
     setCentralWidget(central);
     buildMenus();
 
-    // The design size, unless the fonts of this desktop need more room.
-    const QSize needed = central->minimumSizeHint();
+    // The design size, unless the fonts of this desktop or the largest element need more room.
+    const QSize needed = central->minimumSizeHint().expandedTo(m_largestElementPanel);
     central->setFixedSize(qMax(632, needed.width()), qMax(154, needed.height()));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(0, 0);
@@ -220,6 +219,11 @@ void TMyWindow::buildMediumPanel()
     Radio_Fluessig->setChecked(true);
     for (QLineEdit *edit : {Eingabe_Medium, Eingabe_Volumenstrom, Eingabe_Dichte, Eingabe_Viskositaet})
         edit->setFixedWidth(84);
+    // Each field is named by its label, for the keyboard and for a screen reader.
+    Medium_Titel->setBuddy(Eingabe_Medium);
+    Volumenstrom_Titel->setBuddy(Eingabe_Volumenstrom);
+    Dichte_Titel->setBuddy(Eingabe_Dichte);
+    Visko_Titel->setBuddy(Eingabe_Viskositaet);
 
     Btn_Stoffdaten_Wasser = makePictureButton(panel, "Btn_Stoffdaten_Wasser", glyphIcon(Glyph::Water),
                                               tr("Stoffdaten Wasser"));
@@ -321,6 +325,11 @@ void TMyWindow::buildElementPanel()
     Va5_Edit = makeEdit(panel, "Va5_Edit", QStringLiteral("1"), 3);
     for (QLineEdit *edit : {Va1_Edit, Va2_Edit, Va3_Edit, Va4_Edit, Va5_Edit})
         edit->setFixedWidth(58);
+    Va1_Static->setBuddy(Va1_Edit);
+    Va2_Static->setBuddy(Va2_Edit);
+    Va3_Static->setBuddy(Va3_Edit);
+    Va4_Static->setBuddy(Va4_Edit);
+    Va5_Titel->setBuddy(Va5_Edit);
     RadioGroup1 = new OptionGroup(panel);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     RadioGroup1->clearItems();
@@ -378,6 +387,41 @@ void TMyWindow::buildElementPanel()
 
     connect(Berechnungsschalter, &QToolButton::clicked, this, &TMyWindow::BerechnungsschalterClick);
     connect(SpeedButton1, &QToolButton::clicked, this, &TMyWindow::SpeedButton1Click);
+}
+
+void TMyWindow::sizePanels()
+{
+    // The window has a fixed size, so the element panel must hold every element's layout, not only
+    // the start layout: each element is laid out once and the panel's need taken over all of them.
+    // Size hints, not minimum sizes: a layout squeezes its fields below their hints when it can.
+    QSize largest = Element_Fenster->sizeHint();
+    const QString startName = Statisch_Element_Name->text();
+    for (const ElementSpec &e : ElementTable) {
+        const auto &f = e.fields;
+        Statisch_Element_Name->setText(ElementCaptionLine(e.group, e.type));
+        RadioGroup1->clearItems();
+        SetElementFields(elementText(f[0].caption), elementText(f[0].defaultText), elementText(f[1].caption),
+                         elementText(f[1].defaultText), elementText(f[2].caption), elementText(f[2].defaultText),
+                         elementText(f[3].caption), elementText(f[3].defaultText));
+        if (*e.optionCaption)
+            SetElementOption(elementText(e.optionCaption), elementText(e.option1), elementText(e.option2));
+        // Before the window is shown nothing tells the nested layouts that their content changed.
+        for (QLayout *layout : Element_Fenster->findChildren<QLayout *>())
+            layout->invalidate();
+        largest = largest.expandedTo(Element_Fenster->sizeHint());
+    }
+    // Back to the design element, as it was built.
+    const ElementSpec &start = *FindElement(1, 1);
+    Statisch_Element_Name->setText(startName);
+    RadioGroup1->clearItems();
+    SetElementFields(elementText(start.fields[0].caption), elementText(start.fields[0].defaultText),
+                     elementText(start.fields[1].caption), elementText(start.fields[1].defaultText), {}, {}, {}, {});
+    for (QLayout *layout : Element_Fenster->findChildren<QLayout *>())
+        layout->invalidate();
+    Element_Fenster->setFixedSize(qMax(381, largest.width()), largest.height());
+    Medium_Fenster->setFixedWidth(qMax(246, Medium_Fenster->sizeHint().width()));
+    m_largestElementPanel = QSize(Element_Fenster->width() + 5 + Medium_Fenster->width(),
+                                  qMax(largest.height(), Medium_Fenster->sizeHint().height()));
 }
 
 void TMyWindow::buildMenus()

@@ -194,6 +194,9 @@ private:
     void buildMediumPanel();
     void buildElementPanel();
     void buildMenus();
+    // Fixes the panels' sizes: the element panel as large as the largest element needs.
+    void sizePanels();
+    QSize m_largestElementPanel;
     // The focused text field of this window, if any.
     QLineEdit *focusedEdit() const;
     bool readField(QLineEdit *edit, QLabel *label, double &value);

@@ -12,6 +12,7 @@ list(APPEND PIPALON_UI_SOURCES
   app/FormKit.h app/FormKit.cpp
   app/Glyphs.h app/Glyphs.cpp
   app/Hauptfe.h app/Hauptfe.cpp
+  app/SideWindow.h app/SideWindow.cpp
   app/Gasdaten.h app/Gasdaten.cpp
   app/ZusatzVolumenstromfenster.h app/ZusatzVolumenstromfenster.cpp
   app/Ueber.h app/Ueber.cpp

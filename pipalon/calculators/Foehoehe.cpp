@@ -48,6 +48,7 @@ TFoerderhoehe_Dlg::TFoerderhoehe_Dlg(QWidget *parent)
 void TFoerderhoehe_Dlg::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    centreOnScreen(this);
     FormShow();
 }
 

@@ -87,6 +87,7 @@ TAnlagenkennlinie_Dlg::TAnlagenkennlinie_Dlg(QWidget *parent)
 void TAnlagenkennlinie_Dlg::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    centreOnScreen(this);
     Edit_Von->setFocus();
 }
 

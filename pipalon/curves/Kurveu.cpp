@@ -1,5 +1,6 @@
 #include "curves/Kurveu.h"
 
+#include "app/FormKit.h"
 #include "app/Glyphs.h"
 #include "app/Hauptfe.h"
 #include "app/UiServices.h"
@@ -118,6 +119,7 @@ TKurve::TKurve(QWidget *parent)
 void TKurve::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    centreOnScreen(this);
     FormShow();
 }
 

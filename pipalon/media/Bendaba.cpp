@@ -1,5 +1,6 @@
 #include "media/Bendaba.h"
 
+#include "app/FormKit.h"
 #include "app/UiServices.h"
 
 #include <QDir>
@@ -37,6 +38,7 @@ QToolButton *stepButton(QWidget *parent, const char *name, Qt::ArrowType arrow, 
     button->setText(text);
     button->setToolButtonStyle(text.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
     button->setToolTip(hint);
+    button->setAccessibleName(hint);
     button->setFixedSize(44, 26);
     button->setFocusPolicy(Qt::NoFocus);
     return button;
@@ -44,10 +46,7 @@ QToolButton *stepButton(QWidget *parent, const char *name, Qt::ArrowType arrow, 
 
 QPushButton *commandButton(QWidget *parent, const char *name, const QString &caption)
 {
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
+    return makeCommandButton(parent, name, caption);
 }
 
 QString databasePath()

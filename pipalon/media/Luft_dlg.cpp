@@ -33,10 +33,7 @@ QLineEdit *makeGasValue(QWidget *parent, const char *name, const QString &text)
 
 QPushButton *makePressureButton(QWidget *parent)
 {
-    auto *button = new QPushButton(QDialog::tr("Druck ändern"), parent);
-    button->setObjectName(QStringLiteral("Btn_Druck_aendern"));
-    button->setAutoDefault(false);
-    return button;
+    return makeCommandButton(parent, "Btn_Druck_aendern", QDialog::tr("Druck ändern"));
 }
 
 QVBoxLayout *makeGasValueColumn(QLabel *densityCaption, QLineEdit *density, QLabel *viscosityCaption,

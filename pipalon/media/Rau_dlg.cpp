@@ -54,9 +54,7 @@ TRauDialog::TRauDialog(QWidget *parent)
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Label1->setBuddy(Edit1);
 
-    Dabank = new QPushButton(tr("Datenbank"), this);
-    Dabank->setObjectName(QStringLiteral("Dabank"));
-    Dabank->setAutoDefault(false);
+    Dabank = makeCommandButton(this, "Dabank", tr("Datenbank"));
     OKBtn = makeOkButton(this, tr("OK"));
     CancelBtn = makeCancelButton(this);
 

@@ -21,6 +21,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QRadioButton>
@@ -204,6 +205,10 @@ public:
         m_column = makeView(QStringLiteral("FixedColumn"));
         m_row = makeView(QStringLiteral("FixedRow"));
         m_corner = makeView(QStringLiteral("FixedCorner"));
+        for (QTableView *head : {m_row, m_corner}) {
+            head->viewport()->setMouseTracking(true);
+            head->viewport()->installEventFilter(this);
+        }
         grid->installEventFilter(this);
         grid->viewport()->installEventFilter(this);
         connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
@@ -231,8 +236,10 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
+        if (watched == m_row->viewport() || watched == m_corner->viewport())
+            return dragColumnLine(watched == m_row->viewport() ? m_row : m_corner, event);
         if (event->type() == QEvent::Resize || event->type() == QEvent::Show
             || event->type() == QEvent::FontChange)
             syncSizes();
@@ -240,6 +247,55 @@ protected:
     }
 
 private:
+    // The column whose right grid line is under x in a head view, or -1.
+    int columnLineAt(const QTableView *view, int x) const
+    {
+        constexpr int reach = 3;
+        for (int col = 0; col < m_grid->columnCount(); ++col) {
+            const int line = view->columnViewportPosition(col) + view->columnWidth(col);
+            if (view->columnViewportPosition(col) >= 0 && qAbs(x - line) <= reach)
+                return col;
+        }
+        return -1;
+    }
+
+    // Dragging a grid line of the number row changes the width of the column left of it.
+    bool dragColumnLine(QTableView *view, QEvent *event)
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress: {
+            auto *mouse = static_cast<QMouseEvent *>(event);
+            const int col = mouse->button() == Qt::LeftButton ? columnLineAt(view, mouse->position().toPoint().x()) : -1;
+            if (col < 0)
+                return false;
+            m_dragColumn = col;
+            m_dragStart = mouse->position().toPoint().x();
+            m_dragWidth = m_grid->columnWidth(col);
+            return true;
+        }
+        case QEvent::MouseMove: {
+            auto *mouse = static_cast<QMouseEvent *>(event);
+            const int x = mouse->position().toPoint().x();
+            if (m_dragColumn >= 0) {
+                m_grid->setColumnWidth(m_dragColumn, qMax(8, m_dragWidth + x - m_dragStart));
+                return true;
+            }
+            if (columnLineAt(view, x) >= 0)
+                view->viewport()->setCursor(Qt::SplitHCursor);
+            else
+                view->viewport()->unsetCursor();
+            return false;
+        }
+        case QEvent::MouseButtonRelease:
+            if (m_dragColumn < 0)
+                return false;
+            m_dragColumn = -1;
+            return true;
+        default:
+            return false;
+        }
+    }
+
     QTableView *makeView(const QString &name)
     {
         auto *view = new GridScrolling<QTableView>(m_grid);
@@ -320,6 +376,9 @@ private:
     }
 
     QTableWidget *m_grid;
+    int m_dragColumn = -1; // the column whose grid line is being dragged
+    int m_dragStart = 0;
+    int m_dragWidth = 0;
     int m_across = 0; // the positions last snapped to
     int m_down = 0;
     QTableView *m_column;
@@ -353,12 +412,13 @@ TAusgabe_Fenster::TAusgabe_Fenster(QWidget *parent)
     StringGrid1->verticalHeader()->setMinimumSectionSize(8);
     StringGrid1->verticalHeader()->setDefaultSectionSize(16);
     StringGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    // A slim header strip above the columns keeps their widths draggable.
+    // No header strip above the table: the number row is its head, and its grid lines are
+    // dragged to change the column widths.
     QHeaderView *columns = StringGrid1->horizontalHeader();
     columns->setDefaultSectionSize(150);
     columns->setMinimumSectionSize(8);
-    columns->setFixedHeight(6);
     columns->setSectionResizeMode(QHeaderView::Interactive);
+    columns->hide();
     columns->setHighlightSections(false);
     StringGrid1->setHorizontalHeaderLabels({QString(), QString()});
     StringGrid1->setShowGrid(true);
@@ -924,5 +984,9 @@ void createResultsWindow()
         old->deleteLater();
     }
     auto *window = new TAusgabe_Fenster(MyWindow);
+    // The calculate command works from here too: after "Kopieren in Eingabefelder" the user is in
+    // this window.
+    if (MyWindow)
+        window->addAction(MyWindow->Pipalon1);
     window->show();
 }

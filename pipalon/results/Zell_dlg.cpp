@@ -25,9 +25,7 @@ TZellbreiteDlg::TZellbreiteDlg(QWidget *parent)
     Edit1->setFrame(true);
     OKBtn = makeOkButton(this, tr("OK"));
     CancelBtn = makeCancelButton(this);
-    StandardBtn = new QPushButton(tr("Standard"), this);
-    StandardBtn->setObjectName(QStringLiteral("StandardBtn"));
-    StandardBtn->setAutoDefault(false);
+    StandardBtn = makeCommandButton(this, "StandardBtn", tr("Standard"));
 
     auto *buttons = new QGridLayout;
     buttons->addWidget(OKBtn, 0, 0);

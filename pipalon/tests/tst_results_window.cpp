@@ -15,6 +15,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTableView>
+#include <QTest>
 #include <QToolButton>
 
 class TestResultsWindow : public QObject
@@ -210,6 +212,31 @@ private slots:
         services->modalScript.push_back([](QDialog &) { return int(QDialog::Rejected); });
         Ausgabe_Fenster->SpeedButton5Click();
         QCOMPARE(services->modalDialogs, QStringList{QStringLiteral("ZellbreiteDlg")});
+    }
+
+    // No empty strip above the number row; its grid lines are dragged to widen a column.
+    void noHeaderStripAndDraggableColumns()
+    {
+        TAusgabe_Fenster *w = Ausgabe_Fenster;
+        QTableWidget *grid = w->StringGrid1;
+        w->show();
+        QCoreApplication::processEvents();
+        QVERIFY(grid->horizontalHeader()->isHidden());
+        const int frame = grid->frameWidth();
+        QCOMPARE(grid->viewport()->geometry().top(), frame);
+        QCOMPARE(grid->visualRect(grid->model()->index(0, 1)).top(), 0);
+
+        auto *fixedRow = control<QTableView>(grid, "FixedRow");
+        const int before = grid->columnWidth(1);
+        const int line = fixedRow->columnViewportPosition(1) + fixedRow->columnWidth(1);
+        QWidget *head = fixedRow->viewport();
+        QTest::mousePress(head, Qt::LeftButton, {}, QPoint(line, 5));
+        QTest::mouseMove(head, QPoint(line + 40, 5));
+        QTest::mouseRelease(head, Qt::LeftButton, {}, QPoint(line + 40, 5));
+        QCOMPARE(grid->columnWidth(1), before + 40);
+        // A click inside a number cell is no drag.
+        QTest::mouseClick(head, Qt::LeftButton, {}, QPoint(line + 40 - 60, 5));
+        QCOMPARE(grid->columnWidth(1), before + 40);
     }
 };
 
