@@ -1,9 +1,9 @@
 #include "app/Elemente.h"
 
-#include "app/FormKit.h"
-#include "app/ElementCatalog.h"
 #include "app/Hauptfe.h"
 #include "engine/CalcState.h"
+#include "model/ElementCatalog.h"
+#include "widgets/FormKit.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>

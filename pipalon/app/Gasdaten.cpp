@@ -1,5 +1,5 @@
 #include "app/Gasdaten.h"
-#include "app/FormKit.h"
+#include "widgets/FormKit.h"
 
 #include <QFormLayout>
 #include <QLabel>

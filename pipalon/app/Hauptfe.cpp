@@ -1,12 +1,7 @@
 #include "app/Hauptfe.h"
-#include "app/ElementCatalog.h"
 #include "app/Elemente.h"
-#include "app/FormKit.h"
 #include "app/Gasdaten.h"
-#include "app/Glyphs.h"
-#include "app/ProjectFile.h"
 #include "app/Ueber.h"
-#include "app/UiServices.h"
 #include "app/ZusatzElementfenster.h"
 #include "app/ZusatzVolumenstromfenster.h"
 #include "calculators/Dnfl_dlg.h"
@@ -29,7 +24,12 @@
 #include "media/Satt_dlg.h"
 #include "media/Sgas_dlg.h"
 #include "media/Wa_dlg.h"
+#include "model/ElementCatalog.h"
+#include "model/ProjectFile.h"
 #include "results/Ausgabe.h"
+#include "widgets/FormKit.h"
+#include "widgets/Glyphs.h"
+#include "widgets/UiServices.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -164,6 +164,7 @@ TMyWindow::TMyWindow(QWidget *parent)
                               | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                               | Qt::WindowCloseButtonHint)
 {
+    MainWindowInputs = this;
     setObjectName(QStringLiteral("MyWindow"));
     setWindowTitle(QStringLiteral("Pipalon"));
     setWindowIcon(glyphIcon(Glyph::Program));
@@ -192,6 +193,13 @@ TMyWindow::TMyWindow(QWidget *parent)
     // The menu's edit shortcuts win over the text fields' own bindings of the same keys.
     for (QLineEdit *edit : findChildren<QLineEdit *>())
         edit->installEventFilter(this);
+}
+
+TMyWindow::~TMyWindow()
+{
+    // The windows it owns go after this; none of them may reach it any more.
+    if (MainWindowInputs == this)
+        MainWindowInputs = nullptr;
 }
 
 void TMyWindow::buildMediumPanel()
@@ -813,9 +821,19 @@ void TMyWindow::SetElementOption(const QString &caption, const QString &first, c
 
 void TMyWindow::ShowInputError(QLineEdit *edit, QLabel *label)
 {
-    UiServices::error(edit->window(), QStringLiteral("Falsche Eingabe im Eingabefeld\n\"") + label->text()
-                                          + QStringLiteral("\"!"));
-    edit->setFocus();
+    ::ShowInputError(edit, label);
+}
+
+GasInputFields TMyWindow::gasInputs() const
+{
+    if (!Gasdaten)
+        return {};
+    return {Gasdaten->Edit_Eingangsdruck, Gasdaten->Edit_Eingangstemperatur, Gasdaten->Edit_Ausgangstemperatur};
+}
+
+OptionGroup *TMyWindow::extraWindowOption() const
+{
+    return ZusatzElementfenster ? ZusatzElementfenster->RadioGroup1 : nullptr;
 }
 
 void TMyWindow::ShowFindings(const CheckFindings &findings)

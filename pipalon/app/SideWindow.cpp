@@ -1,5 +1,5 @@
 #include "app/SideWindow.h"
-#include "app/FormKit.h"
+#include "widgets/FormKit.h"
 
 SideWindow::SideWindow(QWidget *parent)
     : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint)

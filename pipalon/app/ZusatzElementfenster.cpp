@@ -1,7 +1,7 @@
 #include "app/ZusatzElementfenster.h"
 
-#include "app/FormKit.h"
 #include "app/Gasdaten.h"
+#include "widgets/FormKit.h"
 
 #include <QVBoxLayout>
 

@@ -1,6 +1,6 @@
 #include "app/ZusatzVolumenstromfenster.h"
-#include "app/FormKit.h"
 #include "app/Gasdaten.h"
+#include "widgets/FormKit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -2,9 +2,9 @@
 // no number is reported the way the main window reports its own fields.
 #pragma once
 
-#include "app/FormKit.h"
-#include "app/Hauptfe.h"
 #include "engine/NumberText.h"
+#include "widgets/FormKit.h"
+#include "widgets/MainInputs.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -16,7 +16,7 @@ inline bool ReadCalculatorInput(QLineEdit *edit, QLabel *label, double &value)
 {
     value = TextToReal(edit->text().left(kCalculatorInputLength));
     if (!InputsValid) {
-        TMyWindow::ShowInputError(edit, label);
+        ShowInputError(edit, label);
         return false;
     }
     return true;

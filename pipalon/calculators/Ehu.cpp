@@ -1,9 +1,9 @@
 #include "calculators/Ehu.h"
 
-#include "app/Hauptfe.h"
-#include "app/UiServices.h"
 #include "calculators/CalculatorInput.h"
 #include "calculators/UnitConversion.h"
+#include "widgets/MainInputs.h"
+#include "widgets/UiServices.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -204,7 +204,7 @@ void TEinh_Umr::FormShow()
 {
     for (QLineEdit *edit : {Edit_Anf_Vo, Edit_Ende_Vo, Edit_anf_Ma, Edit_Ende_Ma, Edit_Anf_Vi, Edit_Ende_Vi})
         edit->clear();
-    const QString density = MyWindow ? MyWindow->Eingabe_Dichte->text() : QString();
+    const QString density = MainWindowInputs ? MainWindowInputs->Eingabe_Dichte->text() : QString();
     Edit_Dichte->setText(density);
     Edit_Dichte_Vi->setText(density);
     switch (TabbedNotebook1->currentIndex()) {
@@ -299,19 +299,19 @@ void TEinh_Umr::calcViscosity()
 
 void TEinh_Umr::UebernahmeBtnClick()
 {
-    if (MyWindow) {
+    if (MainWindowInputs) {
         switch (TabbedNotebook1->currentIndex()) {
         case VolumeFlowPage:
-            MyWindow->Eingabe_Volumenstrom->setText(Edit_Ende_Vo->text());
+            MainWindowInputs->Eingabe_Volumenstrom->setText(Edit_Ende_Vo->text());
             break;
         case MassFlowPage:
-            MyWindow->Eingabe_Volumenstrom->setText(Edit_Ende_Ma->text());
-            MyWindow->Eingabe_Dichte->setText(Edit_Dichte->text());
+            MainWindowInputs->Eingabe_Volumenstrom->setText(Edit_Ende_Ma->text());
+            MainWindowInputs->Eingabe_Dichte->setText(Edit_Dichte->text());
             break;
         case ViscosityPage:
-            MyWindow->Eingabe_Viskositaet->setText(Edit_Ende_Vi->text());
+            MainWindowInputs->Eingabe_Viskositaet->setText(Edit_Ende_Vi->text());
             if (RadioGroup3->itemIndex() == 1)
-                MyWindow->Eingabe_Dichte->setText(Edit_Dichte_Vi->text());
+                MainWindowInputs->Eingabe_Dichte->setText(Edit_Dichte_Vi->text());
             break;
         }
     }

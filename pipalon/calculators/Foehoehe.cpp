@@ -1,9 +1,9 @@
 #include "calculators/Foehoehe.h"
 
-#include "app/Hauptfe.h"
 #include "calculators/CalculatorInput.h"
 #include "calculators/UnitConversion.h"
 #include "results/Ausgabe.h"
+#include "widgets/MainInputs.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -71,7 +71,7 @@ void TFoerderhoehe_Dlg::FormShow()
     InputsValid = true;
     Edit_Foerderhoehe->clear();
     Edit_Druck->setText(Ausgabe_Fenster ? Ausgabe_Fenster->SummeBarText : QString());
-    Edit_Dichte->setText(MyWindow ? MyWindow->Eingabe_Dichte->text() : QString());
+    Edit_Dichte->setText(MainWindowInputs ? MainWindowInputs->Eingabe_Dichte->text() : QString());
     // A density that is no number waits for the user instead of greeting them with a message.
     TextToReal(Edit_Dichte->text().left(kCalculatorInputLength));
     if (InputsValid)

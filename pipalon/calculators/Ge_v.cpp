@@ -1,9 +1,9 @@
 #include "calculators/Ge_v.h"
 
-#include "app/Hauptfe.h"
 #include "calculators/CalculatorInput.h"
 #include "calculators/NominalWidth.h"
 #include "engine/CalcState.h"
+#include "widgets/MainInputs.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -74,7 +74,7 @@ void Tgeschw_v::FormShow()
 {
     const double v = Calc().Geschwindigkeit;
     Edit_Geschwindigkeit->setText(v != 0 ? FormatDecimal(v, 2) : QString());
-    Edit_Rohrdurchmesser->setText(MyWindow ? MyWindow->Va1_Edit->text() : QString());
+    Edit_Rohrdurchmesser->setText(MainWindowInputs ? MainWindowInputs->Va1_Edit->text() : QString());
     bool ok = true;
     if (!Edit_Geschwindigkeit->text().isEmpty())
         ok = CalcFlow();
@@ -92,7 +92,7 @@ void Tgeschw_v::OKBtnClick()
 
 void Tgeschw_v::UebernahmeBtnClick()
 {
-    if (MyWindow)
-        MyWindow->Eingabe_Volumenstrom->setText(LastFlowText);
+    if (MainWindowInputs)
+        MainWindowInputs->Eingabe_Volumenstrom->setText(LastFlowText);
     accept();
 }

@@ -1,8 +1,8 @@
 #include "calculators/NominalWidthDialog.h"
 
-#include "app/Hauptfe.h"
-#include "app/UiServices.h"
 #include "engine/NumberText.h"
+#include "widgets/MainInputs.h"
+#include "widgets/UiServices.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -56,7 +56,7 @@ void NominalWidthDialog::showEvent(QShowEvent *event)
 void NominalWidthDialog::FormShow()
 {
     Memo_Ausgabe->clear();
-    Edit_Volumenstrom->setText(MyWindow ? MyWindow->Eingabe_Volumenstrom->text() : QString());
+    Edit_Volumenstrom->setText(MainWindowInputs ? MainWindowInputs->Eingabe_Volumenstrom->text() : QString());
     // Only a flow that reads as a number calculates at once: a wrong text waits for the user
     // instead of greeting them with a message.
     if (ReadDecimal(ReplaceChar(Edit_Volumenstrom->text(), QLatin1Char(','), QLatin1Char('.'))).position == 0)

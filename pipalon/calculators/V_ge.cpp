@@ -1,8 +1,8 @@
 #include "calculators/V_ge.h"
 
-#include "app/Hauptfe.h"
 #include "calculators/CalculatorInput.h"
 #include "calculators/NominalWidth.h"
+#include "widgets/MainInputs.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -61,8 +61,8 @@ bool Tv_geschw::CalcVelocity()
 
 void Tv_geschw::FormShow()
 {
-    Edit_Volumenstrom->setText(MyWindow ? MyWindow->Eingabe_Volumenstrom->text() : QString());
-    Edit_Rohrdurchmesser->setText(MyWindow ? MyWindow->Va1_Edit->text() : QString());
+    Edit_Volumenstrom->setText(MainWindowInputs ? MainWindowInputs->Eingabe_Volumenstrom->text() : QString());
+    Edit_Rohrdurchmesser->setText(MainWindowInputs ? MainWindowInputs->Va1_Edit->text() : QString());
     if (CalcVelocity())
         Edit_Volumenstrom->setFocus();
 }

@@ -1,12 +1,12 @@
 // The system characteristic curve calculation.
 #include "curves/SystemCurve.h"
 
-#include "app/ElementCatalog.h"
-#include "app/InputChecks.h"
 #include "curves/AxisScale.h"
 #include "engine/FlowState.h"
 #include "engine/NumberText.h"
 #include "engine/PressureLoss.h"
+#include "model/ElementCatalog.h"
+#include "model/InputChecks.h"
 
 #include <algorithm>
 #include <cmath>

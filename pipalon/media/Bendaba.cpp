@@ -1,7 +1,7 @@
 #include "media/Bendaba.h"
 
-#include "app/FormKit.h"
-#include "app/UiServices.h"
+#include "widgets/FormKit.h"
+#include "widgets/UiServices.h"
 
 #include <QDir>
 #include <QGridLayout>

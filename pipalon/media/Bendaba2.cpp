@@ -1,9 +1,8 @@
 #include "media/Bendaba2.h"
 
-#include "app/FormKit.h"
-#include "app/Gasdaten.h"
-#include "app/Hauptfe.h"
 #include "media/Bendaba.h"
+#include "widgets/FormKit.h"
+#include "widgets/MainInputs.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -158,22 +157,23 @@ void TBen_Daba_Dlg2::OKBtnClick()
 {
     const int row = Listbox_Medium->currentRow();
     const UserMediaList &media = userMedia();
-    if (row < 0 || row >= media.size() || !Listbox_Medium->item(row)->isSelected() || !MyWindow) {
+    if (row < 0 || row >= media.size() || !Listbox_Medium->item(row)->isSelected() || !MainWindowInputs) {
         accept();
         return;
     }
     const UserMedium &medium = media.at(row);
-    MyWindow->Eingabe_Medium->setText(Listbox_Medium->item(row)->text());
-    MyWindow->Eingabe_Dichte->setText(Edit_Dichte->text());
-    MyWindow->Eingabe_Viskositaet->setText(Edit_Visko->text());
+    MainWindowInputs->Eingabe_Medium->setText(Listbox_Medium->item(row)->text());
+    MainWindowInputs->Eingabe_Dichte->setText(Edit_Dichte->text());
+    MainWindowInputs->Eingabe_Viskositaet->setText(Edit_Visko->text());
     if (medium.liquid) {
-        MyWindow->Radio_Fluessig->click();
+        MainWindowInputs->Radio_Fluessig->click();
     } else {
-        MyWindow->Radio_Gas->click();
-        if (Gasdaten) {
-            Gasdaten->Edit_Eingangsdruck->setText(Edit_Druck->text());
-            Gasdaten->Edit_Eingangstemperatur->setText(Edit_Temperatur->text());
-            Gasdaten->Edit_Ausgangstemperatur->setText(Edit_Temperatur->text());
+        MainWindowInputs->Radio_Gas->click();
+        const GasInputFields gas = MainWindowInputs->gasInputs();
+        if (gas.Edit_Eingangsdruck) {
+            gas.Edit_Eingangsdruck->setText(Edit_Druck->text());
+            gas.Edit_Eingangstemperatur->setText(Edit_Temperatur->text());
+            gas.Edit_Ausgangstemperatur->setText(Edit_Temperatur->text());
         }
     }
     accept();

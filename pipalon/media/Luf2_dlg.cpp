@@ -1,8 +1,8 @@
 #include "media/Luf2_dlg.h"
 
-#include "app/Hauptfe.h"
 #include "engine/NumberText.h"
 #include "media/Luft_dlg.h"
+#include "widgets/MainInputs.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -17,7 +17,7 @@ bool acceptPressureText(QLineEdit *edit, QLabel *unit)
     InputsValid = true;
     TextToReal(edit->text());
     if (!InputsValid) {
-        TMyWindow::ShowInputError(edit, unit);
+        ShowInputError(edit, unit);
         return false;
     }
     return true;

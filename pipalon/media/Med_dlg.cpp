@@ -1,8 +1,8 @@
 #include "media/Med_dlg.h"
 
-#include "app/FormKit.h"
 #include "media/LiquidProperties.h"
 #include "media/PropertyForm.h"
+#include "widgets/FormKit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "media/PropertyForm.h"
 
-#include "app/Hauptfe.h"
+#include "widgets/MainInputs.h"
 
 #include <QDialog>
 #include <QGuiApplication>
@@ -77,12 +77,12 @@ void focusChoice(QListWidget *list)
 
 void takeOverLiquid(const QString &name, const QString &density, const QString &viscosity)
 {
-    if (!MyWindow)
+    if (!MainWindowInputs)
         return;
     // Selecting the liquid option runs its handler, which hides the gas-state window.
-    if (MyWindow->Radio_Gas->isChecked())
-        MyWindow->Radio_Fluessig->setChecked(true);
-    MyWindow->Eingabe_Dichte->setText(density);
-    MyWindow->Eingabe_Viskositaet->setText(viscosity);
-    MyWindow->Eingabe_Medium->setText(name);
+    if (MainWindowInputs->Radio_Gas->isChecked())
+        MainWindowInputs->Radio_Fluessig->setChecked(true);
+    MainWindowInputs->Eingabe_Dichte->setText(density);
+    MainWindowInputs->Eingabe_Viskositaet->setText(viscosity);
+    MainWindowInputs->Eingabe_Medium->setText(name);
 }

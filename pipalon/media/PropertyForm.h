@@ -2,7 +2,7 @@
 // choose a row, read-only fields that show it, their columns, the buttons and the take-over of a liquid.
 #pragma once
 
-#include "app/FormKit.h"
+#include "widgets/FormKit.h"
 
 #include <QStringList>
 

@@ -1,11 +1,11 @@
 #include "media/Rau_dlg.h"
 
-#include "app/FormKit.h"
-#include "app/Hauptfe.h"
-#include "app/UiServices.h"
 #include "engine/CalcState.h"
 #include "engine/NumberText.h"
 #include "media/Rau_db.h"
+#include "widgets/FormKit.h"
+#include "widgets/MainInputs.h"
+#include "widgets/UiServices.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -88,7 +88,7 @@ void TRauDialog::OKBtnClick()
     InputsValid = true;
     const double roughness = TextToReal(Edit1->text());
     if (!InputsValid) {
-        TMyWindow::ShowInputError(Edit1, Label1);
+        ShowInputError(Edit1, Label1);
         return;
     }
     // A negative roughness has no physical meaning and gives no friction factor; 0 is a smooth pipe.

@@ -1,9 +1,9 @@
 #include "media/Satt_dlg.h"
 
-#include "app/FormKit.h"
 #include "media/Luft_dlg.h"
 #include "media/PropertyForm.h"
 #include "media/SteamProperties.h"
+#include "widgets/FormKit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "media/Wa_dlg.h"
 
-#include "app/FormKit.h"
 #include "media/PropertyForm.h"
 #include "media/WaterProperties.h"
+#include "widgets/FormKit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

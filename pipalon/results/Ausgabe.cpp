@@ -1,15 +1,14 @@
 #include "results/Ausgabe.h"
-#include "app/ElementCatalog.h"
-#include "app/FormKit.h"
-#include "app/Glyphs.h"
-#include "app/Hauptfe.h"
-#include "app/UiServices.h"
-#include "app/ZusatzElementfenster.h"
 #include "engine/CalcState.h"
 #include "engine/NumberText.h"
+#include "model/ElementCatalog.h"
 #include "results/TableOutput.h"
 #include "results/TablePainter.h"
 #include "results/Zell_dlg.h"
+#include "widgets/FormKit.h"
+#include "widgets/Glyphs.h"
+#include "widgets/MainInputs.h"
+#include "widgets/UiServices.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -524,11 +523,11 @@ void TAusgabe_Fenster::FormCreate()
         setCell(0, row, QString());
     setCell(0, 0, QStringLiteral("Berechnungsnummer:"));
     setCell(1, 0, QStringLiteral("1"));
-    if (MyWindow) {
-        setCell(0, 1, MyWindow->Medium_Titel->text());
-        setCell(0, 2, MyWindow->Volumenstrom_Titel->text());
-        setCell(0, 3, MyWindow->Dichte_Titel->text());
-        setCell(0, 4, MyWindow->Visko_Titel->text());
+    if (MainWindowInputs) {
+        setCell(0, 1, MainWindowInputs->Medium_Titel->text());
+        setCell(0, 2, MainWindowInputs->Volumenstrom_Titel->text());
+        setCell(0, 3, MainWindowInputs->Dichte_Titel->text());
+        setCell(0, 4, MainWindowInputs->Visko_Titel->text());
     }
     for (const FixedCaption &caption : kFixedCaptions)
         setCell(0, caption.row, QString::fromUtf8(caption.text));
@@ -868,14 +867,14 @@ void TAusgabe_Fenster::SpeedButton6Click()
 
 void TAusgabe_Fenster::SpeedButton7Click()
 {
-    if (MyWindow)
-        MyWindow->ffnen1Click();
+    if (MainWindowInputs)
+        MainWindowInputs->ffnen1Click();
 }
 
 void TAusgabe_Fenster::SpeedButton8Click()
 {
-    if (MyWindow)
-        MyWindow->Speichern1Click();
+    if (MainWindowInputs)
+        MainWindowInputs->Speichern1Click();
 }
 
 void TAusgabe_Fenster::SpeedButton9Click()
@@ -888,9 +887,9 @@ void TAusgabe_Fenster::SpeedButton9Click()
 void TAusgabe_Fenster::SpeedButton10Click()
 {
     const int col = selectedColumn();
-    if (!MyWindow || col < 1 || col >= colCount() - 1)
+    if (!MainWindowInputs || col < 1 || col >= colCount() - 1)
         return;
-    TMyWindow *w = MyWindow;
+    MainInputs *w = MainWindowInputs;
 
     const QString elementCell = cell(col, 7);
     const int slash = elementCell.indexOf(QLatin1Char('/'));
@@ -911,8 +910,8 @@ void TAusgabe_Fenster::SpeedButton10Click()
     const int g = Calc().ElementGroup;
     const int t = Calc().ElementType;
     if (g == 4 && t == 4) {
-        if (ZusatzElementfenster)
-            chooseOption(ZusatzElementfenster->RadioGroup1, option);
+        if (OptionGroup *surface = w->extraWindowOption())
+            chooseOption(surface, option);
     } else if (const ElementSpec *e = FindElement(g, t); e && *e->optionCaption) {
         chooseOption(w->RadioGroup1, option);
     }
@@ -969,7 +968,7 @@ void TAusgabe_Fenster::closeEvent(QCloseEvent *event)
 {
     // Closing the results window ends the program through the main window's close handler; when
     // that keeps the program open (a save that did not happen), the table stays too.
-    if (MyWindow && !MyWindow->close()) {
+    if (MainWindowInputs && !MainWindowInputs->closeProgram()) {
         event->ignore();
         return;
     }
@@ -983,10 +982,10 @@ void createResultsWindow()
         old->hide();
         old->deleteLater();
     }
-    auto *window = new TAusgabe_Fenster(MyWindow);
+    auto *window = new TAusgabe_Fenster(MainWindowInputs ? MainWindowInputs->inputsWindow() : nullptr);
     // The calculate command works from here too: after "Kopieren in Eingabefelder" the user is in
     // this window.
-    if (MyWindow)
-        window->addAction(MyWindow->Pipalon1);
+    if (MainWindowInputs)
+        window->addAction(MainWindowInputs->calculateCommand());
     window->show();
 }

@@ -1,7 +1,7 @@
 #include "results/Zell_dlg.h"
 
-#include "app/FormKit.h"
 #include "results/Ausgabe.h"
+#include "widgets/FormKit.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>

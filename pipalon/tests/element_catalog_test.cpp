@@ -1,5 +1,5 @@
 // The element catalogue against an independent statement of all 44 elements.
-#include "app/ElementCatalog.h"
+#include "model/ElementCatalog.h"
 
 #include <gtest/gtest.h>
 

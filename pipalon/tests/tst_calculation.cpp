@@ -4,7 +4,6 @@
 #include "ScriptedServices.h"
 #include "TestHelpers.h"
 
-#include "app/FormKit.h"
 #include "app/Gasdaten.h"
 #include "app/Hauptfe.h"
 #include "app/Startup.h"
@@ -15,6 +14,7 @@
 #include "engine/PressureLoss.h"
 #include "media/Rau_dlg.h"
 #include "results/Ausgabe.h"
+#include "widgets/FormKit.h"
 
 #include <QLabel>
 #include <QLineEdit>

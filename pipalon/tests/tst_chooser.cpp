@@ -3,14 +3,14 @@
 #include "ScriptedServices.h"
 #include "TestHelpers.h"
 
-#include "app/ElementCatalog.h"
 #include "app/Elemente.h"
-#include "app/FormKit.h"
 #include "app/Hauptfe.h"
 #include "app/Startup.h"
 #include "app/ZusatzElementfenster.h"
 #include "app/ZusatzVolumenstromfenster.h"
 #include "engine/CalcState.h"
+#include "model/ElementCatalog.h"
+#include "widgets/FormKit.h"
 
 #include <QButtonGroup>
 #include <QLabel>

@@ -6,9 +6,9 @@
 #include "app/Elemente.h"
 #include "app/Hauptfe.h"
 #include "app/Startup.h"
-#include "app/UiServices.h"
 #include "engine/CalcState.h"
 #include "results/Ausgabe.h"
+#include "widgets/UiServices.h"
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>

@@ -5,7 +5,6 @@
 #include "TestHelpers.h"
 
 #include "app/Elemente.h"
-#include "app/FormKit.h"
 #include "app/Gasdaten.h"
 #include "app/Hauptfe.h"
 #include "app/Startup.h"
@@ -14,6 +13,7 @@
 #include "engine/CalcState.h"
 #include "engine/NumberText.h"
 #include "results/Ausgabe.h"
+#include "widgets/FormKit.h"
 
 #include <QAccessible>
 #include <QAction>

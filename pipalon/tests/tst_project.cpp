@@ -5,10 +5,10 @@
 #include "TestHelpers.h"
 
 #include "app/Hauptfe.h"
-#include "app/ProjectFile.h"
 #include "app/Startup.h"
 #include "engine/CalcState.h"
 #include "engine/NumberText.h"
+#include "model/ProjectFile.h"
 #include "results/Ausgabe.h"
 
 #include <QDir>

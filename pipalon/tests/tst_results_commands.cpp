@@ -4,15 +4,15 @@
 #include "ScriptedServices.h"
 #include "TestHelpers.h"
 
-#include "app/ElementCatalog.h"
-#include "app/FormKit.h"
 #include "app/Gasdaten.h"
 #include "app/Hauptfe.h"
 #include "app/Startup.h"
 #include "app/ZusatzElementfenster.h"
 #include "engine/CalcState.h"
 #include "engine/NumberText.h"
+#include "model/ElementCatalog.h"
 #include "results/Ausgabe.h"
+#include "widgets/FormKit.h"
 
 #include <cmath>
 

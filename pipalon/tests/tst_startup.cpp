@@ -5,7 +5,6 @@
 #include "app/Elemente.h"
 #include "app/Gasdaten.h"
 #include "app/Hauptfe.h"
-#include "app/HelpWindow.h"
 #include "app/Startup.h"
 #include "app/Ueber.h"
 #include "app/ZusatzElementfenster.h"
@@ -31,6 +30,7 @@
 #include "media/Wa_dlg.h"
 #include "results/Ausgabe.h"
 #include "results/Zell_dlg.h"
+#include "widgets/HelpWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

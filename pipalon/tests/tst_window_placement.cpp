@@ -4,7 +4,6 @@
 #include "ProgramSession.h"
 #include "TestHelpers.h"
 
-#include "app/FormKit.h"
 #include "app/Gasdaten.h"
 #include "app/Hauptfe.h"
 #include "app/ZusatzElementfenster.h"
@@ -13,6 +12,7 @@
 #include "curves/Alkl.h"
 #include "curves/Kurveu.h"
 #include "engine/CalcState.h"
+#include "widgets/FormKit.h"
 
 #include <QRadioButton>
 #include <QTest>

@@ -3,7 +3,7 @@
 // blocks. Anything the script has no answer for is recorded as unexpected, and the dialog refused.
 #pragma once
 
-#include "app/UiServices.h"
+#include "widgets/UiServices.h"
 
 #include <QDialog>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "app/ElementCatalog.h"
+#include "model/ElementCatalog.h"
 
 const ElementSpec *FindElement(int group, int type)
 {

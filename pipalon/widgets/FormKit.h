@@ -47,6 +47,10 @@ QPoint besideOwner(const QRect &owner, const QRect &above, const QSize &frameSiz
 // Names and titles a window that gets its content later; its size is the design size.
 void setUpWindow(QWidget *window, const char *name, const QString &caption, int width, int height);
 
+// "Falsche Eingabe im Eingabefeld" with the label's caption, over the field's window; focuses
+// the field. Every window of the calculator reports a text that is no number this way.
+void ShowInputError(QLineEdit *edit, QLabel *label);
+
 // A framed group of two options in two columns, one of them selected (index 0 or 1).
 class OptionGroup : public QGroupBox
 {

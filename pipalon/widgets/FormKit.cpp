@@ -1,4 +1,5 @@
-#include "app/FormKit.h"
+#include "widgets/FormKit.h"
+#include "widgets/UiServices.h"
 
 #include <QButtonGroup>
 #include <QGuiApplication>
@@ -84,6 +85,13 @@ QHBoxLayout *makeButtonRow(QPushButton *okButton, QPushButton *cancelButton)
     row->addWidget(okButton);
     row->addWidget(cancelButton);
     return row;
+}
+
+void ShowInputError(QLineEdit *edit, QLabel *label)
+{
+    UiServices::error(edit->window(), QStringLiteral("Falsche Eingabe im Eingabefeld\n\"") + label->text()
+                                          + QStringLiteral("\"!"));
+    edit->setFocus();
 }
 
 void setUpWindow(QWidget *window, const char *name, const QString &caption, int width, int height)
