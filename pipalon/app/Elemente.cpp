@@ -121,8 +121,7 @@ TBtnBottomDlg::TBtnBottomDlg(QWidget *parent)
     Buttons.first()->setChecked(true);
 
     OKBtn = makeOkButton(this, tr("OK"));
-    CancelBtn = new QPushButton(tr("Abbrechen"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    CancelBtn = makeCancelButton(this);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(OKBtn);

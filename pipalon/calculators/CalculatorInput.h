@@ -33,12 +33,3 @@ inline QLineEdit *makeCalculatorField(QWidget *parent, QLabel *&caption, const c
     return field;
 }
 
-// The line that shows a calculator's result: read-only and never focused.
-inline QLineEdit *makeResultLine(QWidget *parent, const char *name)
-{
-    auto *line = new QLineEdit(parent);
-    line->setObjectName(QString::fromLatin1(name));
-    line->setReadOnly(true);
-    line->setFocusPolicy(Qt::NoFocus);
-    return line;
-}

@@ -57,17 +57,6 @@ QString ItemGroup::itemText(int index) const
 
 namespace {
 
-QLineEdit *newEdit(QWidget *parent, const char *name, bool readOnly = false)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    if (readOnly) {
-        edit->setReadOnly(true);
-        edit->setFocusPolicy(Qt::NoFocus);
-    }
-    return edit;
-}
-
 QLabel *newLabel(QWidget *parent, const char *name, const QString &caption)
 {
     auto *label = new QLabel(caption, parent);
@@ -117,9 +106,9 @@ TEinh_Umr::TEinh_Umr(QWidget *parent)
     volumePage->setObjectName(QStringLiteral("Volumenstrom"));
     RadioGroup1 = new ItemGroup(tr("Umrechnung von ... in m³/h"), {tr("l/min"), tr("l/s")}, volumePage);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-    Edit_Anf_Vo = newEdit(volumePage, "Edit_Anf_Vo");
+    Edit_Anf_Vo = makeEdit(volumePage, "Edit_Anf_Vo", {}, 0);
     Label1 = newLabel(volumePage, "Label1", tr("l/min"));
-    Edit_Ende_Vo = newEdit(volumePage, "Edit_Ende_Vo", true);
+    Edit_Ende_Vo = makeShownEdit(volumePage, "Edit_Ende_Vo", {}, ShownFocus::None);
     auto *volumeLayout = new QVBoxLayout(volumePage);
     volumeLayout->addWidget(RadioGroup1);
     volumeLayout->addLayout(conversionRow(Edit_Anf_Vo, Label1, Edit_Ende_Vo, tr("m³/h")));
@@ -131,11 +120,11 @@ TEinh_Umr::TEinh_Umr(QWidget *parent)
     RadioGroup2 = new ItemGroup(tr("Umrechnung von ... in m³/h"), {tr("kg/s"), tr("kg/min"), tr("kg/h")},
                                 massPage);
     RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
-    Edit_anf_Ma = newEdit(massPage, "Edit_anf_Ma");
+    Edit_anf_Ma = makeEdit(massPage, "Edit_anf_Ma", {}, 0);
     Label4 = newLabel(massPage, "Label4", tr("kg/s"));
-    Edit_Ende_Ma = newEdit(massPage, "Edit_Ende_Ma", true);
+    Edit_Ende_Ma = makeShownEdit(massPage, "Edit_Ende_Ma", {}, ShownFocus::None);
     Label7 = newLabel(massPage, "Label7", tr("Dichte in kg/m³:"));
-    Edit_Dichte = newEdit(massPage, "Edit_Dichte");
+    Edit_Dichte = makeEdit(massPage, "Edit_Dichte", {}, 0);
     auto *massLayout = new QVBoxLayout(massPage);
     massLayout->addWidget(RadioGroup2);
     massLayout->addLayout(conversionRow(Edit_anf_Ma, Label4, Edit_Ende_Ma, tr("m³/h")));
@@ -148,11 +137,11 @@ TEinh_Umr::TEinh_Umr(QWidget *parent)
     RadioGroup3 = new ItemGroup(tr("Umrechnung von ... in dyn. 10^-6 kg/ms"),
                                 {tr("dyn. mPa s"), tr("kin. 10^-6 m²/s")}, viscosityPage);
     RadioGroup3->setObjectName(QStringLiteral("RadioGroup3"));
-    Edit_Anf_Vi = newEdit(viscosityPage, "Edit_Anf_Vi");
+    Edit_Anf_Vi = makeEdit(viscosityPage, "Edit_Anf_Vi", {}, 0);
     Label9 = newLabel(viscosityPage, "Label9", tr("dyn. mPas"));
-    Edit_Ende_Vi = newEdit(viscosityPage, "Edit_Ende_Vi", true);
+    Edit_Ende_Vi = makeShownEdit(viscosityPage, "Edit_Ende_Vi", {}, ShownFocus::None);
     Label8 = newLabel(viscosityPage, "Label8", tr("Dichte in kg/m³:"));
-    Edit_Dichte_Vi = newEdit(viscosityPage, "Edit_Dichte_Vi");
+    Edit_Dichte_Vi = makeEdit(viscosityPage, "Edit_Dichte_Vi", {}, 0);
     auto *viscosityLayout = new QVBoxLayout(viscosityPage);
     viscosityLayout->addWidget(RadioGroup3);
     viscosityLayout->addLayout(conversionRow(Edit_Anf_Vi, Label9, Edit_Ende_Vi, tr("10^-6 kg/ms")));
@@ -167,8 +156,7 @@ TEinh_Umr::TEinh_Umr(QWidget *parent)
     Bere2_Btn->setDefault(true);
     UebernahmeBtn = new QPushButton(tr("Daten übernehmen"), this);
     UebernahmeBtn->setObjectName(QStringLiteral("UebernahmeBtn"));
-    CancelBtn = new QPushButton(tr("Abbrechen"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    CancelBtn = makeCancelButton(this);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);

@@ -25,11 +25,10 @@ TFoerderhoehe_Dlg::TFoerderhoehe_Dlg(QWidget *parent)
                                      tr("Druckverlust in bar:"), "Edit_Druck");
     Edit_Dichte = makeCalculatorField(this, Label3, "Label3",
                                       tr("Dichte in kg/m³:"), "Edit_Dichte");
-    Edit_Foerderhoehe = makeResultLine(this, "Edit_Foerderhoehe");
+    Edit_Foerderhoehe = makeShownEdit(this, "Edit_Foerderhoehe", {}, ShownFocus::None);
 
     OKBtn = makeOkButton(this, tr("Berechnen"));
-    CancelBtn = new QPushButton(tr("Abbrechen"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    CancelBtn = makeCancelButton(this);
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(Label1, 0, 0, 1, 2);

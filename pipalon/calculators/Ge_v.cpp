@@ -21,13 +21,12 @@ Tgeschw_v::Tgeschw_v(QWidget *parent)
                                                tr("Strömungsgeschwindigkeit in m/s:"), "Edit_Geschwindigkeit");
     Edit_Rohrdurchmesser = makeCalculatorField(this, Label_Rohrdurchmesser, "Label_Rohrdurchmesser",
                                                tr("Rohrdurchmesser in mm:"), "Edit_Rohrdurchmesser");
-    Edit_Volumenstrom = makeResultLine(this, "Edit_Volumenstrom");
+    Edit_Volumenstrom = makeShownEdit(this, "Edit_Volumenstrom", {}, ShownFocus::None);
 
     OKBtn = makeOkButton(this, tr("Berechnen"));
     UebernahmeBtn = new QPushButton(tr("Daten übernehmen"), this);
     UebernahmeBtn->setObjectName(QStringLiteral("UebernahmeBtn"));
-    CancelBtn = new QPushButton(tr("Abbrechen"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    CancelBtn = makeCancelButton(this);
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(Label_Geschwindigkeit, 0, 0);

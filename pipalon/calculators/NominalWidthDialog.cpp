@@ -1,6 +1,7 @@
 #include "calculators/NominalWidthDialog.h"
 
 #include "engine/NumberText.h"
+#include "widgets/FormKit.h"
 #include "widgets/MainInputs.h"
 #include "widgets/UiServices.h"
 
@@ -26,8 +27,7 @@ NominalWidthDialog::NominalWidthDialog(NominalWidthMedium medium, QWidget *paren
     Btn_Berechnung = new QPushButton(tr("Berechnen"), this);
     Btn_Berechnung->setObjectName(QStringLiteral("Btn_Berechnung"));
     Btn_Berechnung->setDefault(true);
-    CancelBtn = new QPushButton(tr("Abbrechen"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    CancelBtn = makeCancelButton(this);
 
     Memo_Ausgabe = new QPlainTextEdit(this);
     Memo_Ausgabe->setObjectName(QStringLiteral("Memo_Ausgabe"));

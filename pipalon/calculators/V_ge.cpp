@@ -19,11 +19,10 @@ Tv_geschw::Tv_geschw(QWidget *parent)
                                             tr("Volumenstrom in m³/h:"), "Edit_Volumenstrom");
     Edit_Rohrdurchmesser = makeCalculatorField(this, Label_Rohrdurchmesser, "Label_Rohrdurchmesser",
                                                tr("Rohrdurchmesser in mm:"), "Edit_Rohrdurchmesser");
-    Edit_Geschwindigkeit = makeResultLine(this, "Edit_Geschwindigkeit");
+    Edit_Geschwindigkeit = makeShownEdit(this, "Edit_Geschwindigkeit", {}, ShownFocus::None);
 
     OKBtn = makeOkButton(this, tr("Berechnen"));
-    CancelBtn = new QPushButton(tr("Abbrechen"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    CancelBtn = makeCancelButton(this);
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(Label_Volumenstrom, 0, 0);

@@ -63,8 +63,7 @@ TAnlagenkennlinie_Dlg::TAnlagenkennlinie_Dlg(QWidget *parent)
     inner->addStretch(1);
 
     OKBtn = makeOkButton(this, tr("Berechnen"));
-    CancelBtn = new QPushButton(tr("Abbrechen"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    CancelBtn = makeCancelButton(this);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(OKBtn);

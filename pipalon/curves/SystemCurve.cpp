@@ -107,7 +107,7 @@ double CurveCount(double pointCount)
 
 int CurvePointCount(double pointCount)
 {
-    return int(std::nearbyint(CurveCount(pointCount)));
+    return RoundHalfEven(CurveCount(pointCount));
 }
 
 CurveRun CalculateCurvePoints(const CurveTable &table, double flowFrom, double flowTo, double pointCount,

@@ -19,14 +19,6 @@ TBen_Daba_Dlg2 *Ben_Daba_Dlg2 = nullptr;
 
 namespace {
 
-QLineEdit *shownEdit(QWidget *parent, const char *name)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setReadOnly(true);
-    return edit;
-}
-
 const UserMediaList &userMedia()
 {
     static const UserMediaList none;
@@ -56,16 +48,16 @@ TBen_Daba_Dlg2::TBen_Daba_Dlg2(QWidget *parent)
 
     auto *gasBox = new QGroupBox(tr("Angaben für Gase:"), this);
     gasBox->setObjectName(QStringLiteral("GroupBox1"));
-    Edit_Temperatur = shownEdit(gasBox, "Edit_Temperatur");
-    Edit_Druck = shownEdit(gasBox, "Edit_Druck");
+    Edit_Temperatur = makeShownEdit(gasBox, "Edit_Temperatur");
+    Edit_Druck = makeShownEdit(gasBox, "Edit_Druck");
     auto *gasGrid = new QGridLayout(gasBox);
     gasGrid->addWidget(new QLabel(tr("Temperatur in °C:"), gasBox), 0, 0);
     gasGrid->addWidget(Edit_Temperatur, 0, 1);
     gasGrid->addWidget(new QLabel(tr("Druck in mbar:"), gasBox), 1, 0);
     gasGrid->addWidget(Edit_Druck, 1, 1);
 
-    Edit_Dichte = shownEdit(this, "Edit_Dichte");
-    Edit_Visko = shownEdit(this, "Edit_Visko");
+    Edit_Dichte = makeShownEdit(this, "Edit_Dichte");
+    Edit_Visko = makeShownEdit(this, "Edit_Visko");
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);

@@ -23,9 +23,7 @@ TLuftDialog *LuftDialog = nullptr;
 
 QLineEdit *makeGasValue(QWidget *parent, const char *name, const QString &text)
 {
-    auto *edit = new QLineEdit(text, parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setReadOnly(true);
+    QLineEdit *edit = makeShownEdit(parent, name, text);
     edit->setFixedWidth(90);
     return edit;
 }

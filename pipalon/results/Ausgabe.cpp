@@ -63,12 +63,6 @@ constexpr FixedCaption kFixedCaptions[] = {
 
 constexpr int kSumTextLength = 11;
 
-// Halves go to the even neighbour, so that zooming in and out again lands on the same sizes.
-int roundHalfEven(double value)
-{
-    return int(std::nearbyint(value));
-}
-
 // The text after the first ":" of a cell; `blanks` says how many blanks after the colon are
 // dropped (-1: all). A cell without ":" gives an empty text.
 QString afterColon(const QString &cell, int blanks)
@@ -799,7 +793,7 @@ void TAusgabe_Fenster::keepScrolledCells(const std::function<void()> &resize)
 void TAusgabe_Fenster::zoom(int numerator, int denominator)
 {
     // Multiplied before dividing: 5/6 of a size is exact where it ends in a half.
-    const auto scaled = [=](int size) { return qMax(1, roundHalfEven(double(size) * numerator / denominator)); };
+    const auto scaled = [=](int size) { return qMax(1, RoundHalfEven(double(size) * numerator / denominator)); };
     keepScrolledCells([&] {
         QFont font = StringGrid1->font();
         font.setPixelSize(scaled(QFontInfo(font).pixelSize()));

@@ -41,6 +41,17 @@ QLineEdit *makeEdit(QWidget *parent, const char *name, const QString &text, int 
     return edit;
 }
 
+QLineEdit *makeShownEdit(QWidget *parent, const char *name, const QString &text, ShownFocus focus)
+{
+    QLineEdit *edit = makeEdit(parent, name, text, 0);
+    edit->setReadOnly(true);
+    if (focus == ShownFocus::Click)
+        edit->setFocusPolicy(Qt::ClickFocus);
+    else if (focus == ShownFocus::None)
+        edit->setFocusPolicy(Qt::NoFocus);
+    return edit;
+}
+
 QToolButton *makePictureButton(QWidget *parent, const char *name, const QIcon &icon,
                                const QString &hint)
 {

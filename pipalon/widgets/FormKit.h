@@ -20,6 +20,12 @@ QLabel *makeLabel(QWidget *parent, const char *name, const QString &caption);
 QLabel *makeHeading(QWidget *parent, const char *name, const QString &caption, const QColor &colour);
 // A text field with its default text and its limit in characters (0: no limit).
 QLineEdit *makeEdit(QWidget *parent, const char *name, const QString &text, int maxLength);
+// How a field that only shows a value is reached: by the tab key, only by a click (to select and
+// copy its text), or not at all (a result line).
+enum class ShownFocus { Tab, Click, None };
+// A field that only shows a value: read-only.
+QLineEdit *makeShownEdit(QWidget *parent, const char *name, const QString &text = {},
+                         ShownFocus focus = ShownFocus::Tab);
 // A picture button of 25 by 22 pixels with its hint.
 QToolButton *makePictureButton(QWidget *parent, const char *name, const QIcon &icon,
                                const QString &hint);
