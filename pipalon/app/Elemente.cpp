@@ -1,8 +1,8 @@
 #include "app/Elemente.h"
 
 #include "app/Hauptfe.h"
+#include "catalog/ElementCatalog.h"
 #include "engine/CalcState.h"
-#include "model/ElementCatalog.h"
 #include "widgets/FormKit.h"
 
 #include <QButtonGroup>

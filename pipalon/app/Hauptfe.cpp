@@ -10,6 +10,7 @@
 #include "calculators/Foehoehe.h"
 #include "calculators/Ge_v.h"
 #include "calculators/V_ge.h"
+#include "catalog/ElementCatalog.h"
 #include "curves/Alkl.h"
 #include "engine/CalcState.h"
 #include "engine/EngineHost.h"
@@ -24,7 +25,6 @@
 #include "media/Satt_dlg.h"
 #include "media/Sgas_dlg.h"
 #include "media/Wa_dlg.h"
-#include "model/ElementCatalog.h"
 #include "model/ProjectFile.h"
 #include "results/Ausgabe.h"
 #include "widgets/FormKit.h"
@@ -629,22 +629,20 @@ void TMyWindow::WriteResultColumn()
     for (int k = 0; k < 4; ++k)
         rows[8 + k] = values[k].first->text() + QLatin1Char(' ') + values[k].second->text();
 
-    const OptionGroup *options = (g == 4 && t == 4 && ZusatzElementfenster) ? ZusatzElementfenster->RadioGroup1
-                                                                             : RadioGroup1;
-    const ElementSpec *element = FindElement(g, t);
-    const bool hasOptions = (g == 4 && t == 4) || (element && *element->optionCaption);
-    rows[12] = hasOptions ? options->title() + QLatin1Char(' ') + options->itemText(options->itemIndex())
+    const OptionGroup *options = (OptionInExtraWindow(g, t) && ZusatzElementfenster) ? ZusatzElementfenster->RadioGroup1
+                                                                                   : RadioGroup1;
+    rows[12] = HasOption(g, t) ? options->title() + QLatin1Char(' ') + options->itemText(options->itemIndex())
                           : QStringLiteral(" ");
 
-    if (!(g == 10 && t == 1)) {
+    if (!IsHeightDifference(g, t)) {
         rows[13] = calc.GeschwText;
         rows[14] = calc.ReynoldsText;
-        if (g == 3) {
+        if (HasSecondCrossSection(g)) {
             rows[15] = calc.Geschw2Text;
             rows[16] = calc.Reynolds2Text;
         }
         rows[17] = calc.LaminarFlow ? QStringLiteral("laminar") : QStringLiteral("turbulent");
-        if (g == 1) {
+        if (IsStraightPipe(g)) {
             // The roughness used, as typed: a text left in the dialog through its close box
             // was not taken.
             if (!calc.LaminarFlow && RauDialog)
@@ -653,7 +651,7 @@ void TMyWindow::WriteResultColumn()
         }
         rows[20] = calc.ZetaText;
     }
-    if (g == 5 && (t == 5 || t == 6)) {
+    if (HasBranchFlow(g, t)) {
         rows[21] = calc.ZetaAbzwText;
         rows[22] = calc.DpAbzwText;
     }
@@ -687,9 +685,9 @@ void TMyWindow::ReadElementInputs()
             return;
     }
     // The rectangular bend keeps its surface option in its own window.
-    const bool rectangularBend = calc.ElementGroup == 4 && calc.ElementType == 4;
-    const OptionGroup *options = rectangularBend && ZusatzElementfenster ? ZusatzElementfenster->RadioGroup1
-                                                                         : RadioGroup1;
+    const bool inExtraWindow = OptionInExtraWindow(calc.ElementGroup, calc.ElementType);
+    const OptionGroup *options = inExtraWindow && ZusatzElementfenster ? ZusatzElementfenster->RadioGroup1
+                                                                       : RadioGroup1;
     calc.OptionChoice = qMax(0, options->itemIndex());
 }
 
@@ -710,8 +708,7 @@ void TMyWindow::ReadMediumInputs()
         || !readField(Eingabe_Viskositaet, Visko_Titel, calc.Viskositaet))
         return;
 
-    const bool branchPiece = calc.ElementGroup == 5 && (calc.ElementType == 5 || calc.ElementType == 6);
-    if (branchPiece && ZusatzVolumenstromfenster
+    if (HasBranchFlow(calc.ElementGroup, calc.ElementType) && ZusatzVolumenstromfenster
         && !readField(ZusatzVolumenstromfenster->Edit_abzwVolumenstrom, ZusatzVolumenstromfenster->Label1,
                       calc.Volumenstrom_abzw))
         return;

@@ -1,6 +1,7 @@
 #include "app/ZusatzElementfenster.h"
 
 #include "app/Gasdaten.h"
+#include "catalog/ElementCatalog.h"
 #include "widgets/FormKit.h"
 
 #include <QVBoxLayout>
@@ -15,8 +16,8 @@ TZusatzElementfenster::TZusatzElementfenster(QWidget *parent)
 
     RadioGroup1 = new OptionGroup(this);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-    RadioGroup1->setTitle(tr("Die Rohroberfläche ist:"));
-    RadioGroup1->setItems(tr("glatt"), tr("rauh"));
+    RadioGroup1->setTitle(elementText(ExtraWindowOptionCaption));
+    RadioGroup1->setItems(elementText(ExtraWindowOption1), elementText(ExtraWindowOption2));
     RadioGroup1->setItemIndex(0);
 
     auto *layout = new QVBoxLayout(this);

@@ -1,11 +1,11 @@
 // The system characteristic curve calculation.
 #include "curves/SystemCurve.h"
 
+#include "catalog/ElementCatalog.h"
 #include "curves/AxisScale.h"
 #include "engine/FlowState.h"
 #include "engine/NumberText.h"
 #include "engine/PressureLoss.h"
-#include "model/ElementCatalog.h"
 #include "model/InputChecks.h"
 
 #include <algorithm>
@@ -64,7 +64,7 @@ bool LoadCurveColumn(const CurveTable &table, int col, CalcState &s, int *badRow
     for (int k = 0; k < 4; ++k)
         *values[k] = number(AfterCaption(table.cell(col, CurveRows::FirstValue + k)), CurveRows::FirstValue + k);
     s.Zeta = number(table.cell(col, CurveRows::Zeta), CurveRows::Zeta);
-    if (s.ElementGroup == 1)
+    if (IsStraightPipe(s.ElementGroup))
         s.Rauhigkeit = number(table.cell(col, CurveRows::Roughness), CurveRows::Roughness);
     InputsValid = inputsValid;
     return found;
@@ -155,7 +155,7 @@ CurveRun CalculateCurvePoints(const CurveTable &table, double flowFrom, double f
 
         s.Volumenstrom = flowFrom;
         for (int k = 0; k < n; ++k) {
-            const bool calculated = s.Volumenstrom != 0 || (s.ElementGroup == 10 && s.ElementType == 1);
+            const bool calculated = s.Volumenstrom != 0 || IsHeightDifference(s.ElementGroup, s.ElementType);
             if (calculated) {
                 s.CalculationAborted = false;
                 CalcFlowState(s);

@@ -1,8 +1,7 @@
 # Files of pipalon/model: the calculation's data outside the engine, all pure (Qt Core only) — the
-# element catalogue, the input checks, the project file and its safe writing.
+# input checks, the project file and its safe writing.
 list(APPEND PIPALON_CORE_SOURCES
   model/InputChecks.h model/InputChecks.cpp
-  model/ElementCatalog.h model/ElementCatalog.cpp
   model/ProjectFile.h model/ProjectFile.cpp
   model/SafeFile.h model/SafeFile.cpp
 )

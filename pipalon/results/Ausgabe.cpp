@@ -1,7 +1,7 @@
 #include "results/Ausgabe.h"
+#include "catalog/ElementCatalog.h"
 #include "engine/CalcState.h"
 #include "engine/NumberText.h"
-#include "model/ElementCatalog.h"
 #include "results/TableOutput.h"
 #include "results/TablePainter.h"
 #include "results/Zell_dlg.h"
@@ -903,10 +903,10 @@ void TAusgabe_Fenster::SpeedButton10Click()
     const QString option = afterColon(cell(col, 12), -1);
     const int g = Calc().ElementGroup;
     const int t = Calc().ElementType;
-    if (g == 4 && t == 4) {
+    if (OptionInExtraWindow(g, t)) {
         if (OptionGroup *surface = w->extraWindowOption())
             chooseOption(surface, option);
-    } else if (const ElementSpec *e = FindElement(g, t); e && *e->optionCaption) {
+    } else if (HasOption(g, t)) {
         chooseOption(w->RadioGroup1, option);
     }
 

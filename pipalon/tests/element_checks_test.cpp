@@ -1,6 +1,6 @@
 // The range checks of every element type: pass and fail cases at and around each bound, with the
 // exact messages in order and the field that receives the focus.
-#include "model/ElementCatalog.h"
+#include "catalog/ElementCatalog.h"
 #include "model/InputChecks.h"
 
 #include <gtest/gtest.h>

@@ -8,8 +8,8 @@
 #include "app/Startup.h"
 #include "app/ZusatzElementfenster.h"
 #include "app/ZusatzVolumenstromfenster.h"
+#include "catalog/ElementCatalog.h"
 #include "engine/CalcState.h"
-#include "model/ElementCatalog.h"
 #include "widgets/FormKit.h"
 
 #include <QCoreApplication>

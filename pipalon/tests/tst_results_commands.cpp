@@ -8,9 +8,9 @@
 #include "app/Hauptfe.h"
 #include "app/Startup.h"
 #include "app/ZusatzElementfenster.h"
+#include "catalog/ElementCatalog.h"
 #include "engine/CalcState.h"
 #include "engine/NumberText.h"
-#include "model/ElementCatalog.h"
 #include "results/Ausgabe.h"
 #include "widgets/FormKit.h"
 
