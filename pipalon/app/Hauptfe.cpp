@@ -26,6 +26,7 @@
 #include "media/Sgas_dlg.h"
 #include "media/Wa_dlg.h"
 #include "model/ProjectFile.h"
+#include "model/ResultColumn.h"
 #include "results/Ausgabe.h"
 #include "widgets/FormKit.h"
 #include "widgets/Glyphs.h"
@@ -134,8 +135,6 @@ public:
 private:
     QWidget *m_parent;
 };
-
-constexpr int kElementNameLength = 40;
 
 // Both cases: names are case-sensitive here, and ".PIP" is the extension the program appends.
 const QString kProjectFilter = QStringLiteral("Projektdateien (*.pip *.PIP)");
@@ -611,53 +610,35 @@ void TMyWindow::WriteResultColumn()
     if (InTransitionRange(calc.Reynolds))
         UiServices::information(this, TransitionMessage());
 
-    // Result rows this element does not fill stay empty: no text of an earlier calculation, and
-    // nothing typed into the empty column before, may pass for a result of this one. Rows 5 and 6
-    // belong to the user (row 6 is the pipe tag): what was typed there beforehand is kept.
-    const int col = table->colCount() - 1;
-    QStringList rows(TAusgabe_Fenster::RowCount);
-    rows[0] = QString::number(col);
-    rows[1] = Eingabe_Medium->text() + (Radio_Fluessig->isChecked() ? QStringLiteral("/flü.") : QStringLiteral("/gasf."));
-    rows[2] = Eingabe_Volumenstrom->text();
-    rows[3] = Eingabe_Dichte->text();
-    rows[4] = Eingabe_Viskositaet->text();
-    rows[5] = table->cell(col, 5);
-    rows[6] = table->cell(col, 6);
-    rows[7] = elementText(ElementNames[g][t]).left(kElementNameLength) + QLatin1Char('/') + Va5_Edit->text();
+    ColumnInputs inputs;
+    inputs.medium = Eingabe_Medium->text();
+    inputs.liquid = Radio_Fluessig->isChecked();
+    inputs.flow = Eingabe_Volumenstrom->text();
+    inputs.density = Eingabe_Dichte->text();
+    inputs.viscosity = Eingabe_Viskositaet->text();
+    inputs.group = g;
+    inputs.type = t;
+    inputs.count = Va5_Edit->text();
     const std::pair<QLabel *, QLineEdit *> values[] = {
         {Va1_Static, Va1_Edit}, {Va2_Static, Va2_Edit}, {Va3_Static, Va3_Edit}, {Va4_Static, Va4_Edit}};
-    for (int k = 0; k < 4; ++k)
-        rows[8 + k] = values[k].first->text() + QLatin1Char(' ') + values[k].second->text();
-
+    for (int k = 0; k < 4; ++k) {
+        inputs.captions[k] = values[k].first->text();
+        inputs.values[k] = values[k].second->text();
+    }
     const OptionGroup *options = (OptionInExtraWindow(g, t) && ZusatzElementfenster) ? ZusatzElementfenster->RadioGroup1
                                                                                    : RadioGroup1;
-    rows[12] = HasOption(g, t) ? options->title() + QLatin1Char(' ') + options->itemText(options->itemIndex())
-                          : QStringLiteral(" ");
+    inputs.optionCaption = options->title();
+    inputs.optionItem = options->itemText(options->itemIndex());
+    // The roughness used, as typed: a text left in the dialog through its close box was not taken.
+    if (RauDialog)
+        inputs.roughness = RauDialog->takenRoughnessText();
 
-    if (!IsHeightDifference(g, t)) {
-        rows[13] = calc.GeschwText;
-        rows[14] = calc.ReynoldsText;
-        if (HasSecondCrossSection(g)) {
-            rows[15] = calc.Geschw2Text;
-            rows[16] = calc.Reynolds2Text;
-        }
-        rows[17] = calc.LaminarFlow ? QStringLiteral("laminar") : QStringLiteral("turbulent");
-        if (IsStraightPipe(g)) {
-            // The roughness used, as typed: a text left in the dialog through its close box
-            // was not taken.
-            if (!calc.LaminarFlow && RauDialog)
-                rows[18] = RauDialog->takenRoughnessText();
-            rows[19] = calc.LambdaText;
-        }
-        rows[20] = calc.ZetaText;
-    }
-    if (HasBranchFlow(g, t)) {
-        rows[21] = calc.ZetaAbzwText;
-        rows[22] = calc.DpAbzwText;
-    }
-    rows[23] = calc.DpMbarText;
-    rows[24] = calc.DpBarText;
-
+    const int col = table->colCount() - 1;
+    QStringList rows = ResultColumnRows(col, inputs, calc);
+    // Rows 5 and 6 belong to the user (row 6 is the pipe tag): what was typed there beforehand
+    // is kept. Every other row comes from this calculation alone.
+    rows[5] = table->cell(col, 5);
+    rows[ResultRow::PipeTag] = table->cell(col, ResultRow::PipeTag);
     for (int row = 0; row < TAusgabe_Fenster::RowCount; ++row)
         table->setCell(col, row, rows[row]);
     table->appendEmptyColumn();

@@ -2,6 +2,7 @@
 #include "catalog/ElementCatalog.h"
 #include "engine/CalcState.h"
 #include "engine/NumberText.h"
+#include "model/ResultColumn.h"
 #include "results/TableOutput.h"
 #include "results/TablePainter.h"
 #include "results/Zell_dlg.h"
@@ -62,25 +63,6 @@ constexpr FixedCaption kFixedCaptions[] = {
 };
 
 constexpr int kSumTextLength = 11;
-
-// The text after the first ":" of a cell; `blanks` says how many blanks after the colon are
-// dropped (-1: all). A cell without ":" gives an empty text.
-QString afterColon(const QString &cell, int blanks)
-{
-    const int colon = cell.indexOf(QLatin1Char(':'));
-    if (colon < 0)
-        return {};
-    int start = colon + 1;
-    for (int dropped = 0; start < cell.size() && cell.at(start) == QLatin1Char(' ') && dropped != blanks; ++dropped)
-        ++start;
-    return cell.mid(start);
-}
-
-// Selects the first option when the text is its first item, otherwise the second.
-void chooseOption(OptionGroup *group, const QString &text)
-{
-    group->setItemIndex(text == group->itemText(0) ? 0 : 1);
-}
 
 // Positions of the table's scrolled columns (rows): the scroll value at which column (row)
 // `index` is the first one beside the captions.
@@ -885,43 +867,34 @@ void TAusgabe_Fenster::SpeedButton10Click()
         return;
     MainInputs *w = MainWindowInputs;
 
-    const QString elementCell = cell(col, 7);
-    const int slash = elementCell.indexOf(QLatin1Char('/'));
-    if (const ElementSpec *e = FindElementByName(slash < 0 ? elementCell : elementCell.left(slash))) {
-        Calc().ElementGroup = e->group;
-        Calc().ElementType = e->type;
+    QStringList rows;
+    for (int row = 0; row < RowCount; ++row)
+        rows << cell(col, row);
+    const ColumnReading reading = ReadResultColumn(rows, Calc().ElementGroup, Calc().ElementType);
+    if (reading.element) {
+        Calc().ElementGroup = reading.element->group;
+        Calc().ElementType = reading.element->type;
     }
+    // The layout resets the fields to the element's defaults; the column's texts follow.
     w->ShowElementInputs();
-    w->Va5_Edit->setText(slash < 0 ? QString() : elementCell.mid(slash + 1));
-
-    // A cell of an unused field holds a single blank and gives an empty text, which the next
-    // calculation reads as 0 like any empty field.
+    w->Va5_Edit->setText(reading.count);
     QLineEdit *const values[] = {w->Va1_Edit, w->Va2_Edit, w->Va3_Edit, w->Va4_Edit};
     for (int k = 0; k < 4; ++k)
-        values[k]->setText(afterColon(cell(col, 8 + k), 1));
+        values[k]->setText(reading.values[k]);
 
-    const QString option = afterColon(cell(col, 12), -1);
-    const int g = Calc().ElementGroup;
-    const int t = Calc().ElementType;
-    if (OptionInExtraWindow(g, t)) {
-        if (OptionGroup *surface = w->extraWindowOption())
-            chooseOption(surface, option);
-    } else if (HasOption(g, t)) {
-        chooseOption(w->RadioGroup1, option);
-    }
+    OptionGroup *options = OptionInExtraWindow(Calc().ElementGroup, Calc().ElementType) ? w->extraWindowOption()
+                                                                                        : w->RadioGroup1;
+    if (options && reading.optionIndex >= 0)
+        options->setItemIndex(reading.optionIndex);
 
-    const QString medium = cell(col, 1);
-    const int mediumSlash = medium.indexOf(QLatin1Char('/'));
-    w->Eingabe_Medium->setText(mediumSlash < 0 ? medium : medium.left(mediumSlash));
-    const QString state = mediumSlash < 0 ? QString() : medium.mid(mediumSlash + 1);
-    if (state == QStringLiteral("flü."))
+    w->Eingabe_Medium->setText(reading.medium);
+    if (reading.liquid)
         w->Radio_Fluessig->setChecked(true);
     else
         w->Radio_Gas->setChecked(true);
-
-    w->Eingabe_Volumenstrom->setText(cell(col, 2));
-    w->Eingabe_Dichte->setText(cell(col, 3));
-    w->Eingabe_Viskositaet->setText(cell(col, 4));
+    w->Eingabe_Volumenstrom->setText(reading.flow);
+    w->Eingabe_Dichte->setText(reading.density);
+    w->Eingabe_Viskositaet->setText(reading.viscosity);
 }
 
 void TAusgabe_Fenster::StringGrid1Click()
