@@ -3,6 +3,7 @@
 #include "engine/CalcState.h"
 #include "engine/NumberText.h"
 #include "model/ResultColumn.h"
+#include "results/FrozenCaptionGrid.h"
 #include "results/TableOutput.h"
 #include "results/TablePainter.h"
 #include "results/Zell_dlg.h"
@@ -21,7 +22,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QRadioButton>
@@ -64,302 +64,6 @@ constexpr FixedCaption kFixedCaptions[] = {
 
 constexpr int kSumTextLength = 11;
 
-// Positions of the table's scrolled columns (rows): the scroll value at which column (row)
-// `index` is the first one beside the captions.
-int columnStart(const QTableView *view, int col)
-{
-    int start = 0;
-    for (int c = 1; c < col; ++c)
-        start += view->columnWidth(c);
-    return start;
-}
-
-int rowStart(const QTableView *view, int row)
-{
-    int start = 0;
-    for (int r = 1; r < row; ++r)
-        start += view->rowHeight(r);
-    return start;
-}
-
-// The first column (row) seen whole beside the captions at a scroll position.
-int firstScrolledColumn(const QTableView *view, int position)
-{
-    int col = 1;
-    while (col < view->model()->columnCount() - 1 && columnStart(view, col) < position)
-        ++col;
-    return col;
-}
-
-int firstScrolledRow(const QTableView *view, int position)
-{
-    int row = 1;
-    while (row < view->model()->rowCount() - 1 && rowStart(view, row) < position)
-        ++row;
-    return row;
-}
-
-// The caption column and the number row lie over the cells that scroll under them, so the table
-// scrolls by whole columns and rows like a grid: each scroll range ends at the start of a column
-// (row), leaving blank room after the last one, and no position shows a column or row partly
-// hidden under the captions.
-template <class View>
-class GridScrolling : public View
-{
-public:
-    using View::View;
-
-    // The cell is brought beside the captions, not under them, by whole columns and rows.
-    void scrollTo(const QModelIndex &index, QAbstractItemView::ScrollHint = QAbstractItemView::EnsureVisible) override
-    {
-        if (!index.isValid())
-            return;
-        if (index.column() >= 1) {
-            bring(this->horizontalScrollBar(), index.column(), this->viewport()->width() - this->columnWidth(0),
-                  [this](int col) { return columnStart(this, col); }, this->columnWidth(index.column()));
-        }
-        if (index.row() >= 1) {
-            bring(this->verticalScrollBar(), index.row(), this->viewport()->height() - this->rowHeight(0),
-                  [this](int row) { return rowStart(this, row); }, this->rowHeight(index.row()));
-        }
-    }
-
-protected:
-    void updateGeometries() override
-    {
-        QScrollBar *across = this->horizontalScrollBar();
-        QScrollBar *down = this->verticalScrollBar();
-        // The view's own layout clamps the positions to its shorter ranges; they are restored below.
-        const int acrossPosition = across->value();
-        const int downPosition = down->value();
-        View::updateGeometries();
-        const QAbstractItemModel *model = this->model();
-        if (!model)
-            return;
-        endAtAStart(across, acrossPosition, model->columnCount(), [this](int col) { return this->columnWidth(col); });
-        endAtAStart(down, downPosition, model->rowCount(), [this](int row) { return this->rowHeight(row); });
-    }
-
-private:
-    template <class Start>
-    static void bring(QScrollBar *bar, int index, int room, Start startOf, int size)
-    {
-        const int start = startOf(index);
-        const int end = start + size;
-        if (start < bar->value()) {
-            bar->setValue(start);
-        } else if (end > bar->value() + room) {
-            int first = 1;
-            while (first < index && end > startOf(first) + room)
-                ++first;
-            bar->setValue(startOf(first));
-        }
-    }
-
-    template <class Size>
-    static void endAtAStart(QScrollBar *bar, int position, int count, Size size)
-    {
-        int start = 0;
-        for (int index = 1; index < count && start < bar->maximum(); ++index)
-            start += size(index);
-        if (start > bar->maximum())
-            bar->setRange(0, start);
-        bar->setValue(qMin(position, bar->maximum()));
-    }
-};
-
-// Keeps the caption column and the number row of the table in place while the cells scroll: three
-// read-only views of the same model lie over the table's edges (left column, top row, corner).
-class FixedCells : public QObject
-{
-public:
-    explicit FixedCells(QTableWidget *grid)
-        : QObject(grid)
-        , m_grid(grid)
-    {
-        m_column = makeView(QStringLiteral("FixedColumn"));
-        m_row = makeView(QStringLiteral("FixedRow"));
-        m_corner = makeView(QStringLiteral("FixedCorner"));
-        for (QTableView *head : {m_row, m_corner}) {
-            head->viewport()->setMouseTracking(true);
-            head->viewport()->installEventFilter(this);
-        }
-        grid->installEventFilter(this);
-        grid->viewport()->installEventFilter(this);
-        connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
-            snap(m_grid->verticalScrollBar(), value, m_down, false);
-            followScrolling();
-        });
-        connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
-            snap(m_grid->horizontalScrollBar(), value, m_across, true);
-            followScrolling();
-        });
-        connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this,
-                [this](int col, int, int size) {
-                    for (QTableView *view : {m_column, m_row, m_corner})
-                        view->setColumnWidth(col, size);
-                    place();
-                });
-        connect(grid->verticalHeader(), &QHeaderView::sectionResized, this, [this](int row, int, int size) {
-            for (QTableView *view : {m_column, m_row, m_corner})
-                view->setRowHeight(row, size);
-            place();
-        });
-        connect(grid->model(), &QAbstractItemModel::columnsInserted, this, [this] { syncSizes(); });
-        connect(grid->model(), &QAbstractItemModel::columnsRemoved, this, [this] { syncSizes(); });
-        syncSizes();
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == m_row->viewport() || watched == m_corner->viewport())
-            return dragColumnLine(watched == m_row->viewport() ? m_row : m_corner, event);
-        if (event->type() == QEvent::Resize || event->type() == QEvent::Show
-            || event->type() == QEvent::FontChange)
-            syncSizes();
-        return false;
-    }
-
-private:
-    // The column whose right grid line is under x in a head view, or -1.
-    int columnLineAt(const QTableView *view, int x) const
-    {
-        constexpr int reach = 3;
-        for (int col = 0; col < m_grid->columnCount(); ++col) {
-            const int line = view->columnViewportPosition(col) + view->columnWidth(col);
-            if (view->columnViewportPosition(col) >= 0 && qAbs(x - line) <= reach)
-                return col;
-        }
-        return -1;
-    }
-
-    // Dragging a grid line of the number row changes the width of the column left of it.
-    bool dragColumnLine(QTableView *view, QEvent *event)
-    {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress: {
-            auto *mouse = static_cast<QMouseEvent *>(event);
-            const int col = mouse->button() == Qt::LeftButton ? columnLineAt(view, mouse->position().toPoint().x()) : -1;
-            if (col < 0)
-                return false;
-            m_dragColumn = col;
-            m_dragStart = mouse->position().toPoint().x();
-            m_dragWidth = m_grid->columnWidth(col);
-            return true;
-        }
-        case QEvent::MouseMove: {
-            auto *mouse = static_cast<QMouseEvent *>(event);
-            const int x = mouse->position().toPoint().x();
-            if (m_dragColumn >= 0) {
-                m_grid->setColumnWidth(m_dragColumn, qMax(8, m_dragWidth + x - m_dragStart));
-                return true;
-            }
-            if (columnLineAt(view, x) >= 0)
-                view->viewport()->setCursor(Qt::SplitHCursor);
-            else
-                view->viewport()->unsetCursor();
-            return false;
-        }
-        case QEvent::MouseButtonRelease:
-            if (m_dragColumn < 0)
-                return false;
-            m_dragColumn = -1;
-            return true;
-        default:
-            return false;
-        }
-    }
-
-    QTableView *makeView(const QString &name)
-    {
-        auto *view = new GridScrolling<QTableView>(m_grid);
-        view->setObjectName(name);
-        view->setModel(m_grid->model());
-        view->setFocusPolicy(Qt::NoFocus);
-        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        view->setSelectionMode(QAbstractItemView::NoSelection);
-        view->horizontalHeader()->hide();
-        view->verticalHeader()->hide();
-        view->verticalHeader()->setMinimumSectionSize(1);
-        view->horizontalHeader()->setMinimumSectionSize(1);
-        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-        view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        view->setFrameShape(QFrame::NoFrame);
-        view->setWordWrap(false);
-        view->show();
-        return view;
-    }
-
-    void syncSizes()
-    {
-        const int cols = m_grid->columnCount();
-        const int rows = m_grid->rowCount();
-        for (QTableView *view : {m_column, m_row, m_corner}) {
-            for (int col = 0; col < cols; ++col)
-                view->setColumnWidth(col, m_grid->columnWidth(col));
-            for (int row = 0; row < rows; ++row)
-                view->setRowHeight(row, m_grid->rowHeight(row));
-        }
-        place();
-    }
-
-    void place()
-    {
-        const QRect area = m_grid->viewport()->geometry();
-        const int width = qMin(m_grid->columnWidth(0), area.width());
-        const int height = qMin(m_grid->rowHeight(0), area.height());
-        m_column->setGeometry(area.x(), area.y(), width, area.height());
-        m_row->setGeometry(area.x(), area.y(), area.width(), height);
-        m_corner->setGeometry(area.x(), area.y(), width, height);
-        m_corner->raise();
-        followScrolling();
-    }
-
-    // Scrolling moves by whole columns (rows), as in a grid: a position between two starts goes on
-    // to the next start in the direction of the move, so that the arrows and the wheel still move.
-    void snap(QScrollBar *bar, int value, int &last, bool across)
-    {
-        if (value == last)
-            return;
-        const int count = across ? m_grid->columnCount() : m_grid->rowCount();
-        int start = 0;
-        int previous = 0;
-        for (int index = 1; index < count && start < value; ++index) {
-            previous = start;
-            start += across ? m_grid->columnWidth(index) : m_grid->rowHeight(index);
-        }
-        const int target = qMin(value >= start || value > last ? start : previous, bar->maximum());
-        last = target;
-        if (target != value)
-            bar->setValue(target);
-    }
-
-    void followScrolling()
-    {
-        const int down = m_grid->verticalScrollBar()->value();
-        const int across = m_grid->horizontalScrollBar()->value();
-        // The views lay out lazily; their scroll ranges must be current before they follow.
-        if (m_column->verticalScrollBar()->maximum() < down)
-            m_column->doItemsLayout();
-        if (m_row->horizontalScrollBar()->maximum() < across)
-            m_row->doItemsLayout();
-        m_column->verticalScrollBar()->setValue(down);
-        m_row->horizontalScrollBar()->setValue(across);
-    }
-
-    QTableWidget *m_grid;
-    int m_dragColumn = -1; // the column whose grid line is being dragged
-    int m_dragStart = 0;
-    int m_dragWidth = 0;
-    int m_across = 0; // the positions last snapped to
-    int m_down = 0;
-    QTableView *m_column;
-    QTableView *m_row;
-    QTableView *m_corner;
-};
 
 } // namespace
 
@@ -380,20 +84,16 @@ TAusgabe_Fenster::TAusgabe_Fenster(QWidget *parent)
     setWindowIcon(glyphIcon(Glyph::Program));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
 
-    StringGrid1 = new GridScrolling<QTableWidget>(RowCount, 2, this);
+    StringGrid1 = new FrozenCaptionGrid(RowCount, 2, this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->setFont(QFont(TableDisplayFamily(m_fontName), 8));
-    StringGrid1->verticalHeader()->hide();
     StringGrid1->verticalHeader()->setMinimumSectionSize(8);
     StringGrid1->verticalHeader()->setDefaultSectionSize(16);
     StringGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    // No header strip above the table: the number row is its head, and its grid lines are
-    // dragged to change the column widths.
     QHeaderView *columns = StringGrid1->horizontalHeader();
     columns->setDefaultSectionSize(150);
     columns->setMinimumSectionSize(8);
     columns->setSectionResizeMode(QHeaderView::Interactive);
-    columns->hide();
     columns->setHighlightSections(false);
     StringGrid1->setHorizontalHeaderLabels({QString(), QString()});
     StringGrid1->setShowGrid(true);
@@ -476,7 +176,6 @@ TAusgabe_Fenster::TAusgabe_Fenster(QWidget *parent)
     resize(640, 277);
 
     FormCreate();
-    new FixedCells(StringGrid1);
     connect(StringGrid1, &QTableWidget::currentCellChanged, this, &TAusgabe_Fenster::StringGrid1Click);
     connect(StringGrid1, &QTableWidget::itemSelectionChanged, this, &TAusgabe_Fenster::StringGrid1Click);
     connect(StringGrid1, &QTableWidget::itemChanged, this,
