@@ -1,7 +1,7 @@
 // Enter in every dialog of the calculator, as a desktop user expects it: on a focused button it
 // presses that button, anywhere else the dialog's default button.
-#include "ProgramSession.h"
 #include "TestHelpers.h"
+#include "WindowTest.h"
 
 #include "app/Hauptfe.h"
 #include "engine/CalcState.h"
@@ -66,34 +66,37 @@ struct ButtonSpies
 
 } // namespace
 
-class TestDialogKeys : public QObject
+class TestDialogKeys : public WindowTest
 {
     Q_OBJECT
-    ScriptedServices *services = nullptr;
-
-    void startSession()
-    {
-        services = startProgramSession();
-        // Buttons that open further dialogs find them refused; what they would show is no matter here.
-        for (int i = 0; i < 4; ++i)
-            services->modalScript.push_back([](QDialog &) { return int(QDialog::Rejected); });
-    }
-    void stopSession()
+    // The data functions look at the dialogs in a session of their own.
+    static void startDataSession() { dataServices = startProgramSession(); }
+    static void stopDataSession()
     {
         stopProgramSession();
-        delete services;
-        services = nullptr;
+        delete dataServices;
+        dataServices = nullptr;
+    }
+    static inline ScriptedServices *dataServices = nullptr;
+
+protected:
+    void setUpTest() override
+    {
+        // Buttons that open further dialogs find them refused; what they would show is no matter
+        // here, nor whether a test opened them at all.
+        for (int i = 0; i < 4; ++i)
+            services->modalScript.push_back([](QDialog &) { return int(QDialog::Rejected); });
+        // The curve window's print button asks for a printer: cancelled.
+        services->printerFiles.push_back(QString());
     }
 
 private slots:
-    void init() { startSession(); }
-    void cleanup() { stopSession(); }
 
     void enterOnAFocusedButtonPressesIt_data()
     {
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QString>("button");
-        startSession();
+        startDataSession();
         for (QDialog *dialog : allDialogs()) {
             dialog->show();
             for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
@@ -103,7 +106,7 @@ private slots:
             }
             dialog->hide();
         }
-        stopSession();
+        stopDataSession();
     }
     void enterOnAFocusedButtonPressesIt()
     {
@@ -124,7 +127,7 @@ private slots:
     {
         QTest::addColumn<QString>("dialog");
         QTest::addColumn<QString>("field");
-        startSession();
+        startDataSession();
         for (QDialog *dialog : allDialogs()) {
             dialog->show();
             const bool hasButtons = !dialog->findChildren<QPushButton *>().isEmpty();
@@ -136,7 +139,7 @@ private slots:
             }
             dialog->hide();
         }
-        stopSession();
+        stopDataSession();
     }
     void enterInAFieldPressesTheDefaultButton()
     {

@@ -1,7 +1,7 @@
 // The element panel of the main window: its layout for every element, the extra windows, the
 // picture (with the copy beside the program and a missing file) and the element checks as shown.
-#include "ScriptedServices.h"
 #include "TestHelpers.h"
+#include "WindowTest.h"
 
 #include "app/Elemente.h"
 #include "app/Hauptfe.h"
@@ -41,28 +41,17 @@ QLabel *label(int k)
 
 } // namespace
 
-class TestElementPanel : public QObject
+class TestElementPanel : public WindowTest
 {
     Q_OBJECT
-    ScriptedServices *services = nullptr;
     QString startDir;
+
+protected:
+    // A test that moves to another folder comes back for the next one.
+    void tearDownTest() override { QDir::setCurrent(startDir); }
 
 private slots:
     void initTestCase() { startDir = QDir::currentPath(); }
-    void init()
-    {
-        QDir::setCurrent(startDir);
-        services = new ScriptedServices;
-        Calc() = CalcState();
-        createPipalonWindows();
-    }
-    void cleanup()
-    {
-        QVERIFY2(services->unexpected.isEmpty(), qPrintable(services->unexpected.join(u'\n')));
-        destroyPipalonWindows();
-        delete services;
-        QDir::setCurrent(startDir);
-    }
 
     void layoutOfEveryElement_data()
     {

@@ -1,8 +1,7 @@
 // The main window: reading and checking the inputs, the gas window, menus, shortcuts, the new
 // project and close questions.
-#include "ProgramSession.h"
-#include "ScriptedServices.h"
 #include "TestHelpers.h"
+#include "WindowTest.h"
 
 #include "app/Elemente.h"
 #include "app/Gasdaten.h"
@@ -31,28 +30,13 @@
 #include <QSignalSpy>
 #include <QTest>
 
-class TestMainWindow : public QObject
+class TestMainWindow : public WindowTest
 {
     Q_OBJECT
-
-    ScriptedServices *services = nullptr;
 
     QLineEdit *edit(const char *name) { return control<QLineEdit>(MyWindow, name); }
 
 private slots:
-    void init()
-    {
-        services = startProgramSession();
-    }
-
-    void cleanup()
-    {
-        stopProgramSession();
-        QCOMPARE(services->unexpected, QStringList());
-        delete services;
-        services = nullptr;
-    }
-
     void designDefaults()
     {
         QCOMPARE(MyWindow->windowTitle(), QStringLiteral("Pipalon"));

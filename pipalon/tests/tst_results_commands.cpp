@@ -1,8 +1,7 @@
 // The commands of the results window: removing a column, the table font, zooming, copying a
 // column back into the inputs, editing cells, and the main window's Tabelle menu reaching them.
-#include "ProgramSession.h"
-#include "ScriptedServices.h"
 #include "TestHelpers.h"
+#include "WindowTest.h"
 
 #include "app/Gasdaten.h"
 #include "app/Hauptfe.h"
@@ -28,11 +27,9 @@
 #include <QTableWidget>
 #include <QToolButton>
 
-class TestResultsCommands : public QObject
+class TestResultsCommands : public WindowTest
 {
     Q_OBJECT
-
-    ScriptedServices *services = nullptr;
 
     // Fills element columns 1..n with their rows 1..24 and appends the empty last column, as a
     // series of calculations would.
@@ -65,19 +62,6 @@ class TestResultsCommands : public QObject
     void select(int col, int row = 5) { Ausgabe_Fenster->StringGrid1->setCurrentCell(row, col); }
 
 private slots:
-    void init()
-    {
-        services = startProgramSession();
-    }
-
-    void cleanup()
-    {
-        stopProgramSession();
-        QCOMPARE(services->unexpected, QStringList());
-        delete services;
-        services = nullptr;
-    }
-
     void removeFirstOfThreeColumns()
     {
         TAusgabe_Fenster *w = Ausgabe_Fenster;
@@ -192,7 +176,7 @@ private slots:
         // A family this system lacks, from a project made elsewhere, is drawn in what font matching
         // finds; the dialog starts there, and the project keeps the name it came with.
         TAusgabe_Fenster *w = Ausgabe_Fenster;
-        for (const QString name : {QStringLiteral("MS Sans Serif"), QStringLiteral("Courier New"),
+        for (const QString &name : {QStringLiteral("MS Sans Serif"), QStringLiteral("Courier New"),
                                    QStringLiteral("Keine Solche Schrift")}) {
             ProjectTableSettings settings;
             settings.fontName = name;

@@ -1,7 +1,6 @@
 // The results window: its fresh state after start, the sum, and its replacement for a new project.
-#include "ProgramSession.h"
-#include "ScriptedServices.h"
 #include "TestHelpers.h"
+#include "WindowTest.h"
 
 #include "app/Hauptfe.h"
 #include "app/Startup.h"
@@ -19,26 +18,11 @@
 #include <QTest>
 #include <QToolButton>
 
-class TestResultsWindow : public QObject
+class TestResultsWindow : public WindowTest
 {
     Q_OBJECT
 
-    ScriptedServices *services = nullptr;
-
 private slots:
-    void init()
-    {
-        services = startProgramSession();
-    }
-
-    void cleanup()
-    {
-        stopProgramSession();
-        QCOMPARE(services->unexpected, QStringList());
-        delete services;
-        services = nullptr;
-    }
-
     void freshWindowAfterStart()
     {
         TAusgabe_Fenster *w = Ausgabe_Fenster;

@@ -1,6 +1,6 @@
 // The real start sequence: every window once, in order, reached through its global reference;
 // only the main and the results window visible; the help window follows the main window.
-#include "ScriptedServices.h"
+#include "WindowTest.h"
 
 #include "app/Elemente.h"
 #include "app/Gasdaten.h"
@@ -85,9 +85,15 @@ QList<Expected> allWindows()
 
 } // namespace
 
-class TestStartup : public QObject
+class TestStartup : public WindowTest
 {
     Q_OBJECT
+public:
+    TestStartup()
+        : WindowTest(Session::Bare)
+    {
+    }
+
 private slots:
     void allWindowsOnceOnlyTwoVisible()
     {

@@ -1,8 +1,8 @@
 // Where the windows open: the side windows of the main window cover no field of the main window
 // or of each other, the calculators and the curve window open centred, and everything stays
 // inside the screen's available area, on a small screen too.
-#include "ProgramSession.h"
 #include "TestHelpers.h"
+#include "WindowTest.h"
 
 #include "app/Gasdaten.h"
 #include "app/Hauptfe.h"
@@ -33,19 +33,10 @@ QString text(const QRect &r)
 
 } // namespace
 
-class TestWindowPlacement : public QObject
+class TestWindowPlacement : public WindowTest
 {
     Q_OBJECT
-    ScriptedServices *services = nullptr;
-
 private slots:
-    void init() { services = startProgramSession(); }
-    void cleanup()
-    {
-        QVERIFY2(services->unexpected.isEmpty(), qPrintable(services->unexpected.join(u'\n')));
-        stopProgramSession();
-        delete services;
-    }
 
     // The gas window and the extra window of an element shown together, on this screen.
     void sideWindowsCoverNoFields_data()
