@@ -38,10 +38,7 @@ private slots:
     }
 
 protected:
-    void setUpTest() override
-    {
-        Settings() = TrainerSettings::defaults();
-    }
+    void setUpTest() override { Settings() = TrainerSettings::defaults(); }
 
 private slots:
     void theExitQuestionAnswersJaAndNein()

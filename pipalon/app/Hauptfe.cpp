@@ -408,8 +408,9 @@ void TMyWindow::sizePanels()
         Statisch_Element_Name->setText(ElementCaptionLine(e.group, e.type));
         RadioGroup1->clearItems();
         SetElementFields(elementText(f[0].caption), elementText(f[0].defaultText), elementText(f[1].caption),
-                         elementText(f[1].defaultText), elementText(f[2].caption), elementText(f[2].defaultText),
-                         elementText(f[3].caption), elementText(f[3].defaultText));
+                         elementText(f[1].defaultText), elementText(f[2].caption),
+                         elementText(f[2].defaultText), elementText(f[3].caption),
+                         elementText(f[3].defaultText));
         if (*e.optionCaption)
             SetElementOption(elementText(e.optionCaption), elementText(e.option1), elementText(e.option2));
         // Before the window is shown nothing tells the nested layouts that their content changed.
@@ -422,7 +423,8 @@ void TMyWindow::sizePanels()
     Statisch_Element_Name->setText(startName);
     RadioGroup1->clearItems();
     SetElementFields(elementText(start.fields[0].caption), elementText(start.fields[0].defaultText),
-                     elementText(start.fields[1].caption), elementText(start.fields[1].defaultText), {}, {}, {}, {});
+                     elementText(start.fields[1].caption), elementText(start.fields[1].defaultText), {}, {},
+                     {}, {});
     for (QLayout *layout : Element_Fenster->findChildren<QLayout *>())
         layout->invalidate();
     Element_Fenster->setFixedSize(qMax(381, largest.width()), largest.height());
@@ -625,8 +627,9 @@ void TMyWindow::WriteResultColumn()
         inputs.captions[k] = values[k].first->text();
         inputs.values[k] = values[k].second->text();
     }
-    const OptionGroup *options = (OptionInExtraWindow(g, t) && ZusatzElementfenster) ? ZusatzElementfenster->RadioGroup1
-                                                                                   : RadioGroup1;
+    const OptionGroup *options = (OptionInExtraWindow(g, t) && ZusatzElementfenster)
+                                     ? ZusatzElementfenster->RadioGroup1
+                                     : RadioGroup1;
     inputs.optionCaption = options->title();
     inputs.optionItem = options->itemText(options->itemIndex());
     // The roughness used, as typed: a text left in the dialog through its close box was not taken.
@@ -806,7 +809,8 @@ GasInputFields TMyWindow::gasInputs() const
 {
     if (!Gasdaten)
         return {};
-    return {Gasdaten->Edit_Eingangsdruck, Gasdaten->Edit_Eingangstemperatur, Gasdaten->Edit_Ausgangstemperatur};
+    return {Gasdaten->Edit_Eingangsdruck, Gasdaten->Edit_Eingangstemperatur,
+            Gasdaten->Edit_Ausgangstemperatur};
 }
 
 OptionGroup *TMyWindow::extraWindowOption() const

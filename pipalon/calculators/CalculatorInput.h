@@ -32,4 +32,3 @@ inline QLineEdit *makeCalculatorField(QWidget *parent, QLabel *&caption, const c
     caption->setBuddy(field);
     return field;
 }
-

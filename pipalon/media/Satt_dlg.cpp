@@ -15,9 +15,10 @@ TSattdampfDialog::TSattdampfDialog(QWidget *parent)
 {
     const auto pressure = makeValue(Label4, "Label4", tr("Druck in mbar:"), Edit_Druck, "Edit_Druck");
     const auto density = makeValue(Label2, "Label2", tr("Dichte in kg/m³:"), Edit_Dichte, "Edit_Dichte");
-    const auto viscosity = makeValue(Label3, "Label3", tr("Dyn.Viskosität in 10^-6 Pa s:"), Edit_Visko, "Edit_Visko");
-    Listbox_Temperatur = buildForm(Label1, "Listbox_Temperatur", SteamTemperatures(), {pressure, density, viscosity},
-                                   OKBtn, CancelBtn);
+    const auto viscosity = makeValue(Label3, "Label3", tr("Dyn.Viskosität in 10^-6 Pa s:"), Edit_Visko,
+                                     "Edit_Visko");
+    Listbox_Temperatur = buildForm(Label1, "Listbox_Temperatur", SteamTemperatures(),
+                                   {pressure, density, viscosity}, OKBtn, CancelBtn);
 
     connect(Listbox_Temperatur, &QListWidget::currentRowChanged, this,
             &TSattdampfDialog::Listbox_TemperaturClick);

@@ -13,9 +13,10 @@ TWasser_Dialog::TWasser_Dialog(QWidget *parent)
                              "Wasser_Dialog", tr("Stoffdaten von Wasser"))
 {
     const auto density = makeValue(Label2, "Label2", tr("Dichte in kg/m³:"), DichteEdit, "DichteEdit");
-    const auto viscosity = makeValue(Label3, "Label3", tr("Dyn.Viskosität in 10^-6 Pa s:"), ViskoEdit, "ViskoEdit");
-    TemperaturListBox = buildForm(Label1, "TemperaturListBox", WaterTemperatures(), {density, viscosity}, OKBtn,
-                                  CancelBtn);
+    const auto viscosity = makeValue(Label3, "Label3", tr("Dyn.Viskosität in 10^-6 Pa s:"), ViskoEdit,
+                                     "ViskoEdit");
+    TemperaturListBox = buildForm(Label1, "TemperaturListBox", WaterTemperatures(), {density, viscosity},
+                                  OKBtn, CancelBtn);
 
     connect(TemperaturListBox, &QListWidget::currentRowChanged, this,
             &TWasser_Dialog::TemperaturListBoxClick);

@@ -13,7 +13,8 @@ QString afterColon(const QString &cell, int blanks)
     if (colon < 0)
         return {};
     int start = colon + 1;
-    for (int dropped = 0; start < cell.size() && cell.at(start) == QLatin1Char(' ') && dropped != blanks; ++dropped)
+    for (int dropped = 0; start < cell.size() && cell.at(start) == QLatin1Char(' ') && dropped != blanks;
+         ++dropped)
         ++start;
     return cell.mid(start);
 }
@@ -43,10 +44,12 @@ QStringList ResultColumnRows(int number, const ColumnInputs &in, const CalcState
     rows[Flow] = in.flow;
     rows[Density] = in.density;
     rows[Viscosity] = in.viscosity;
-    rows[Element] = elementText(ElementNames[g][t]).left(ResultElementNameLength) + QLatin1Char('/') + in.count;
+    rows[Element] = elementText(ElementNames[g][t]).left(ResultElementNameLength) + QLatin1Char('/')
+                    + in.count;
     for (int k = 0; k < 4; ++k)
         rows[FirstValue + k] = in.captions[k] + QLatin1Char(' ') + in.values[k];
-    rows[Option] = HasOption(g, t) ? in.optionCaption + QLatin1Char(' ') + in.optionItem : QStringLiteral(" ");
+    rows[Option] = HasOption(g, t) ? in.optionCaption + QLatin1Char(' ') + in.optionItem
+                                   : QStringLiteral(" ");
 
     if (!IsHeightDifference(g, t)) {
         rows[Velocity] = calc.GeschwText;

@@ -12,9 +12,9 @@ struct ElementSpec;
 
 namespace ResultRow {
 enum : int {
-    Number = 0,     // the column's number
-    Medium = 1,     // medium name + "/flü." or "/gasf."
-    Flow = 2,       // the three medium texts as typed
+    Number = 0, // the column's number
+    Medium = 1, // medium name + "/flü." or "/gasf."
+    Flow = 2,   // the three medium texts as typed
     Density = 3,
     Viscosity = 4,
     PipeTag = 6,    // the user's own label; rows 5 and 6 are never written by a calculation
@@ -25,7 +25,7 @@ enum : int {
     Reynolds = 14,
     Velocity2 = 15,
     Reynolds2 = 16,
-    FlowForm = 17,  // "laminar" or "turbulent"
+    FlowForm = 17, // "laminar" or "turbulent"
     Roughness = 18,
     Lambda = 19,
     Zeta = 20,
@@ -50,12 +50,12 @@ struct ColumnInputs
     QString viscosity;
     int group = 1;
     int type = 1;
-    QString count;                  // the element count's text
+    QString count;                   // the element count's text
     std::array<QString, 4> captions; // of the four value fields, also the unused ones
     std::array<QString, 4> values;
-    QString optionCaption;          // the option group's caption as shown (for an element with an option)
-    QString optionItem;             // its chosen item
-    QString roughness;              // the roughness as taken (straight pipes in turbulent flow)
+    QString optionCaption; // the option group's caption as shown (for an element with an option)
+    QString optionItem;    // its chosen item
+    QString roughness;     // the roughness as taken (straight pipes in turbulent flow)
 };
 
 // The rows of calculation `number`'s column. Rows the element does not fill stay empty, so no

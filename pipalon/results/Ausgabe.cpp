@@ -64,7 +64,6 @@ constexpr FixedCaption kFixedCaptions[] = {
 
 constexpr int kSumTextLength = 11;
 
-
 } // namespace
 
 QString TableDisplayFamily(const QString &family)
@@ -474,7 +473,9 @@ void TAusgabe_Fenster::keepScrolledCells(const std::function<void()> &resize)
 void TAusgabe_Fenster::zoom(int numerator, int denominator)
 {
     // Multiplied before dividing: 5/6 of a size is exact where it ends in a half.
-    const auto scaled = [=](int size) { return qMax(1, RoundHalfEven(double(size) * numerator / denominator)); };
+    const auto scaled = [=](int size) {
+        return qMax(1, RoundHalfEven(double(size) * numerator / denominator));
+    };
     keepScrolledCells([&] {
         QFont font = StringGrid1->font();
         font.setPixelSize(scaled(QFontInfo(font).pixelSize()));
@@ -581,8 +582,9 @@ void TAusgabe_Fenster::SpeedButton10Click()
     for (int k = 0; k < 4; ++k)
         values[k]->setText(reading.values[k]);
 
-    OptionGroup *options = OptionInExtraWindow(Calc().ElementGroup, Calc().ElementType) ? w->extraWindowOption()
-                                                                                        : w->RadioGroup1;
+    OptionGroup *options = OptionInExtraWindow(Calc().ElementGroup, Calc().ElementType)
+                               ? w->extraWindowOption()
+                               : w->RadioGroup1;
     if (options && reading.optionIndex >= 0)
         options->setItemIndex(reading.optionIndex);
 

@@ -39,7 +39,6 @@ int firstScrolledRow(const QTableView *view, int position)
     return row;
 }
 
-
 namespace {
 
 // The caption column and the number row lie over the cells that scroll under them, so the table
@@ -47,8 +46,7 @@ namespace {
 // (row), leaving blank room after the last one, and no position shows a column or row partly
 // hidden under the captions. The table and the views of its frozen cells scroll alike.
 
-template <class Start>
-void bring(QScrollBar *bar, int index, int room, Start startOf, int size)
+template <class Start> void bring(QScrollBar *bar, int index, int room, Start startOf, int size)
 {
     const int start = startOf(index);
     const int end = start + size;
@@ -62,8 +60,7 @@ void bring(QScrollBar *bar, int index, int room, Start startOf, int size)
     }
 }
 
-template <class Size>
-void endAtAStart(QScrollBar *bar, int position, int count, Size size)
+template <class Size> void endAtAStart(QScrollBar *bar, int position, int count, Size size)
 {
     int start = 0;
     for (int index = 1; index < count && start < bar->maximum(); ++index)
@@ -79,12 +76,14 @@ void scrollByCells(QTableView *view, const QModelIndex &index)
     if (!index.isValid())
         return;
     if (index.column() >= 1) {
-        bring(view->horizontalScrollBar(), index.column(), view->viewport()->width() - view->columnWidth(0),
-              [view](int col) { return columnStart(view, col); }, view->columnWidth(index.column()));
+        bring(
+            view->horizontalScrollBar(), index.column(), view->viewport()->width() - view->columnWidth(0),
+            [view](int col) { return columnStart(view, col); }, view->columnWidth(index.column()));
     }
     if (index.row() >= 1) {
-        bring(view->verticalScrollBar(), index.row(), view->viewport()->height() - view->rowHeight(0),
-              [view](int row) { return rowStart(view, row); }, view->rowHeight(index.row()));
+        bring(
+            view->verticalScrollBar(), index.row(), view->viewport()->height() - view->rowHeight(0),
+            [view](int row) { return rowStart(view, row); }, view->rowHeight(index.row()));
     }
 }
 
@@ -107,7 +106,10 @@ class FrozenView : public QTableView
 public:
     using QTableView::QTableView;
 
-    void scrollTo(const QModelIndex &index, ScrollHint = EnsureVisible) override { scrollByCells(this, index); }
+    void scrollTo(const QModelIndex &index, ScrollHint = EnsureVisible) override
+    {
+        scrollByCells(this, index);
+    }
 
 protected:
     void updateGeometries() override
@@ -125,8 +127,8 @@ class FixedCells : public QObject
 {
 public:
     explicit FixedCells(QTableWidget *grid)
-        : QObject(grid)
-        , m_grid(grid)
+        : QObject(grid),
+          m_grid(grid)
     {
         m_column = makeView(QStringLiteral("FixedColumn"));
         m_row = makeView(QStringLiteral("FixedRow"));
@@ -145,12 +147,11 @@ public:
             snap(m_grid->horizontalScrollBar(), value, m_across, true);
             followScrolling();
         });
-        connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this,
-                [this](int col, int, int size) {
-                    for (QTableView *view : {m_column, m_row, m_corner})
-                        view->setColumnWidth(col, size);
-                    place();
-                });
+        connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int size) {
+            for (QTableView *view : {m_column, m_row, m_corner})
+                view->setColumnWidth(col, size);
+            place();
+        });
         connect(grid->verticalHeader(), &QHeaderView::sectionResized, this, [this](int row, int, int size) {
             for (QTableView *view : {m_column, m_row, m_corner})
                 view->setRowHeight(row, size);
@@ -191,7 +192,9 @@ private:
         switch (event->type()) {
         case QEvent::MouseButtonPress: {
             auto *mouse = static_cast<QMouseEvent *>(event);
-            const int col = mouse->button() == Qt::LeftButton ? columnLineAt(view, mouse->position().toPoint().x()) : -1;
+            const int col = mouse->button() == Qt::LeftButton
+                                ? columnLineAt(view, mouse->position().toPoint().x())
+                                : -1;
             if (col < 0)
                 return false;
             m_dragColumn = col;

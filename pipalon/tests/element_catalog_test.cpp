@@ -185,11 +185,14 @@ TEST(ElementCatalog, TraitsHoldForTheirElementsOnly)
     const Trait traits[] = {
         {"OptionInExtraWindow", OptionInExtraWindow, {{4, 4}}},
         {"HasBranchFlow", HasBranchFlow, {{5, 5}, {5, 6}}},
-        {"HasOption", HasOption, {{2, 1}, {2, 4}, {4, 1}, {4, 4}, {4, 5}, {5, 5}, {5, 6}, {6, 2}, {7, 1}, {9, 3}}},
+        {"HasOption",
+         HasOption,
+         {{2, 1}, {2, 4}, {4, 1}, {4, 4}, {4, 5}, {5, 5}, {5, 6}, {6, 2}, {7, 1}, {9, 3}}},
         {"IsHeightDifference", IsHeightDifference, {{10, 1}}},
         {"IsAnnulus", IsAnnulus, {{1, 3}}},
         {"IsStraightPipe", [](int g, int) { return IsStraightPipe(g); }, straightPipes},
-        {"HasSecondCrossSection", [](int g, int) { return HasSecondCrossSection(g); },
+        {"HasSecondCrossSection",
+         [](int g, int) { return HasSecondCrossSection(g); },
          {{3, 1}, {3, 2}, {3, 3}, {3, 4}}},
     };
     for (const Trait &trait : traits) {

@@ -117,7 +117,9 @@ private slots:
         for (QWidget *w : MyWindow->Element_Fenster->findChildren<QWidget *>()) {
             if (!w->isVisible() || w->inherits("QLineEditIconButton"))
                 continue;
-            const QSize hint = w->sizeHint().expandedTo(w->minimumSizeHint()).expandedTo(w->minimumSize())
+            const QSize hint = w->sizeHint()
+                                   .expandedTo(w->minimumSizeHint())
+                                   .expandedTo(w->minimumSize())
                                    .boundedTo(w->maximumSize());
             QVERIFY2(w->width() >= hint.width() && w->height() >= hint.height(),
                      qPrintable(QStringLiteral("%1 is %2x%3, needs %4x%5")

@@ -26,7 +26,8 @@ private slots:
         box->show();
         const QStringList reported = takeUnanswered();
         QCOMPARE(reported.size(), 1);
-        QVERIFY2(reported.first().contains(QStringLiteral("QMessageBox")) && reported.first().contains(QStringLiteral("Vorbei")),
+        QVERIFY2(reported.first().contains(QStringLiteral("QMessageBox"))
+                     && reported.first().contains(QStringLiteral("Vorbei")),
                  qPrintable(reported.first()));
         QVERIFY(!box->isVisible());
     }

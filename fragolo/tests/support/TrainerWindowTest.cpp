@@ -58,7 +58,8 @@ void TrainerWindowTest::cleanup()
     m_watch = nullptr;
     tearDownTest();
     const QStringList unanswered = takeUnanswered();
-    QVERIFY2(unanswered.isEmpty(), qPrintable(QStringLiteral("not scripted: ") + unanswered.join(QStringLiteral("; "))));
+    QVERIFY2(unanswered.isEmpty(),
+             qPrintable(QStringLiteral("not scripted: ") + unanswered.join(QStringLiteral("; "))));
 }
 
 void TrainerWindowTest::closeStrays(bool patient)
@@ -73,8 +74,8 @@ void TrainerWindowTest::closeStrays(bool patient)
         }
         const auto *box = qobject_cast<QMessageBox *>(window);
         m_unanswered << QStringLiteral("%1 \"%2\" %3")
-                            .arg(QString::fromLatin1(window->metaObject()->className()), window->windowTitle(),
-                                 box ? box->text() : QString());
+                            .arg(QString::fromLatin1(window->metaObject()->className()),
+                                 window->windowTitle(), box ? box->text() : QString());
         if (auto *dialog = qobject_cast<QDialog *>(window))
             dialog->reject();
         else

@@ -23,8 +23,8 @@ public:
 
 protected:
     // A test's own steps, after the fresh start and at the end.
-    virtual void setUpTest() {}
-    virtual void tearDownTest() {}
+    virtual void setUpTest() { }
+    virtual void tearDownTest() { }
 
 private slots:
     void init();

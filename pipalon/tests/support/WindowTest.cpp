@@ -79,7 +79,8 @@ void WindowTest::cleanup()
     delete services;
     services = nullptr;
     unanswered += ScriptedServices::takeLeftUnanswered();
-    QVERIFY2(unanswered.isEmpty(), qPrintable(QStringLiteral("not scripted: ") + unanswered.join(QStringLiteral("; "))));
+    QVERIFY2(unanswered.isEmpty(),
+             qPrintable(QStringLiteral("not scripted: ") + unanswered.join(QStringLiteral("; "))));
 }
 
 void WindowTest::closeStrays(bool patient)
@@ -93,9 +94,11 @@ void WindowTest::closeStrays(bool patient)
             continue;
         }
         m_unanswered << QStringLiteral("%1 \"%2\" %3")
-                            .arg(QString::fromLatin1(window->metaObject()->className()), window->windowTitle(),
-                                 qobject_cast<QMessageBox *>(window) ? qobject_cast<QMessageBox *>(window)->text()
-                                                                     : QString());
+                            .arg(QString::fromLatin1(window->metaObject()->className()),
+                                 window->windowTitle(),
+                                 qobject_cast<QMessageBox *>(window)
+                                     ? qobject_cast<QMessageBox *>(window)->text()
+                                     : QString());
         if (auto *dialog = qobject_cast<QDialog *>(window))
             dialog->reject();
         else

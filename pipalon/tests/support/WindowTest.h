@@ -38,8 +38,8 @@ protected:
 
     // A test's own steps: after the session has started, and after it has been taken down (the
     // services are still there for a last look).
-    virtual void setUpTest() {}
-    virtual void tearDownTest() {}
+    virtual void setUpTest() { }
+    virtual void tearDownTest() { }
 
 private slots:
     void init();
