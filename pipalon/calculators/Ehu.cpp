@@ -57,14 +57,6 @@ QString ItemGroup::itemText(int index) const
 
 namespace {
 
-QLabel *newLabel(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *label = new QLabel(caption, parent);
-    if (name)
-        label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
-
 // One line "value unit = result unit" of a page.
 QHBoxLayout *conversionRow(QLineEdit *input, QLabel *unit, QLineEdit *result, const QString &resultUnit)
 {
@@ -72,9 +64,9 @@ QHBoxLayout *conversionRow(QLineEdit *input, QLabel *unit, QLineEdit *result, co
     row->addWidget(input, 2);
     unit->setMinimumWidth(90);
     row->addWidget(unit, 1);
-    row->addWidget(newLabel(input->parentWidget(), nullptr, QStringLiteral("=")));
+    row->addWidget(makeLabel(input->parentWidget(), nullptr, QStringLiteral("=")));
     row->addWidget(result, 2);
-    auto *resultLabel = newLabel(input->parentWidget(), nullptr, resultUnit);
+    auto *resultLabel = makeLabel(input->parentWidget(), nullptr, resultUnit);
     resultLabel->setMinimumWidth(70);
     row->addWidget(resultLabel, 1);
     return row;
@@ -107,7 +99,7 @@ TEinh_Umr::TEinh_Umr(QWidget *parent)
     RadioGroup1 = new ItemGroup(tr("Umrechnung von ... in m³/h"), {tr("l/min"), tr("l/s")}, volumePage);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     Edit_Anf_Vo = makeEdit(volumePage, "Edit_Anf_Vo", {}, 0);
-    Label1 = newLabel(volumePage, "Label1", tr("l/min"));
+    Label1 = makeLabel(volumePage, "Label1", tr("l/min"));
     Edit_Ende_Vo = makeShownEdit(volumePage, "Edit_Ende_Vo", {}, ShownFocus::None);
     auto *volumeLayout = new QVBoxLayout(volumePage);
     volumeLayout->addWidget(RadioGroup1);
@@ -121,9 +113,9 @@ TEinh_Umr::TEinh_Umr(QWidget *parent)
                                 massPage);
     RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
     Edit_anf_Ma = makeEdit(massPage, "Edit_anf_Ma", {}, 0);
-    Label4 = newLabel(massPage, "Label4", tr("kg/s"));
+    Label4 = makeLabel(massPage, "Label4", tr("kg/s"));
     Edit_Ende_Ma = makeShownEdit(massPage, "Edit_Ende_Ma", {}, ShownFocus::None);
-    Label7 = newLabel(massPage, "Label7", tr("Dichte in kg/m³:"));
+    Label7 = makeLabel(massPage, "Label7", tr("Dichte in kg/m³:"));
     Edit_Dichte = makeEdit(massPage, "Edit_Dichte", {}, 0);
     auto *massLayout = new QVBoxLayout(massPage);
     massLayout->addWidget(RadioGroup2);
@@ -138,9 +130,9 @@ TEinh_Umr::TEinh_Umr(QWidget *parent)
                                 {tr("dyn. mPa s"), tr("kin. 10^-6 m²/s")}, viscosityPage);
     RadioGroup3->setObjectName(QStringLiteral("RadioGroup3"));
     Edit_Anf_Vi = makeEdit(viscosityPage, "Edit_Anf_Vi", {}, 0);
-    Label9 = newLabel(viscosityPage, "Label9", tr("dyn. mPas"));
+    Label9 = makeLabel(viscosityPage, "Label9", tr("dyn. mPas"));
     Edit_Ende_Vi = makeShownEdit(viscosityPage, "Edit_Ende_Vi", {}, ShownFocus::None);
-    Label8 = newLabel(viscosityPage, "Label8", tr("Dichte in kg/m³:"));
+    Label8 = makeLabel(viscosityPage, "Label8", tr("Dichte in kg/m³:"));
     Edit_Dichte_Vi = makeEdit(viscosityPage, "Edit_Dichte_Vi", {}, 0);
     auto *viscosityLayout = new QVBoxLayout(viscosityPage);
     viscosityLayout->addWidget(RadioGroup3);
@@ -151,11 +143,9 @@ TEinh_Umr::TEinh_Umr(QWidget *parent)
     Edit_Dichte_Vi->hide();
     TabbedNotebook1->addTab(viscosityPage, tr("Viskosität"));
 
-    Bere2_Btn = new QPushButton(tr("Berechnen"), this);
-    Bere2_Btn->setObjectName(QStringLiteral("Bere2_Btn"));
+    Bere2_Btn = makeCommandButton(this, "Bere2_Btn", tr("Berechnen"));
     Bere2_Btn->setDefault(true);
-    UebernahmeBtn = new QPushButton(tr("Daten übernehmen"), this);
-    UebernahmeBtn->setObjectName(QStringLiteral("UebernahmeBtn"));
+    UebernahmeBtn = makeCommandButton(this, "UebernahmeBtn", tr("Daten übernehmen"));
     CancelBtn = makeCancelButton(this);
 
     auto *buttons = new QHBoxLayout;

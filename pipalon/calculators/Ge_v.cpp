@@ -24,8 +24,7 @@ Tgeschw_v::Tgeschw_v(QWidget *parent)
     Edit_Volumenstrom = makeShownEdit(this, "Edit_Volumenstrom", {}, ShownFocus::None);
 
     OKBtn = makeOkButton(this, tr("Berechnen"));
-    UebernahmeBtn = new QPushButton(tr("Daten übernehmen"), this);
-    UebernahmeBtn->setObjectName(QStringLiteral("UebernahmeBtn"));
+    UebernahmeBtn = makeCommandButton(this, "UebernahmeBtn", tr("Daten übernehmen"));
     CancelBtn = makeCancelButton(this);
 
     auto *layout = new QGridLayout(this);

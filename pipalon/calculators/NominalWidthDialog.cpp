@@ -18,14 +18,11 @@ NominalWidthDialog::NominalWidthDialog(NominalWidthMedium medium, QWidget *paren
     : QDialog(parent)
     , m_medium(medium)
 {
-    Label1 = new QLabel(tr("Fördermenge in m³/h:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Edit_Volumenstrom = new QLineEdit(this);
-    Edit_Volumenstrom->setObjectName(QStringLiteral("Edit_Volumenstrom"));
+    Label1 = makeLabel(this, "Label1", tr("Fördermenge in m³/h:"));
+    Edit_Volumenstrom = makeEdit(this, "Edit_Volumenstrom", {}, 0);
     Label1->setBuddy(Edit_Volumenstrom);
 
-    Btn_Berechnung = new QPushButton(tr("Berechnen"), this);
-    Btn_Berechnung->setObjectName(QStringLiteral("Btn_Berechnung"));
+    Btn_Berechnung = makeCommandButton(this, "Btn_Berechnung", tr("Berechnen"));
     Btn_Berechnung->setDefault(true);
     CancelBtn = makeCancelButton(this);
 

@@ -26,14 +26,11 @@ bool acceptPressureText(QLineEdit *edit, QLabel *unit)
 void buildPressureForm(QDialog *dialog, QLabel *&caption, QLineEdit *&edit, QLabel *&unit,
                        QLabel *note, QPushButton *&ok, QPushButton *&cancel)
 {
-    caption = new QLabel(QDialog::tr("Druck ändern auf:"), dialog);
-    caption->setObjectName(QStringLiteral("Label1"));
-    edit = new QLineEdit(dialog);
-    edit->setObjectName(QStringLiteral("Edit_Druck"));
+    caption = makeLabel(dialog, "Label1", QDialog::tr("Druck ändern auf:"));
+    edit = makeEdit(dialog, "Edit_Druck", {}, 0);
     edit->setFixedWidth(90);
     caption->setBuddy(edit);
-    unit = new QLabel(QDialog::tr("mbar"), dialog);
-    unit->setObjectName(QStringLiteral("Label2"));
+    unit = makeLabel(dialog, "Label2", QDialog::tr("mbar"));
 
     ok = makeOkButton(dialog, QDialog::tr("OK"));
     cancel = makeCancelButton(dialog);

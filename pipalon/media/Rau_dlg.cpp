@@ -48,10 +48,8 @@ TRauDialog::TRauDialog(QWidget *parent)
         memoWidth = qMax(memoWidth, fm.horizontalAdvance(line));
     Memo1->setFixedSize(memoWidth + 16, 3 * fm.lineSpacing() + 12);
 
-    Label1 = new QLabel(tr("Rauhigkeitswert in mm:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Edit1 = new QLineEdit(QStringLiteral("0,1"), this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Label1 = makeLabel(this, "Label1", tr("Rauhigkeitswert in mm:"));
+    Edit1 = makeEdit(this, "Edit1", QStringLiteral("0,1"), 0);
     Label1->setBuddy(Edit1);
 
     Dabank = makeCommandButton(this, "Dabank", tr("Datenbank"));

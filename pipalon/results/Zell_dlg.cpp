@@ -20,8 +20,7 @@ TZellbreiteDlg::TZellbreiteDlg(QWidget *parent)
     setObjectName(QStringLiteral("ZellbreiteDlg"));
     setWindowTitle(tr("Ändern Zellenbreite"));
 
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1 = makeEdit(this, "Edit1", {}, 0);
     Edit1->setFrame(true);
     OKBtn = makeOkButton(this, tr("OK"));
     CancelBtn = makeCancelButton(this);
