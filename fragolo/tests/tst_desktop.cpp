@@ -1,8 +1,8 @@
 // The trainer on a Linux desktop: Qt's own texts in German, a library named on the command line
 // (a double-click in the file manager), and the settings kept where the user can write them.
-#include "ScriptedTrainerServices.h"
-#include "TestHelpers.h"
 #include "quiz/QuestionCycle.h"
+#include "TestHelpers.h"
+#include "TrainerWindowTest.h"
 #include "ui/FragoloWindow.h"
 #include "ui/SetupBox.h"
 #include "ui/StartBild.h"
@@ -23,7 +23,7 @@
 #include <QTest>
 #include <QTimer>
 
-class TestDesktop : public QObject
+class TestDesktop : public TrainerWindowTest
 {
     Q_OBJECT
 
@@ -37,13 +37,10 @@ private slots:
         QVERIFY(InstallGermanQtTexts());
     }
 
-    void init()
-    {
-        Quiz() = QuizState();
-        Settings() = TrainerSettings::defaults();
-        Environment() = TrainerEnvironment();
-    }
+protected:
+    void setUpTest() override { Settings() = TrainerSettings::defaults(); }
 
+private slots:
     void theExitQuestionAnswersJaAndNein()
     {
         // The real box, as the program shows it; read and answered from inside its loop.

@@ -1,8 +1,8 @@
 // The library editor as the user meets it: choosing a new or an existing library, saving records
 // straight into the file, the counters, the focus keys and the close confirmation.
-#include "ScriptedTrainerServices.h"
-#include "TestHelpers.h"
 #include "quiz/QuestionCycle.h"
+#include "TestHelpers.h"
+#include "TrainerWindowTest.h"
 #include "ui/FragoloWindow.h"
 #include "ui/SchreibeBib.h"
 #include "ui/TrainerWindows.h"
@@ -20,7 +20,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-class TestEditor : public QObject
+class TestEditor : public TrainerWindowTest
 {
     Q_OBJECT
 
@@ -67,13 +67,6 @@ class TestEditor : public QObject
     }
 
 private slots:
-    void init()
-    {
-        Quiz() = QuizState();
-        Settings() = TrainerSettings();
-        Environment() = TrainerEnvironment();
-    }
-
     void selectionWindowShowsItsTexts()
     {
         ScriptedTrainerServices services;

@@ -1,7 +1,7 @@
 // The information window: caption, frame, its picture, six lines, the button and the text it
 // writes onto itself.
-#include "ScriptedTrainerServices.h"
 #include "TestHelpers.h"
+#include "TrainerWindowTest.h"
 #include "ui/InfoForm.h"
 
 #include <QFrame>
@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QTest>
 
-class TestInfoWindow : public QObject
+class TestInfoWindow : public TrainerWindowTest
 {
     Q_OBJECT
 

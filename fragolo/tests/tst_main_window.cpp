@@ -1,13 +1,13 @@
 // The main window as the user meets it: placeholders, the load command, answering with Enter,
 // sounds, the solution window, the chart and the exit confirmation.
-#include "ScriptedTrainerServices.h"
-#include "TestHelpers.h"
 #include "quiz/QuestionCycle.h"
+#include "TestHelpers.h"
+#include "TrainerWindowTest.h"
 #include "ui/FragoloWindow.h"
 #include "ui/HilfeForm.h"
-#include "ui/SchreibeBib.h"
 #include "ui/InfoForm.h"
 #include "ui/LoesungsForm.h"
+#include "ui/SchreibeBib.h"
 #include "ui/ScreenSaverForm.h"
 #include "ui/SetupBox.h"
 #include "ui/StartBild.h"
@@ -26,7 +26,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class TestMainWindow : public QObject
+class TestMainWindow : public TrainerWindowTest
 {
     Q_OBJECT
 
@@ -56,13 +56,6 @@ class TestMainWindow : public QObject
     }
 
 private slots:
-    void init()
-    {
-        Quiz() = QuizState();
-        Settings() = TrainerSettings();
-        Environment() = TrainerEnvironment();
-    }
-
     void startUpShowsThePlaceholders()
     {
         ScriptedTrainerServices services;

@@ -1,7 +1,7 @@
 // The manual viewer: the built-in manual, the whole-word search that steps from hit to hit, and
 // printing of the marked passage or the whole manual (into a PDF through the scripted printer).
-#include "ScriptedTrainerServices.h"
 #include "TestHelpers.h"
+#include "TrainerWindowTest.h"
 #include "ui/HilfeForm.h"
 #include "ui/TrainerWindows.h"
 
@@ -16,7 +16,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-class TestManual : public QObject
+class TestManual : public TrainerWindowTest
 {
     Q_OBJECT
 

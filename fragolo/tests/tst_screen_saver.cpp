@@ -1,6 +1,6 @@
 // The screen saver: its look, the jumps of the picture once a second and how it ends.
-#include "ScriptedTrainerServices.h"
 #include "TestHelpers.h"
+#include "TrainerWindowTest.h"
 #include "ui/ScreenSaverForm.h"
 
 #include <QLabel>
@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <deque>
 
-class TestScreenSaver : public QObject
+class TestScreenSaver : public TrainerWindowTest
 {
     Q_OBJECT
 

@@ -1,8 +1,8 @@
 // The settings window: it shows the settings, OK takes and saves them, Cancel brings back the
 // copy taken on showing, and a change of the swap option shows the other half at once.
-#include "ScriptedTrainerServices.h"
-#include "TestHelpers.h"
 #include "quiz/QuestionCycle.h"
+#include "TestHelpers.h"
+#include "TrainerWindowTest.h"
 #include "ui/FragoloWindow.h"
 #include "ui/SetupBox.h"
 #include "ui/TrainerWindows.h"
@@ -19,7 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class TestSetupBox : public QObject
+class TestSetupBox : public TrainerWindowTest
 {
     Q_OBJECT
 
@@ -31,16 +31,15 @@ class TestSetupBox : public QObject
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-private slots:
-    void init()
+protected:
+    void setUpTest() override
     {
-        Quiz() = QuizState();
         Settings() = TrainerSettings::defaults();
-        Environment() = TrainerEnvironment();
         Environment().programDirectory = m_dir.path();
         QFile::remove(SettingsFilePath(m_dir.path()));
     }
 
+private slots:
     void showsTheSettingsAndOkSavesThem()
     {
         ScriptedTrainerServices services;

@@ -1,7 +1,7 @@
 // The solution window: its controls, refilling, closing from the keyboard, and the question card
 // printed on the default printer (into a PDF or an image here).
-#include "ScriptedTrainerServices.h"
 #include "TestHelpers.h"
+#include "TrainerWindowTest.h"
 #include "ui/LoesungsForm.h"
 
 #include <QGroupBox>
@@ -14,7 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class TestSolution : public QObject
+class TestSolution : public TrainerWindowTest
 {
     Q_OBJECT
 

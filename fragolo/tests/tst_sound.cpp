@@ -2,13 +2,14 @@
 // build's own sounds measure as the short sounds they are (and play to their end, or, without a
 // device, give up quietly).
 #include "quiz/Melody.h"
+#include "TrainerWindowTest.h"
 #include "ui/TrainerServices.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QTest>
 
-class TestSound : public QObject
+class TestSound : public TrainerWindowTest
 {
     Q_OBJECT
 private slots:

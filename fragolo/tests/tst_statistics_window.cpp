@@ -1,8 +1,8 @@
 // The statistics window: its controls, the chart's data points and labels, its scale, and that it
 // follows the quiz while hidden.
-#include "ScriptedTrainerServices.h"
-#include "TestHelpers.h"
 #include "quiz/QuestionCycle.h"
+#include "TestHelpers.h"
+#include "TrainerWindowTest.h"
 #include "ui/FragoloWindow.h"
 #include "ui/StatistikForm.h"
 #include "ui/TrainerWindows.h"
@@ -14,7 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-class TestStatisticsWindow : public QObject
+class TestStatisticsWindow : public TrainerWindowTest
 {
     Q_OBJECT
 
@@ -31,13 +31,6 @@ class TestStatisticsWindow : public QObject
     }
 
 private slots:
-    void init()
-    {
-        Quiz() = QuizState();
-        Settings() = TrainerSettings();
-        Environment() = TrainerEnvironment();
-    }
-
     void theWindowAsDesigned()
     {
         ScriptedTrainerServices services;

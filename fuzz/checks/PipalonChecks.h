@@ -3,7 +3,7 @@
 // returns an empty text when every invariant holds, else what broke.
 #pragma once
 
-#include "app/ProjectFile.h"
+#include "model/ProjectFile.h"
 #include "curves/SystemCurve.h"
 #include "engine/CalcState.h"
 #include "engine/EngineHost.h"

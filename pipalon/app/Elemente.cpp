@@ -1,9 +1,9 @@
 #include "app/Elemente.h"
 
-#include "app/FormKit.h"
-#include "app/ElementCatalog.h"
 #include "app/Hauptfe.h"
+#include "catalog/ElementCatalog.h"
 #include "engine/CalcState.h"
+#include "widgets/FormKit.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -100,6 +100,7 @@ TBtnBottomDlg::TBtnBottomDlg(QWidget *parent)
         auto *button = new QToolButton(this);
         button->setObjectName(QString::fromLatin1(e.button));
         button->setToolTip(elementText(e.hint));
+        button->setAccessibleName(elementText(e.hint));
         button->setText(elementText(e.buttonText));
         button->setCheckable(true);
         button->setFixedSize(ButtonSize, ButtonSize);
@@ -120,8 +121,7 @@ TBtnBottomDlg::TBtnBottomDlg(QWidget *parent)
     Buttons.first()->setChecked(true);
 
     OKBtn = makeOkButton(this, tr("OK"));
-    CancelBtn = new QPushButton(tr("Abbrechen"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    CancelBtn = makeCancelButton(this);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(OKBtn);

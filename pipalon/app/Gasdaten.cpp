@@ -1,5 +1,5 @@
 #include "app/Gasdaten.h"
-#include "app/FormKit.h"
+#include "widgets/FormKit.h"
 
 #include <QFormLayout>
 #include <QLabel>
@@ -8,12 +8,10 @@
 TGasdaten *Gasdaten = nullptr;
 
 TGasdaten::TGasdaten(QWidget *parent)
-    : QDialog(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint
-                          | Qt::WindowTitleHint)
+    : SideWindow(parent)
 {
     setObjectName(QStringLiteral("Gasdaten"));
     setWindowTitle(tr("Zusätzlich benötigte Daten für Gase"));
-    setModal(false);
 
     Label1 = makeLabel(this, "Label1", tr("Eintrittsdruck in mbar:"));
     Edit_Eingangsdruck = makeEdit(this, "Edit_Eingangsdruck", QStringLiteral("10000"), 10);
@@ -24,12 +22,14 @@ TGasdaten::TGasdaten(QWidget *parent)
     for (auto *edit : {Edit_Eingangsdruck, Edit_Eingangstemperatur, Edit_Ausgangstemperatur})
         edit->setFixedWidth(80);
 
+    // Each field is named by its label, for the keyboard and for a screen reader.
+    Label1->setBuddy(Edit_Eingangsdruck);
+    Label2->setBuddy(Edit_Eingangstemperatur);
+    Label3->setBuddy(Edit_Ausgangstemperatur);
     auto *layout = new QFormLayout(this);
     layout->setContentsMargins(10, 8, 10, 8);
     layout->setVerticalSpacing(4);
     layout->addRow(Label1, Edit_Eingangsdruck);
     layout->addRow(Label2, Edit_Eingangstemperatur);
     layout->addRow(Label3, Edit_Ausgangstemperatur);
-    // Beside the main window, clear of the results window.
-    move(650, 0);
 }

@@ -2,12 +2,12 @@
 // beside the main window while "gasförmig" is selected.
 #pragma once
 
-#include <QDialog>
+#include "app/SideWindow.h"
 
 class QLabel;
 class QLineEdit;
 
-class TGasdaten : public QDialog
+class TGasdaten : public SideWindow
 {
     Q_OBJECT
 public:

@@ -1,12 +1,7 @@
 #include "app/Hauptfe.h"
-#include "app/ElementCatalog.h"
 #include "app/Elemente.h"
-#include "app/FormKit.h"
 #include "app/Gasdaten.h"
-#include "app/Glyphs.h"
-#include "app/ProjectFile.h"
 #include "app/Ueber.h"
-#include "app/UiServices.h"
 #include "app/ZusatzElementfenster.h"
 #include "app/ZusatzVolumenstromfenster.h"
 #include "calculators/Dnfl_dlg.h"
@@ -15,6 +10,7 @@
 #include "calculators/Foehoehe.h"
 #include "calculators/Ge_v.h"
 #include "calculators/V_ge.h"
+#include "catalog/ElementCatalog.h"
 #include "curves/Alkl.h"
 #include "engine/CalcState.h"
 #include "engine/EngineHost.h"
@@ -29,7 +25,12 @@
 #include "media/Satt_dlg.h"
 #include "media/Sgas_dlg.h"
 #include "media/Wa_dlg.h"
+#include "model/ProjectFile.h"
+#include "model/ResultColumn.h"
 #include "results/Ausgabe.h"
+#include "widgets/FormKit.h"
+#include "widgets/Glyphs.h"
+#include "widgets/UiServices.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -135,8 +136,6 @@ private:
     QWidget *m_parent;
 };
 
-constexpr int kElementNameLength = 40;
-
 // Both cases: names are case-sensitive here, and ".PIP" is the extension the program appends.
 const QString kProjectFilter = QStringLiteral("Projektdateien (*.pip *.PIP)");
 
@@ -164,6 +163,7 @@ TMyWindow::TMyWindow(QWidget *parent)
                               | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                               | Qt::WindowCloseButtonHint)
 {
+    MainWindowInputs = this;
     setObjectName(QStringLiteral("MyWindow"));
     setWindowTitle(QStringLiteral("Pipalon"));
     setWindowIcon(glyphIcon(Glyph::Program));
@@ -174,8 +174,7 @@ TMyWindow::TMyWindow(QWidget *parent)
     buildMediumPanel();
     Element_Fenster->setParent(central);
     Medium_Fenster->setParent(central);
-    Element_Fenster->setFixedWidth(381);
-    Medium_Fenster->setFixedWidth(246);
+    sizePanels();
     auto *panels = new QHBoxLayout(central);
     panels->setContentsMargins(0, 0, 0, 0);
     panels->setSpacing(5);
@@ -184,8 +183,8 @@ TMyWindow::TMyWindow(QWidget *parent)
     setCentralWidget(central);
     buildMenus();
 
-    // The design size, unless the fonts of this desktop need more room.
-    const QSize needed = central->minimumSizeHint();
+    // The design size, unless the fonts of this desktop or the largest element need more room.
+    const QSize needed = central->minimumSizeHint().expandedTo(m_largestElementPanel);
     central->setFixedSize(qMax(632, needed.width()), qMax(154, needed.height()));
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(0, 0);
@@ -193,6 +192,13 @@ TMyWindow::TMyWindow(QWidget *parent)
     // The menu's edit shortcuts win over the text fields' own bindings of the same keys.
     for (QLineEdit *edit : findChildren<QLineEdit *>())
         edit->installEventFilter(this);
+}
+
+TMyWindow::~TMyWindow()
+{
+    // The windows it owns go after this; none of them may reach it any more.
+    if (MainWindowInputs == this)
+        MainWindowInputs = nullptr;
 }
 
 void TMyWindow::buildMediumPanel()
@@ -220,6 +226,11 @@ void TMyWindow::buildMediumPanel()
     Radio_Fluessig->setChecked(true);
     for (QLineEdit *edit : {Eingabe_Medium, Eingabe_Volumenstrom, Eingabe_Dichte, Eingabe_Viskositaet})
         edit->setFixedWidth(84);
+    // Each field is named by its label, for the keyboard and for a screen reader.
+    Medium_Titel->setBuddy(Eingabe_Medium);
+    Volumenstrom_Titel->setBuddy(Eingabe_Volumenstrom);
+    Dichte_Titel->setBuddy(Eingabe_Dichte);
+    Visko_Titel->setBuddy(Eingabe_Viskositaet);
 
     Btn_Stoffdaten_Wasser = makePictureButton(panel, "Btn_Stoffdaten_Wasser", glyphIcon(Glyph::Water),
                                               tr("Stoffdaten Wasser"));
@@ -321,6 +332,11 @@ void TMyWindow::buildElementPanel()
     Va5_Edit = makeEdit(panel, "Va5_Edit", QStringLiteral("1"), 3);
     for (QLineEdit *edit : {Va1_Edit, Va2_Edit, Va3_Edit, Va4_Edit, Va5_Edit})
         edit->setFixedWidth(58);
+    Va1_Static->setBuddy(Va1_Edit);
+    Va2_Static->setBuddy(Va2_Edit);
+    Va3_Static->setBuddy(Va3_Edit);
+    Va4_Static->setBuddy(Va4_Edit);
+    Va5_Titel->setBuddy(Va5_Edit);
     RadioGroup1 = new OptionGroup(panel);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
     RadioGroup1->clearItems();
@@ -378,6 +394,43 @@ void TMyWindow::buildElementPanel()
 
     connect(Berechnungsschalter, &QToolButton::clicked, this, &TMyWindow::BerechnungsschalterClick);
     connect(SpeedButton1, &QToolButton::clicked, this, &TMyWindow::SpeedButton1Click);
+}
+
+void TMyWindow::sizePanels()
+{
+    // The window has a fixed size, so the element panel must hold every element's layout, not only
+    // the start layout: each element is laid out once and the panel's need taken over all of them.
+    // Size hints, not minimum sizes: a layout squeezes its fields below their hints when it can.
+    QSize largest = Element_Fenster->sizeHint();
+    const QString startName = Statisch_Element_Name->text();
+    for (const ElementSpec &e : ElementTable) {
+        const auto &f = e.fields;
+        Statisch_Element_Name->setText(ElementCaptionLine(e.group, e.type));
+        RadioGroup1->clearItems();
+        SetElementFields(elementText(f[0].caption), elementText(f[0].defaultText), elementText(f[1].caption),
+                         elementText(f[1].defaultText), elementText(f[2].caption),
+                         elementText(f[2].defaultText), elementText(f[3].caption),
+                         elementText(f[3].defaultText));
+        if (*e.optionCaption)
+            SetElementOption(elementText(e.optionCaption), elementText(e.option1), elementText(e.option2));
+        // Before the window is shown nothing tells the nested layouts that their content changed.
+        for (QLayout *layout : Element_Fenster->findChildren<QLayout *>())
+            layout->invalidate();
+        largest = largest.expandedTo(Element_Fenster->sizeHint());
+    }
+    // Back to the design element, as it was built.
+    const ElementSpec &start = *FindElement(1, 1);
+    Statisch_Element_Name->setText(startName);
+    RadioGroup1->clearItems();
+    SetElementFields(elementText(start.fields[0].caption), elementText(start.fields[0].defaultText),
+                     elementText(start.fields[1].caption), elementText(start.fields[1].defaultText), {}, {},
+                     {}, {});
+    for (QLayout *layout : Element_Fenster->findChildren<QLayout *>())
+        layout->invalidate();
+    Element_Fenster->setFixedSize(qMax(381, largest.width()), largest.height());
+    Medium_Fenster->setFixedWidth(qMax(246, Medium_Fenster->sizeHint().width()));
+    m_largestElementPanel = QSize(Element_Fenster->width() + 5 + Medium_Fenster->width(),
+                                  qMax(largest.height(), Medium_Fenster->sizeHint().height()));
 }
 
 void TMyWindow::buildMenus()
@@ -559,55 +612,36 @@ void TMyWindow::WriteResultColumn()
     if (InTransitionRange(calc.Reynolds))
         UiServices::information(this, TransitionMessage());
 
-    // Result rows this element does not fill stay empty: no text of an earlier calculation, and
-    // nothing typed into the empty column before, may pass for a result of this one. Rows 5 and 6
-    // belong to the user (row 6 is the pipe tag): what was typed there beforehand is kept.
-    const int col = table->colCount() - 1;
-    QStringList rows(TAusgabe_Fenster::RowCount);
-    rows[0] = QString::number(col);
-    rows[1] = Eingabe_Medium->text() + (Radio_Fluessig->isChecked() ? QStringLiteral("/flü.") : QStringLiteral("/gasf."));
-    rows[2] = Eingabe_Volumenstrom->text();
-    rows[3] = Eingabe_Dichte->text();
-    rows[4] = Eingabe_Viskositaet->text();
-    rows[5] = table->cell(col, 5);
-    rows[6] = table->cell(col, 6);
-    rows[7] = elementText(ElementNames[g][t]).left(kElementNameLength) + QLatin1Char('/') + Va5_Edit->text();
+    ColumnInputs inputs;
+    inputs.medium = Eingabe_Medium->text();
+    inputs.liquid = Radio_Fluessig->isChecked();
+    inputs.flow = Eingabe_Volumenstrom->text();
+    inputs.density = Eingabe_Dichte->text();
+    inputs.viscosity = Eingabe_Viskositaet->text();
+    inputs.group = g;
+    inputs.type = t;
+    inputs.count = Va5_Edit->text();
     const std::pair<QLabel *, QLineEdit *> values[] = {
         {Va1_Static, Va1_Edit}, {Va2_Static, Va2_Edit}, {Va3_Static, Va3_Edit}, {Va4_Static, Va4_Edit}};
-    for (int k = 0; k < 4; ++k)
-        rows[8 + k] = values[k].first->text() + QLatin1Char(' ') + values[k].second->text();
-
-    const OptionGroup *options = (g == 4 && t == 4 && ZusatzElementfenster) ? ZusatzElementfenster->RadioGroup1
-                                                                             : RadioGroup1;
-    const ElementSpec *element = FindElement(g, t);
-    const bool hasOptions = (g == 4 && t == 4) || (element && *element->optionCaption);
-    rows[12] = hasOptions ? options->title() + QLatin1Char(' ') + options->itemText(options->itemIndex())
-                          : QStringLiteral(" ");
-
-    if (!(g == 10 && t == 1)) {
-        rows[13] = calc.GeschwText;
-        rows[14] = calc.ReynoldsText;
-        if (g == 3) {
-            rows[15] = calc.Geschw2Text;
-            rows[16] = calc.Reynolds2Text;
-        }
-        rows[17] = calc.LaminarFlow ? QStringLiteral("laminar") : QStringLiteral("turbulent");
-        if (g == 1) {
-            // The roughness used, as typed: a text left in the dialog through its close box
-            // was not taken.
-            if (!calc.LaminarFlow && RauDialog)
-                rows[18] = RauDialog->takenRoughnessText();
-            rows[19] = calc.LambdaText;
-        }
-        rows[20] = calc.ZetaText;
+    for (int k = 0; k < 4; ++k) {
+        inputs.captions[k] = values[k].first->text();
+        inputs.values[k] = values[k].second->text();
     }
-    if (g == 5 && (t == 5 || t == 6)) {
-        rows[21] = calc.ZetaAbzwText;
-        rows[22] = calc.DpAbzwText;
-    }
-    rows[23] = calc.DpMbarText;
-    rows[24] = calc.DpBarText;
+    const OptionGroup *options = (OptionInExtraWindow(g, t) && ZusatzElementfenster)
+                                     ? ZusatzElementfenster->RadioGroup1
+                                     : RadioGroup1;
+    inputs.optionCaption = options->title();
+    inputs.optionItem = options->itemText(options->itemIndex());
+    // The roughness used, as typed: a text left in the dialog through its close box was not taken.
+    if (RauDialog)
+        inputs.roughness = RauDialog->takenRoughnessText();
 
+    const int col = table->colCount() - 1;
+    QStringList rows = ResultColumnRows(col, inputs, calc);
+    // Rows 5 and 6 belong to the user (row 6 is the pipe tag): what was typed there beforehand
+    // is kept. Every other row comes from this calculation alone.
+    rows[5] = table->cell(col, 5);
+    rows[ResultRow::PipeTag] = table->cell(col, ResultRow::PipeTag);
     for (int row = 0; row < TAusgabe_Fenster::RowCount; ++row)
         table->setCell(col, row, rows[row]);
     table->appendEmptyColumn();
@@ -635,9 +669,9 @@ void TMyWindow::ReadElementInputs()
             return;
     }
     // The rectangular bend keeps its surface option in its own window.
-    const bool rectangularBend = calc.ElementGroup == 4 && calc.ElementType == 4;
-    const OptionGroup *options = rectangularBend && ZusatzElementfenster ? ZusatzElementfenster->RadioGroup1
-                                                                         : RadioGroup1;
+    const bool inExtraWindow = OptionInExtraWindow(calc.ElementGroup, calc.ElementType);
+    const OptionGroup *options = inExtraWindow && ZusatzElementfenster ? ZusatzElementfenster->RadioGroup1
+                                                                       : RadioGroup1;
     calc.OptionChoice = qMax(0, options->itemIndex());
 }
 
@@ -658,8 +692,7 @@ void TMyWindow::ReadMediumInputs()
         || !readField(Eingabe_Viskositaet, Visko_Titel, calc.Viskositaet))
         return;
 
-    const bool branchPiece = calc.ElementGroup == 5 && (calc.ElementType == 5 || calc.ElementType == 6);
-    if (branchPiece && ZusatzVolumenstromfenster
+    if (HasBranchFlow(calc.ElementGroup, calc.ElementType) && ZusatzVolumenstromfenster
         && !readField(ZusatzVolumenstromfenster->Edit_abzwVolumenstrom, ZusatzVolumenstromfenster->Label1,
                       calc.Volumenstrom_abzw))
         return;
@@ -769,9 +802,20 @@ void TMyWindow::SetElementOption(const QString &caption, const QString &first, c
 
 void TMyWindow::ShowInputError(QLineEdit *edit, QLabel *label)
 {
-    UiServices::error(edit->window(), QStringLiteral("Falsche Eingabe im Eingabefeld\n\"") + label->text()
-                                          + QStringLiteral("\"!"));
-    edit->setFocus();
+    ::ShowInputError(edit, label);
+}
+
+GasInputFields TMyWindow::gasInputs() const
+{
+    if (!Gasdaten)
+        return {};
+    return {Gasdaten->Edit_Eingangsdruck, Gasdaten->Edit_Eingangstemperatur,
+            Gasdaten->Edit_Ausgangstemperatur};
+}
+
+OptionGroup *TMyWindow::extraWindowOption() const
+{
+    return ZusatzElementfenster ? ZusatzElementfenster->RadioGroup1 : nullptr;
 }
 
 void TMyWindow::ShowFindings(const CheckFindings &findings)

@@ -2,7 +2,8 @@
 // The calculation's inputs are read from here into the calculation state (Calc()).
 #pragma once
 
-#include "app/InputChecks.h"
+#include "model/InputChecks.h"
+#include "widgets/MainInputs.h"
 
 #include <QMainWindow>
 
@@ -15,26 +16,17 @@ class QMenu;
 class QRadioButton;
 class QToolButton;
 
-class TMyWindow : public QMainWindow
+class TMyWindow : public QMainWindow, public MainInputs
 {
     Q_OBJECT
 public:
     explicit TMyWindow(QWidget *parent = nullptr);
+    ~TMyWindow() override;
 
-    // Medium panel.
+    // Medium panel (its fields and the element panel's are those of MainInputs).
     QFrame *Medium_Fenster;
     QLabel *Ueberschrift_Medium;
-    QLabel *Medium_Titel;
-    QLineEdit *Eingabe_Medium;
-    QLabel *Volumenstrom_Titel;
-    QLineEdit *Eingabe_Volumenstrom;
-    QLabel *Dichte_Titel;
-    QLineEdit *Eingabe_Dichte;
-    QLabel *Visko_Titel;
-    QLineEdit *Eingabe_Viskositaet;
     QLabel *Label3;
-    QRadioButton *Radio_Fluessig;
-    QRadioButton *Radio_Gas;
     QToolButton *Btn_Stoffdaten_Wasser;
     QToolButton *Btn_Stoffdaten_Fluessigkeiten;
     QToolButton *Btn_Stoffdaten_Luft;
@@ -47,17 +39,6 @@ public:
     QLabel *Ueberschrift_Element;
     QLabel *Statisch_Element_Name;
     QLabel *Image1; // 105 by 105 pixels
-    QLabel *Va1_Static;
-    QLineEdit *Va1_Edit;
-    QLabel *Va2_Static;
-    QLineEdit *Va2_Edit;
-    QLabel *Va3_Static;
-    QLineEdit *Va3_Edit;
-    QLabel *Va4_Static;
-    QLineEdit *Va4_Edit;
-    QLabel *Va5_Titel;
-    QLineEdit *Va5_Edit; // element count
-    OptionGroup *RadioGroup1;
     QToolButton *Berechnungsschalter;
     QToolButton *SpeedButton1;
 
@@ -108,12 +89,10 @@ public:
     virtual void ReadElementInputs();
     // Element checks.
     virtual void CheckElementInputs();
-    // Volume flow, density, viscosity, branch volume flow and gas values from their fields.
-    virtual void ReadMediumInputs();
+    void ReadMediumInputs() override;
     // Volume flow, density and viscosity must be greater than zero.
     virtual void CheckMediumInputs();
-    // Lays out the element panel for the current element.
-    virtual void ShowElementInputs();
+    void ShowElementInputs() override;
     // Captions and default texts of the four value fields (empty: the field is not used); hides
     // the option group and gives field 1 the focus.
     void SetElementFields(const QString &caption1, const QString &text1, const QString &caption2,
@@ -122,25 +101,29 @@ public:
     // Shows the option group with its caption and two items, the first one selected.
     void SetElementOption(const QString &caption, const QString &first, const QString &second);
 
-    // "Falsche Eingabe im Eingabefeld" with the label's caption, over the field's window; focuses
-    // the field. Every window of the calculator reports a text that is no number this way.
+    // "Falsche Eingabe im Eingabefeld" with the label's caption (the kit's ShowInputError).
     static void ShowInputError(QLineEdit *edit, QLabel *label);
     // Fills the empty last column of the results table with the current calculation and appends a
     // new empty column.
     void WriteResultColumn();
 
-    // Shows each finding as an error message, focuses its field and clears ChecksPassed.
-    void ShowFindings(const CheckFindings &findings);
+    void ShowFindings(const CheckFindings &findings) override;
+
+    GasInputFields gasInputs() const override;
+    OptionGroup *extraWindowOption() const override;
+    QWidget *inputsWindow() override { return this; }
+    QAction *calculateCommand() const override { return Pipalon1; }
+    bool closeProgram() override { return close(); }
 
 public slots:
     void BerechnungsschalterClick();
     void Neu1Click();
-    void ffnen1Click();
+    void ffnen1Click() override;
     // Replaces the table with the project in the file, the open command without its dialogs;
     // a file that cannot be read is reported and the table kept. True when it was opened.
     bool openProjectFile(const QString &path);
     // Saves the project; true when the table is in its file afterwards.
-    bool Speichern1Click();
+    bool Speichern1Click() override;
     void Speichernunter1Click();
     void Beenden1Click();
     void Kopieren1Click();
@@ -194,6 +177,9 @@ private:
     void buildMediumPanel();
     void buildElementPanel();
     void buildMenus();
+    // Fixes the panels' sizes: the element panel as large as the largest element needs.
+    void sizePanels();
+    QSize m_largestElementPanel;
     // The focused text field of this window, if any.
     QLineEdit *focusedEdit() const;
     bool readField(QLineEdit *edit, QLabel *label, double &value);

@@ -1,6 +1,6 @@
 #include "app/Ueber.h"
-#include "app/FormKit.h"
-#include "app/Glyphs.h"
+#include "widgets/FormKit.h"
+#include "widgets/Glyphs.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -2,11 +2,11 @@
 // has no room beside four value fields. Modeless, always on top; it keeps its choice while hidden.
 #pragma once
 
-#include <QDialog>
+#include "app/SideWindow.h"
 
 class OptionGroup;
 
-class TZusatzElementfenster : public QDialog
+class TZusatzElementfenster : public SideWindow
 {
     Q_OBJECT
 public:
@@ -16,10 +16,7 @@ public:
     OptionGroup *RadioGroup1;
 
 protected:
-    void showEvent(QShowEvent *event) override;
-
-private:
-    bool m_placed = false;
+    const SideWindow *windowAbove() const override;
 };
 
 extern TZusatzElementfenster *ZusatzElementfenster;

@@ -1,12 +1,12 @@
 // The extra input of the branch pieces: the volume flow of the branch pipe.
 #pragma once
 
-#include <QDialog>
+#include "app/SideWindow.h"
 
 class QLabel;
 class QLineEdit;
 
-class TZusatzVolumenstromfenster : public QDialog
+class TZusatzVolumenstromfenster : public SideWindow
 {
     Q_OBJECT
 public:
@@ -15,6 +15,9 @@ public:
     QLabel *Label1;
     QLineEdit *Edit_abzwVolumenstrom; // m³/h
     QLabel *Label2;
+
+protected:
+    const SideWindow *windowAbove() const override;
 };
 
 extern TZusatzVolumenstromfenster *ZusatzVolumenstromfenster;

@@ -1,17 +1,9 @@
-# Files of pipalon/app: pure ones go to the core, windows to the UI library.
-list(APPEND PIPALON_CORE_SOURCES
-  app/InputChecks.h app/InputChecks.cpp
-  app/ElementCatalog.h app/ElementCatalog.cpp
-  app/ProjectFile.h app/ProjectFile.cpp
-  app/SafeFile.h app/SafeFile.cpp
-)
+# Files of pipalon/app, the top of the program: start-up, the main window with its side windows,
+# the element chooser and the about box. Nothing below includes them.
 list(APPEND PIPALON_UI_SOURCES
-  app/UiServices.h app/UiServices.cpp
-  app/HelpWindow.h app/HelpWindow.cpp
   app/Startup.h app/Startup.cpp
-  app/FormKit.h app/FormKit.cpp
-  app/Glyphs.h app/Glyphs.cpp
   app/Hauptfe.h app/Hauptfe.cpp
+  app/SideWindow.h app/SideWindow.cpp
   app/Gasdaten.h app/Gasdaten.cpp
   app/ZusatzVolumenstromfenster.h app/ZusatzVolumenstromfenster.cpp
   app/Ueber.h app/Ueber.cpp

@@ -2,10 +2,10 @@
 // no number is reported the way the main window reports its own fields.
 #pragma once
 
-#include "app/FormKit.h"
-#include "app/Hauptfe.h"
-#include "app/UiServices.h"
 #include "engine/NumberText.h"
+#include "widgets/FormKit.h"
+#include "widgets/MainInputs.h"
+#include "widgets/UiServices.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -19,7 +19,7 @@ inline bool ReadCalculatorInput(QLineEdit *edit, QLabel *label, double &value)
 {
     value = TextToReal(edit->text().left(kCalculatorInputLength));
     if (!InputsValid) {
-        TMyWindow::ShowInputError(edit, label);
+        ShowInputError(edit, label);
         return false;
     }
     return true;
@@ -46,14 +46,4 @@ inline QLineEdit *makeCalculatorField(QWidget *parent, QLabel *&caption, const c
     field->setObjectName(QString::fromLatin1(fieldName));
     caption->setBuddy(field);
     return field;
-}
-
-// The line that shows a calculator's result: read-only and never focused.
-inline QLineEdit *makeResultLine(QWidget *parent, const char *name)
-{
-    auto *line = new QLineEdit(parent);
-    line->setObjectName(QString::fromLatin1(name));
-    line->setReadOnly(true);
-    line->setFocusPolicy(Qt::NoFocus);
-    return line;
 }

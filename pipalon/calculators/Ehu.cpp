@@ -1,9 +1,9 @@
 #include "calculators/Ehu.h"
 
-#include "app/Hauptfe.h"
-#include "app/UiServices.h"
 #include "calculators/CalculatorInput.h"
 #include "calculators/UnitConversion.h"
+#include "widgets/MainInputs.h"
+#include "widgets/UiServices.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -57,25 +57,6 @@ QString ItemGroup::itemText(int index) const
 
 namespace {
 
-QLineEdit *newEdit(QWidget *parent, const char *name, bool readOnly = false)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    if (readOnly) {
-        edit->setReadOnly(true);
-        edit->setFocusPolicy(Qt::NoFocus);
-    }
-    return edit;
-}
-
-QLabel *newLabel(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *label = new QLabel(caption, parent);
-    if (name)
-        label->setObjectName(QString::fromLatin1(name));
-    return label;
-}
-
 // One line "value unit = result unit" of a page.
 QHBoxLayout *conversionRow(QLineEdit *input, QLabel *unit, QLineEdit *result, const QString &resultUnit)
 {
@@ -83,9 +64,9 @@ QHBoxLayout *conversionRow(QLineEdit *input, QLabel *unit, QLineEdit *result, co
     row->addWidget(input, 2);
     unit->setMinimumWidth(90);
     row->addWidget(unit, 1);
-    row->addWidget(newLabel(input->parentWidget(), nullptr, QStringLiteral("=")));
+    row->addWidget(makeLabel(input->parentWidget(), nullptr, QStringLiteral("=")));
     row->addWidget(result, 2);
-    auto *resultLabel = newLabel(input->parentWidget(), nullptr, resultUnit);
+    auto *resultLabel = makeLabel(input->parentWidget(), nullptr, resultUnit);
     resultLabel->setMinimumWidth(70);
     row->addWidget(resultLabel, 1);
     return row;
@@ -117,9 +98,9 @@ TEinh_Umr::TEinh_Umr(QWidget *parent)
     volumePage->setObjectName(QStringLiteral("Volumenstrom"));
     RadioGroup1 = new ItemGroup(tr("Umrechnung von ... in m³/h"), {tr("l/min"), tr("l/s")}, volumePage);
     RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
-    Edit_Anf_Vo = newEdit(volumePage, "Edit_Anf_Vo");
-    Label1 = newLabel(volumePage, "Label1", tr("l/min"));
-    Edit_Ende_Vo = newEdit(volumePage, "Edit_Ende_Vo", true);
+    Edit_Anf_Vo = makeEdit(volumePage, "Edit_Anf_Vo", {}, 0);
+    Label1 = makeLabel(volumePage, "Label1", tr("l/min"));
+    Edit_Ende_Vo = makeShownEdit(volumePage, "Edit_Ende_Vo", {}, ShownFocus::None);
     auto *volumeLayout = new QVBoxLayout(volumePage);
     volumeLayout->addWidget(RadioGroup1);
     volumeLayout->addLayout(conversionRow(Edit_Anf_Vo, Label1, Edit_Ende_Vo, tr("m³/h")));
@@ -131,11 +112,11 @@ TEinh_Umr::TEinh_Umr(QWidget *parent)
     RadioGroup2 = new ItemGroup(tr("Umrechnung von ... in m³/h"), {tr("kg/s"), tr("kg/min"), tr("kg/h")},
                                 massPage);
     RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
-    Edit_anf_Ma = newEdit(massPage, "Edit_anf_Ma");
-    Label4 = newLabel(massPage, "Label4", tr("kg/s"));
-    Edit_Ende_Ma = newEdit(massPage, "Edit_Ende_Ma", true);
-    Label7 = newLabel(massPage, "Label7", tr("Dichte in kg/m³:"));
-    Edit_Dichte = newEdit(massPage, "Edit_Dichte");
+    Edit_anf_Ma = makeEdit(massPage, "Edit_anf_Ma", {}, 0);
+    Label4 = makeLabel(massPage, "Label4", tr("kg/s"));
+    Edit_Ende_Ma = makeShownEdit(massPage, "Edit_Ende_Ma", {}, ShownFocus::None);
+    Label7 = makeLabel(massPage, "Label7", tr("Dichte in kg/m³:"));
+    Edit_Dichte = makeEdit(massPage, "Edit_Dichte", {}, 0);
     auto *massLayout = new QVBoxLayout(massPage);
     massLayout->addWidget(RadioGroup2);
     massLayout->addLayout(conversionRow(Edit_anf_Ma, Label4, Edit_Ende_Ma, tr("m³/h")));
@@ -148,11 +129,11 @@ TEinh_Umr::TEinh_Umr(QWidget *parent)
     RadioGroup3 = new ItemGroup(tr("Umrechnung von ... in dyn. 10^-6 kg/ms"),
                                 {tr("dyn. mPa s"), tr("kin. 10^-6 m²/s")}, viscosityPage);
     RadioGroup3->setObjectName(QStringLiteral("RadioGroup3"));
-    Edit_Anf_Vi = newEdit(viscosityPage, "Edit_Anf_Vi");
-    Label9 = newLabel(viscosityPage, "Label9", tr("dyn. mPas"));
-    Edit_Ende_Vi = newEdit(viscosityPage, "Edit_Ende_Vi", true);
-    Label8 = newLabel(viscosityPage, "Label8", tr("Dichte in kg/m³:"));
-    Edit_Dichte_Vi = newEdit(viscosityPage, "Edit_Dichte_Vi");
+    Edit_Anf_Vi = makeEdit(viscosityPage, "Edit_Anf_Vi", {}, 0);
+    Label9 = makeLabel(viscosityPage, "Label9", tr("dyn. mPas"));
+    Edit_Ende_Vi = makeShownEdit(viscosityPage, "Edit_Ende_Vi", {}, ShownFocus::None);
+    Label8 = makeLabel(viscosityPage, "Label8", tr("Dichte in kg/m³:"));
+    Edit_Dichte_Vi = makeEdit(viscosityPage, "Edit_Dichte_Vi", {}, 0);
     auto *viscosityLayout = new QVBoxLayout(viscosityPage);
     viscosityLayout->addWidget(RadioGroup3);
     viscosityLayout->addLayout(conversionRow(Edit_Anf_Vi, Label9, Edit_Ende_Vi, tr("10^-6 kg/ms")));
@@ -162,13 +143,10 @@ TEinh_Umr::TEinh_Umr(QWidget *parent)
     Edit_Dichte_Vi->hide();
     TabbedNotebook1->addTab(viscosityPage, tr("Viskosität"));
 
-    Bere2_Btn = new QPushButton(tr("Berechnen"), this);
-    Bere2_Btn->setObjectName(QStringLiteral("Bere2_Btn"));
+    Bere2_Btn = makeCommandButton(this, "Bere2_Btn", tr("Berechnen"));
     Bere2_Btn->setDefault(true);
-    UebernahmeBtn = new QPushButton(tr("Daten übernehmen"), this);
-    UebernahmeBtn->setObjectName(QStringLiteral("UebernahmeBtn"));
-    CancelBtn = new QPushButton(tr("Abbrechen"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    UebernahmeBtn = makeCommandButton(this, "UebernahmeBtn", tr("Daten übernehmen"));
+    CancelBtn = makeCancelButton(this);
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -204,7 +182,7 @@ void TEinh_Umr::FormShow()
 {
     for (QLineEdit *edit : {Edit_Anf_Vo, Edit_Ende_Vo, Edit_anf_Ma, Edit_Ende_Ma, Edit_Anf_Vi, Edit_Ende_Vi})
         edit->clear();
-    const QString density = MyWindow ? MyWindow->Eingabe_Dichte->text() : QString();
+    const QString density = MainWindowInputs ? MainWindowInputs->Eingabe_Dichte->text() : QString();
     Edit_Dichte->setText(density);
     Edit_Dichte_Vi->setText(density);
     switch (TabbedNotebook1->currentIndex()) {
@@ -308,19 +286,19 @@ void TEinh_Umr::calcViscosity()
 
 void TEinh_Umr::UebernahmeBtnClick()
 {
-    if (MyWindow) {
+    if (MainWindowInputs) {
         switch (TabbedNotebook1->currentIndex()) {
         case VolumeFlowPage:
-            MyWindow->Eingabe_Volumenstrom->setText(Edit_Ende_Vo->text());
+            MainWindowInputs->Eingabe_Volumenstrom->setText(Edit_Ende_Vo->text());
             break;
         case MassFlowPage:
-            MyWindow->Eingabe_Volumenstrom->setText(Edit_Ende_Ma->text());
-            MyWindow->Eingabe_Dichte->setText(Edit_Dichte->text());
+            MainWindowInputs->Eingabe_Volumenstrom->setText(Edit_Ende_Ma->text());
+            MainWindowInputs->Eingabe_Dichte->setText(Edit_Dichte->text());
             break;
         case ViscosityPage:
-            MyWindow->Eingabe_Viskositaet->setText(Edit_Ende_Vi->text());
+            MainWindowInputs->Eingabe_Viskositaet->setText(Edit_Ende_Vi->text());
             if (RadioGroup3->itemIndex() == 1)
-                MyWindow->Eingabe_Dichte->setText(Edit_Dichte_Vi->text());
+                MainWindowInputs->Eingabe_Dichte->setText(Edit_Dichte_Vi->text());
             break;
         }
     }

@@ -1,9 +1,9 @@
 #include "calculators/Foehoehe.h"
 
-#include "app/Hauptfe.h"
 #include "calculators/CalculatorInput.h"
 #include "calculators/UnitConversion.h"
 #include "results/Ausgabe.h"
+#include "widgets/MainInputs.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -25,11 +25,10 @@ TFoerderhoehe_Dlg::TFoerderhoehe_Dlg(QWidget *parent)
                                      tr("Druckverlust in bar:"), "Edit_Druck");
     Edit_Dichte = makeCalculatorField(this, Label3, "Label3",
                                       tr("Dichte in kg/m³:"), "Edit_Dichte");
-    Edit_Foerderhoehe = makeResultLine(this, "Edit_Foerderhoehe");
+    Edit_Foerderhoehe = makeShownEdit(this, "Edit_Foerderhoehe", {}, ShownFocus::None);
 
     OKBtn = makeOkButton(this, tr("Berechnen"));
-    CancelBtn = new QPushButton(tr("Abbrechen"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    CancelBtn = makeCancelButton(this);
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(Label1, 0, 0, 1, 2);
@@ -48,6 +47,7 @@ TFoerderhoehe_Dlg::TFoerderhoehe_Dlg(QWidget *parent)
 void TFoerderhoehe_Dlg::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    centreOnScreen(this);
     FormShow();
 }
 
@@ -74,7 +74,7 @@ void TFoerderhoehe_Dlg::FormShow()
     InputsValid = true;
     Edit_Foerderhoehe->clear();
     Edit_Druck->setText(Ausgabe_Fenster ? Ausgabe_Fenster->SummeBarText : QString());
-    Edit_Dichte->setText(MyWindow ? MyWindow->Eingabe_Dichte->text() : QString());
+    Edit_Dichte->setText(MainWindowInputs ? MainWindowInputs->Eingabe_Dichte->text() : QString());
     // A density that is no number waits for the user instead of greeting them with a message.
     TextToReal(Edit_Dichte->text().left(kCalculatorInputLength));
     if (InputsValid)

@@ -1,9 +1,9 @@
 #include "calculators/Ge_v.h"
 
-#include "app/Hauptfe.h"
 #include "calculators/CalculatorInput.h"
 #include "calculators/NominalWidth.h"
 #include "engine/CalcState.h"
+#include "widgets/MainInputs.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -21,13 +21,11 @@ Tgeschw_v::Tgeschw_v(QWidget *parent)
                                                tr("Strömungsgeschwindigkeit in m/s:"), "Edit_Geschwindigkeit");
     Edit_Rohrdurchmesser = makeCalculatorField(this, Label_Rohrdurchmesser, "Label_Rohrdurchmesser",
                                                tr("Rohrdurchmesser in mm:"), "Edit_Rohrdurchmesser");
-    Edit_Volumenstrom = makeResultLine(this, "Edit_Volumenstrom");
+    Edit_Volumenstrom = makeShownEdit(this, "Edit_Volumenstrom", {}, ShownFocus::None);
 
     OKBtn = makeOkButton(this, tr("Berechnen"));
-    UebernahmeBtn = new QPushButton(tr("Daten übernehmen"), this);
-    UebernahmeBtn->setObjectName(QStringLiteral("UebernahmeBtn"));
-    CancelBtn = new QPushButton(tr("Abbrechen"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    UebernahmeBtn = makeCommandButton(this, "UebernahmeBtn", tr("Daten übernehmen"));
+    CancelBtn = makeCancelButton(this);
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(Label_Geschwindigkeit, 0, 0);
@@ -78,7 +76,7 @@ void Tgeschw_v::FormShow()
 {
     const double v = Calc().Geschwindigkeit;
     Edit_Geschwindigkeit->setText(v != 0 ? FormatDecimal(v, 2) : QString());
-    Edit_Rohrdurchmesser->setText(MyWindow ? MyWindow->Va1_Edit->text() : QString());
+    Edit_Rohrdurchmesser->setText(MainWindowInputs ? MainWindowInputs->Va1_Edit->text() : QString());
     bool ok = true;
     if (!Edit_Geschwindigkeit->text().isEmpty())
         ok = CalcFlow();
@@ -96,7 +94,7 @@ void Tgeschw_v::OKBtnClick()
 
 void Tgeschw_v::UebernahmeBtnClick()
 {
-    if (MyWindow)
-        MyWindow->Eingabe_Volumenstrom->setText(LastFlowText);
+    if (MainWindowInputs)
+        MainWindowInputs->Eingabe_Volumenstrom->setText(LastFlowText);
     accept();
 }

@@ -34,8 +34,7 @@ int EconomicDiameter(double q, const FlowTable &table)
         d = TableDiameters[k]
             + (q - table[k]) * (TableDiameters[k + 1] - TableDiameters[k]) / (table[k + 1] - table[k]);
     }
-    // An exact half goes to the even neighbour (the default rounding mode).
-    return int(std::nearbyint(d));
+    return RoundHalfEven(d);
 }
 
 bool IsStandardWidth(int dn)

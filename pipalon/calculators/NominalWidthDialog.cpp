@@ -1,8 +1,9 @@
 #include "calculators/NominalWidthDialog.h"
 
-#include "app/Hauptfe.h"
-#include "app/UiServices.h"
 #include "engine/NumberText.h"
+#include "widgets/FormKit.h"
+#include "widgets/MainInputs.h"
+#include "widgets/UiServices.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -17,17 +18,13 @@ NominalWidthDialog::NominalWidthDialog(NominalWidthMedium medium, QWidget *paren
     : QDialog(parent)
     , m_medium(medium)
 {
-    Label1 = new QLabel(tr("Fördermenge in m³/h:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Edit_Volumenstrom = new QLineEdit(this);
-    Edit_Volumenstrom->setObjectName(QStringLiteral("Edit_Volumenstrom"));
+    Label1 = makeLabel(this, "Label1", tr("Fördermenge in m³/h:"));
+    Edit_Volumenstrom = makeEdit(this, "Edit_Volumenstrom", {}, 0);
     Label1->setBuddy(Edit_Volumenstrom);
 
-    Btn_Berechnung = new QPushButton(tr("Berechnen"), this);
-    Btn_Berechnung->setObjectName(QStringLiteral("Btn_Berechnung"));
+    Btn_Berechnung = makeCommandButton(this, "Btn_Berechnung", tr("Berechnen"));
     Btn_Berechnung->setDefault(true);
-    CancelBtn = new QPushButton(tr("Abbrechen"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    CancelBtn = makeCancelButton(this);
 
     Memo_Ausgabe = new QPlainTextEdit(this);
     Memo_Ausgabe->setObjectName(QStringLiteral("Memo_Ausgabe"));
@@ -56,7 +53,7 @@ void NominalWidthDialog::showEvent(QShowEvent *event)
 void NominalWidthDialog::FormShow()
 {
     Memo_Ausgabe->clear();
-    Edit_Volumenstrom->setText(MyWindow ? MyWindow->Eingabe_Volumenstrom->text() : QString());
+    Edit_Volumenstrom->setText(MainWindowInputs ? MainWindowInputs->Eingabe_Volumenstrom->text() : QString());
     // Only a flow that reads as a number calculates at once: a wrong text waits for the user
     // instead of greeting them with a message.
     if (ReadDecimal(ReplaceChar(Edit_Volumenstrom->text(), QLatin1Char(','), QLatin1Char('.'))).position == 0)

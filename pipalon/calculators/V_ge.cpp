@@ -1,8 +1,8 @@
 #include "calculators/V_ge.h"
 
-#include "app/Hauptfe.h"
 #include "calculators/CalculatorInput.h"
 #include "calculators/NominalWidth.h"
+#include "widgets/MainInputs.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -19,11 +19,10 @@ Tv_geschw::Tv_geschw(QWidget *parent)
                                             tr("Volumenstrom in m³/h:"), "Edit_Volumenstrom");
     Edit_Rohrdurchmesser = makeCalculatorField(this, Label_Rohrdurchmesser, "Label_Rohrdurchmesser",
                                                tr("Rohrdurchmesser in mm:"), "Edit_Rohrdurchmesser");
-    Edit_Geschwindigkeit = makeResultLine(this, "Edit_Geschwindigkeit");
+    Edit_Geschwindigkeit = makeShownEdit(this, "Edit_Geschwindigkeit", {}, ShownFocus::None);
 
     OKBtn = makeOkButton(this, tr("Berechnen"));
-    CancelBtn = new QPushButton(tr("Abbrechen"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    CancelBtn = makeCancelButton(this);
 
     auto *layout = new QGridLayout(this);
     layout->addWidget(Label_Volumenstrom, 0, 0);
@@ -64,8 +63,8 @@ bool Tv_geschw::CalcVelocity()
 
 void Tv_geschw::FormShow()
 {
-    Edit_Volumenstrom->setText(MyWindow ? MyWindow->Eingabe_Volumenstrom->text() : QString());
-    Edit_Rohrdurchmesser->setText(MyWindow ? MyWindow->Va1_Edit->text() : QString());
+    Edit_Volumenstrom->setText(MainWindowInputs ? MainWindowInputs->Eingabe_Volumenstrom->text() : QString());
+    Edit_Rohrdurchmesser->setText(MainWindowInputs ? MainWindowInputs->Va1_Edit->text() : QString());
     if (CalcVelocity())
         Edit_Volumenstrom->setFocus();
 }

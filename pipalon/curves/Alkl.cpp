@@ -1,13 +1,13 @@
 #include "curves/Alkl.h"
 
-#include "app/FormKit.h"
-#include "app/Hauptfe.h"
-#include "app/InputChecks.h"
-#include "app/UiServices.h"
 #include "curves/Kurveu.h"
 #include "engine/NumberText.h"
 #include "engine/PressureLoss.h"
+#include "model/InputChecks.h"
 #include "results/Ausgabe.h"
+#include "widgets/FormKit.h"
+#include "widgets/MainInputs.h"
+#include "widgets/UiServices.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -63,8 +63,7 @@ TAnlagenkennlinie_Dlg::TAnlagenkennlinie_Dlg(QWidget *parent)
     inner->addStretch(1);
 
     OKBtn = makeOkButton(this, tr("Berechnen"));
-    CancelBtn = new QPushButton(tr("Abbrechen"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    CancelBtn = makeCancelButton(this);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(OKBtn);
@@ -87,6 +86,7 @@ TAnlagenkennlinie_Dlg::TAnlagenkennlinie_Dlg(QWidget *parent)
 void TAnlagenkennlinie_Dlg::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    centreOnScreen(this);
     Edit_Von->setFocus();
 }
 
@@ -98,7 +98,7 @@ void TAnlagenkennlinie_Dlg::OKBtnClick()
     for (const auto &[edit, label, value] : fields) {
         *value = TextToReal(edit->text());
         if (!InputsValid) {
-            TMyWindow::ShowInputError(edit, label);
+            ShowInputError(edit, label);
             return;
         }
     }
@@ -124,9 +124,9 @@ void TAnlagenkennlinie_Dlg::CalculateCurve()
     }
 
     calc.CharacteristicRunning = true;
-    if (MyWindow) {
+    if (MainWindowInputs) {
         InputsValid = true;
-        MyWindow->ReadMediumInputs();
+        MainWindowInputs->ReadMediumInputs();
         if (!InputsValid) {
             // The main window has named the field; a curve of a medium that is no number would
             // show nothing sensible.
@@ -137,15 +137,15 @@ void TAnlagenkennlinie_Dlg::CalculateCurve()
         // medium panel (the flow is the curve's own).
         CheckFindings findings;
         const std::tuple<double, QLabel *, QLineEdit *> values[] = {
-            {calc.Dichte, MyWindow->Dichte_Titel, MyWindow->Eingabe_Dichte},
-            {calc.Viskositaet, MyWindow->Visko_Titel, MyWindow->Eingabe_Viskositaet}};
+            {calc.Dichte, MainWindowInputs->Dichte_Titel, MainWindowInputs->Eingabe_Dichte},
+            {calc.Viskositaet, MainWindowInputs->Visko_Titel, MainWindowInputs->Eingabe_Viskositaet}};
         for (const auto &[value, label, edit] : values) {
             if (auto finding = CheckRange(value, std::nullopt, label->text(), edit->objectName()))
                 findings << *finding;
         }
         if (!findings.isEmpty()) {
             calc.CharacteristicRunning = false;
-            MyWindow->ShowFindings(findings);
+            MainWindowInputs->ShowFindings(findings);
             return;
         }
     }

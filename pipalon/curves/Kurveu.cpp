@@ -1,10 +1,11 @@
 #include "curves/Kurveu.h"
 
-#include "app/Glyphs.h"
-#include "app/Hauptfe.h"
-#include "app/UiServices.h"
 #include "curves/Alkl.h"
 #include "results/Ausgabe.h"
+#include "widgets/FormKit.h"
+#include "widgets/Glyphs.h"
+#include "widgets/MainInputs.h"
+#include "widgets/UiServices.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -118,16 +119,17 @@ TKurve::TKurve(QWidget *parent)
 void TKurve::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
+    centreOnScreen(this);
     FormShow();
 }
 
 void TKurve::FormShow()
 {
-    if (MyWindow) {
-        Label_Medium->setText(MyWindow->Eingabe_Medium->text());
-        Label_Dichte->setText(MyWindow->Eingabe_Dichte->text());
-        Label_Visko->setText(MyWindow->Eingabe_Viskositaet->text());
-        Label_Aggregat->setText(MyWindow->Radio_Fluessig->isChecked() ? tr("flüssig") : tr("gasförmig"));
+    if (MainWindowInputs) {
+        Label_Medium->setText(MainWindowInputs->Eingabe_Medium->text());
+        Label_Dichte->setText(MainWindowInputs->Eingabe_Dichte->text());
+        Label_Visko->setText(MainWindowInputs->Eingabe_Viskositaet->text());
+        Label_Aggregat->setText(MainWindowInputs->Radio_Fluessig->isChecked() ? tr("flüssig") : tr("gasförmig"));
     }
     ScaleAxes();
     PaintBox1->update();
@@ -176,10 +178,10 @@ CurvePageTexts TKurve::PageTexts() const
 {
     CurvePageTexts texts;
     texts.heading = windowTitle();
-    if (MyWindow) {
-        texts.lines << MyWindow->Medium_Titel->text() + QLatin1Char(' ') + MyWindow->Eingabe_Medium->text()
-                    << MyWindow->Visko_Titel->text() + QLatin1Char(' ') + MyWindow->Eingabe_Viskositaet->text()
-                    << MyWindow->Dichte_Titel->text() + QLatin1Char(' ') + MyWindow->Eingabe_Dichte->text();
+    if (MainWindowInputs) {
+        texts.lines << MainWindowInputs->Medium_Titel->text() + QLatin1Char(' ') + MainWindowInputs->Eingabe_Medium->text()
+                    << MainWindowInputs->Visko_Titel->text() + QLatin1Char(' ') + MainWindowInputs->Eingabe_Viskositaet->text()
+                    << MainWindowInputs->Dichte_Titel->text() + QLatin1Char(' ') + MainWindowInputs->Eingabe_Dichte->text();
     }
     texts.lines << (Label_Aggregat->text() == tr("flüssig") ? tr("Aggregatzustand: flüssig")
                                                             : tr("Aggregatzustand: gasförmig"));

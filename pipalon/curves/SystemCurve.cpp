@@ -1,12 +1,12 @@
 // The system characteristic curve calculation.
 #include "curves/SystemCurve.h"
 
-#include "app/ElementCatalog.h"
-#include "app/InputChecks.h"
+#include "catalog/ElementCatalog.h"
 #include "curves/AxisScale.h"
 #include "engine/FlowState.h"
 #include "engine/NumberText.h"
 #include "engine/PressureLoss.h"
+#include "model/InputChecks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -64,7 +64,7 @@ bool LoadCurveColumn(const CurveTable &table, int col, CalcState &s, int *badRow
     for (int k = 0; k < 4; ++k)
         *values[k] = number(AfterCaption(table.cell(col, CurveRows::FirstValue + k)), CurveRows::FirstValue + k);
     s.Zeta = number(table.cell(col, CurveRows::Zeta), CurveRows::Zeta);
-    if (s.ElementGroup == 1)
+    if (IsStraightPipe(s.ElementGroup))
         s.Rauhigkeit = number(table.cell(col, CurveRows::Roughness), CurveRows::Roughness);
     InputsValid = inputsValid;
     return found;
@@ -107,7 +107,7 @@ double CurveCount(double pointCount)
 
 int CurvePointCount(double pointCount)
 {
-    return int(std::nearbyint(CurveCount(pointCount)));
+    return RoundHalfEven(CurveCount(pointCount));
 }
 
 CurveRun CalculateCurvePoints(const CurveTable &table, double flowFrom, double flowTo, double pointCount,
@@ -155,7 +155,7 @@ CurveRun CalculateCurvePoints(const CurveTable &table, double flowFrom, double f
 
         s.Volumenstrom = flowFrom;
         for (int k = 0; k < n; ++k) {
-            const bool calculated = s.Volumenstrom != 0 || (s.ElementGroup == 10 && s.ElementType == 1);
+            const bool calculated = s.Volumenstrom != 0 || IsHeightDifference(s.ElementGroup, s.ElementType);
             if (calculated) {
                 s.CalculationAborted = false;
                 CalcFlowState(s);

@@ -84,6 +84,11 @@ QString notFinite(double value)
 
 } // namespace
 
+int RoundHalfEven(double value)
+{
+    return int(std::nearbyint(value));
+}
+
 QString ReplaceChar(const QString &text, QChar oldChar, QChar newChar)
 {
     QString result = text;

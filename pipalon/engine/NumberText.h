@@ -18,6 +18,10 @@ struct DecimalReading
 };
 
 // Every occurrence of oldChar replaced by newChar.
+// The nearest integer; an exact half goes to the even neighbour (2,5 to 2, 3,5 to 4), so that
+// scaling up and down again lands on the same sizes. The value must fit an int.
+int RoundHalfEven(double value);
+
 QString ReplaceChar(const QString &text, QChar oldChar, QChar newChar);
 
 // Reads a text with a decimal point: leading blanks skipped, then the whole rest must be a number.

@@ -2,6 +2,8 @@
 // correction, element count and result texts.
 #include "engine/PressureLoss.h"
 
+#include "catalog/ElementCatalog.h"
+
 #include "engine/FlowState.h"
 #include "engine/NumberText.h"
 
@@ -95,7 +97,7 @@ bool finite(std::initializer_list<double> values)
 
 bool isHeightDifference(const CalcState &s)
 {
-    return s.ElementGroup == 10 && s.ElementType == 1;
+    return IsHeightDifference(s.ElementGroup, s.ElementType);
 }
 
 // The flow state of this element, before anything is asked or calculated from it.
@@ -105,7 +107,7 @@ bool flowStateFinite(const CalcState &s)
         return true;
     if (!finite({s.Geschwindigkeit, s.Reynolds}))
         return false;
-    if (s.ElementGroup == 3 && !finite({s.Geschwindigkeit2, s.Reynolds2}))
+    if (HasSecondCrossSection(s.ElementGroup) && !finite({s.Geschwindigkeit2, s.Reynolds2}))
         return false;
     const bool hydraulic = (s.ElementGroup == 1 && s.ElementType >= 2)
                            || (s.ElementGroup == 4 && (s.ElementType == 4 || s.ElementType == 6));
@@ -119,11 +121,11 @@ bool elementResultsFinite(const CalcState &s)
         return false;
     if (isHeightDifference(s))
         return true;
-    if (s.ElementGroup == 1 && !finite({s.Rohrreibungszahl}))
+    if (IsStraightPipe(s.ElementGroup) && !finite({s.Rohrreibungszahl}))
         return false;
-    if ((s.ElementGroup != 1 || !s.ZetaText.isEmpty()) && !finite({s.Zeta}))
+    if ((!IsStraightPipe(s.ElementGroup) || !s.ZetaText.isEmpty()) && !finite({s.Zeta}))
         return false;
-    const bool branch = s.ElementGroup == 5 && (s.ElementType == 5 || s.ElementType == 6);
+    const bool branch = HasBranchFlow(s.ElementGroup, s.ElementType);
     return !branch || finite({s.Zeta_abzw, s.Dp_abzw_mbar});
 }
 
@@ -237,22 +239,22 @@ void CalcPressureLoss(EngineHost &host, CalcState &s)
     s.Dp_bar = 0;
     s.RefusalMessage.clear();
 
-    if (g == 1 && t == 3 && !(s.Va1 > s.Va2)) {
+    if (IsAnnulus(g, t) && !(s.Va1 > s.Va2)) {
         refuse(host, s, AnnulusWithoutCrossSectionMessage());
     } else if (!flowStateFinite(s)) {
         // Refused before the roughness is asked for a result that cannot be shown.
         refuse(host, s, NotFiniteResultMessage());
     } else if (s.Reynolds < LaminarLimit) {
         s.LaminarFlow = true;
-        if (g == 1)
+        if (IsStraightPipe(g))
             CalcStraightPipeLoss(host, s);
-        else if (g == 10 && t == 1)
+        else if (IsHeightDifference(g, t))
             CalcFittingLoss(host, s);
         else
             refuseLaminar(host, s);
     } else {
         s.LaminarFlow = false;
-        if (g == 1) {
+        if (IsStraightPipe(g)) {
             if (!s.CharacteristicRunning && !host.askRoughness())
                 s.CalculationAborted = true; // the values are still computed, but not written
             CalcStraightPipeLoss(host, s);
@@ -280,8 +282,8 @@ void CalcPressureLoss(EngineHost &host, CalcState &s)
     }
     storeText(s.DpBarText, FormatLarge(s.Dp_bar, 3, false), TextLength::Dp);
     storeText(s.DpMbarText, FormatLarge(s.Dp_mbar, 3, false), TextLength::Dp);
-    if (g == 1)
+    if (IsStraightPipe(g))
         storeText(s.LambdaText, FormatDecimal(s.Rohrreibungszahl, 4), TextLength::Lambda);
-    if (g == 5 && (t == 5 || t == 6))
+    if (HasBranchFlow(g, t))
         storeText(s.DpAbzwText, FormatDecimal(s.Dp_abzw_mbar, 3), TextLength::Dp);
 }

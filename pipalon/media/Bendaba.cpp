@@ -1,6 +1,7 @@
 #include "media/Bendaba.h"
 
-#include "app/UiServices.h"
+#include "widgets/FormKit.h"
+#include "widgets/UiServices.h"
 
 #include <QDir>
 #include <QGridLayout>
@@ -20,14 +21,6 @@ TBen_Daba_Dlg *Ben_Daba_Dlg = nullptr;
 
 namespace {
 
-QLineEdit *valueEdit(QWidget *parent, const char *name)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setMaxLength(UserTextMaxLength);
-    return edit;
-}
-
 QToolButton *stepButton(QWidget *parent, const char *name, Qt::ArrowType arrow, const QString &text,
                         const QString &hint)
 {
@@ -37,16 +30,9 @@ QToolButton *stepButton(QWidget *parent, const char *name, Qt::ArrowType arrow, 
     button->setText(text);
     button->setToolButtonStyle(text.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
     button->setToolTip(hint);
+    button->setAccessibleName(hint);
     button->setFixedSize(44, 26);
     button->setFocusPolicy(Qt::NoFocus);
-    return button;
-}
-
-QPushButton *commandButton(QWidget *parent, const char *name, const QString &caption)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
     return button;
 }
 
@@ -69,7 +55,7 @@ TBen_Daba_Dlg::TBen_Daba_Dlg(QWidget *parent)
     counterFont.setBold(true);
     Label8->setFont(counterFont);
 
-    Edit_Medium = valueEdit(this, "Edit_Medium");
+    Edit_Medium = makeEdit(this, "Edit_Medium", {}, UserTextMaxLength);
     auto *mediumLabel = new QLabel(tr("&Medium:"), this);
     mediumLabel->setBuddy(Edit_Medium);
 
@@ -82,16 +68,16 @@ TBen_Daba_Dlg::TBen_Daba_Dlg(QWidget *parent)
 
     GroupBox1 = new QGroupBox(tr("Angaben für Gase:"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    Edit_Temperatur = valueEdit(GroupBox1, "Edit_Temperatur");
-    Edit_Druck = valueEdit(GroupBox1, "Edit_Druck");
+    Edit_Temperatur = makeEdit(GroupBox1, "Edit_Temperatur", {}, UserTextMaxLength);
+    Edit_Druck = makeEdit(GroupBox1, "Edit_Druck", {}, UserTextMaxLength);
     auto *gasGrid = new QGridLayout(GroupBox1);
     gasGrid->addWidget(new QLabel(tr("Temperatur in °C:"), GroupBox1), 0, 0);
     gasGrid->addWidget(Edit_Temperatur, 0, 1);
     gasGrid->addWidget(new QLabel(tr("Druck in mbar:"), GroupBox1), 1, 0);
     gasGrid->addWidget(Edit_Druck, 1, 1);
 
-    Edit_Dichte = valueEdit(this, "Edit_Dichte");
-    Edit_Visko = valueEdit(this, "Edit_Visko");
+    Edit_Dichte = makeEdit(this, "Edit_Dichte", {}, UserTextMaxLength);
+    Edit_Visko = makeEdit(this, "Edit_Visko", {}, UserTextMaxLength);
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setTabChangesFocus(true);
@@ -105,12 +91,12 @@ TBen_Daba_Dlg::TBen_Daba_Dlg(QWidget *parent)
     SpeedButton4 = stepButton(this, "SpeedButton4", Qt::DownArrow, QStringLiteral("5"),
                               tr("5 Datensätze nach vorne"));
 
-    BitBtn1 = commandButton(this, "BitBtn1", tr("Datensatz neu"));
-    BitBtn2 = commandButton(this, "BitBtn2", tr("Datensatz löschen"));
-    BitBtn3 = commandButton(this, "BitBtn3", tr("Sortieren nach Medium"));
-    OKBtn = commandButton(this, "OKBtn", tr("Beenden und speichern"));
+    BitBtn1 = makeCommandButton(this, "BitBtn1", tr("Datensatz neu"));
+    BitBtn2 = makeCommandButton(this, "BitBtn2", tr("Datensatz löschen"));
+    BitBtn3 = makeCommandButton(this, "BitBtn3", tr("Sortieren nach Medium"));
+    OKBtn = makeCommandButton(this, "OKBtn", tr("Beenden und speichern"));
     OKBtn->setDefault(true);
-    CancelBtn = commandButton(this, "CancelBtn", tr("Abbrechen"));
+    CancelBtn = makeCancelButton(this);
 
     auto *fields = new QGridLayout;
     fields->addWidget(Label8, 0, 0, 1, 3);

@@ -1,9 +1,8 @@
 #include "media/Bendaba2.h"
 
-#include "app/FormKit.h"
-#include "app/Gasdaten.h"
-#include "app/Hauptfe.h"
 #include "media/Bendaba.h"
+#include "widgets/FormKit.h"
+#include "widgets/MainInputs.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -19,14 +18,6 @@
 TBen_Daba_Dlg2 *Ben_Daba_Dlg2 = nullptr;
 
 namespace {
-
-QLineEdit *shownEdit(QWidget *parent, const char *name)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setReadOnly(true);
-    return edit;
-}
 
 const UserMediaList &userMedia()
 {
@@ -57,16 +48,16 @@ TBen_Daba_Dlg2::TBen_Daba_Dlg2(QWidget *parent)
 
     auto *gasBox = new QGroupBox(tr("Angaben für Gase:"), this);
     gasBox->setObjectName(QStringLiteral("GroupBox1"));
-    Edit_Temperatur = shownEdit(gasBox, "Edit_Temperatur");
-    Edit_Druck = shownEdit(gasBox, "Edit_Druck");
+    Edit_Temperatur = makeShownEdit(gasBox, "Edit_Temperatur");
+    Edit_Druck = makeShownEdit(gasBox, "Edit_Druck");
     auto *gasGrid = new QGridLayout(gasBox);
     gasGrid->addWidget(new QLabel(tr("Temperatur in °C:"), gasBox), 0, 0);
     gasGrid->addWidget(Edit_Temperatur, 0, 1);
     gasGrid->addWidget(new QLabel(tr("Druck in mbar:"), gasBox), 1, 0);
     gasGrid->addWidget(Edit_Druck, 1, 1);
 
-    Edit_Dichte = shownEdit(this, "Edit_Dichte");
-    Edit_Visko = shownEdit(this, "Edit_Visko");
+    Edit_Dichte = makeShownEdit(this, "Edit_Dichte");
+    Edit_Visko = makeShownEdit(this, "Edit_Visko");
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
@@ -158,22 +149,23 @@ void TBen_Daba_Dlg2::OKBtnClick()
 {
     const int row = Listbox_Medium->currentRow();
     const UserMediaList &media = userMedia();
-    if (row < 0 || row >= media.size() || !Listbox_Medium->item(row)->isSelected() || !MyWindow) {
+    if (row < 0 || row >= media.size() || !Listbox_Medium->item(row)->isSelected() || !MainWindowInputs) {
         accept();
         return;
     }
     const UserMedium &medium = media.at(row);
-    MyWindow->Eingabe_Medium->setText(Listbox_Medium->item(row)->text());
-    MyWindow->Eingabe_Dichte->setText(Edit_Dichte->text());
-    MyWindow->Eingabe_Viskositaet->setText(Edit_Visko->text());
+    MainWindowInputs->Eingabe_Medium->setText(Listbox_Medium->item(row)->text());
+    MainWindowInputs->Eingabe_Dichte->setText(Edit_Dichte->text());
+    MainWindowInputs->Eingabe_Viskositaet->setText(Edit_Visko->text());
     if (medium.liquid) {
-        MyWindow->Radio_Fluessig->click();
+        MainWindowInputs->Radio_Fluessig->click();
     } else {
-        MyWindow->Radio_Gas->click();
-        if (Gasdaten) {
-            Gasdaten->Edit_Eingangsdruck->setText(Edit_Druck->text());
-            Gasdaten->Edit_Eingangstemperatur->setText(Edit_Temperatur->text());
-            Gasdaten->Edit_Ausgangstemperatur->setText(Edit_Temperatur->text());
+        MainWindowInputs->Radio_Gas->click();
+        const GasInputFields gas = MainWindowInputs->gasInputs();
+        if (gas.Edit_Eingangsdruck) {
+            gas.Edit_Eingangsdruck->setText(Edit_Druck->text());
+            gas.Edit_Eingangstemperatur->setText(Edit_Temperatur->text());
+            gas.Edit_Ausgangstemperatur->setText(Edit_Temperatur->text());
         }
     }
     accept();

@@ -1,8 +1,8 @@
 #include "media/Luf2_dlg.h"
 
-#include "app/Hauptfe.h"
 #include "engine/NumberText.h"
 #include "media/Luft_dlg.h"
+#include "widgets/MainInputs.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -17,7 +17,7 @@ bool acceptPressureText(QLineEdit *edit, QLabel *unit)
     InputsValid = true;
     TextToReal(edit->text());
     if (!InputsValid) {
-        TMyWindow::ShowInputError(edit, unit);
+        ShowInputError(edit, unit);
         return false;
     }
     return true;
@@ -26,14 +26,11 @@ bool acceptPressureText(QLineEdit *edit, QLabel *unit)
 void buildPressureForm(QDialog *dialog, QLabel *&caption, QLineEdit *&edit, QLabel *&unit,
                        QLabel *note, QPushButton *&ok, QPushButton *&cancel)
 {
-    caption = new QLabel(QDialog::tr("Druck ändern auf:"), dialog);
-    caption->setObjectName(QStringLiteral("Label1"));
-    edit = new QLineEdit(dialog);
-    edit->setObjectName(QStringLiteral("Edit_Druck"));
+    caption = makeLabel(dialog, "Label1", QDialog::tr("Druck ändern auf:"));
+    edit = makeEdit(dialog, "Edit_Druck", {}, 0);
     edit->setFixedWidth(90);
     caption->setBuddy(edit);
-    unit = new QLabel(QDialog::tr("mbar"), dialog);
-    unit->setObjectName(QStringLiteral("Label2"));
+    unit = makeLabel(dialog, "Label2", QDialog::tr("mbar"));
 
     ok = makeOkButton(dialog, QDialog::tr("OK"));
     cancel = makeCancelButton(dialog);

@@ -1,10 +1,9 @@
 #include "media/Luft_dlg.h"
 
-#include "app/Gasdaten.h"
-#include "app/Hauptfe.h"
-#include "app/UiServices.h"
 #include "media/GasProperties.h"
 #include "media/Luf2_dlg.h"
+#include "widgets/MainInputs.h"
+#include "widgets/UiServices.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -24,19 +23,14 @@ TLuftDialog *LuftDialog = nullptr;
 
 QLineEdit *makeGasValue(QWidget *parent, const char *name, const QString &text)
 {
-    auto *edit = new QLineEdit(text, parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setReadOnly(true);
+    QLineEdit *edit = makeShownEdit(parent, name, text);
     edit->setFixedWidth(90);
     return edit;
 }
 
 QPushButton *makePressureButton(QWidget *parent)
 {
-    auto *button = new QPushButton(QDialog::tr("Druck ändern"), parent);
-    button->setObjectName(QStringLiteral("Btn_Druck_aendern"));
-    button->setAutoDefault(false);
-    return button;
+    return makeCommandButton(parent, "Btn_Druck_aendern", QDialog::tr("Druck ändern"));
 }
 
 QVBoxLayout *makeGasValueColumn(QLabel *densityCaption, QLineEdit *density, QLabel *viscosityCaption,
@@ -95,18 +89,19 @@ QPlainTextEdit *makeGasNote(QWidget *parent, const QStringList &lines, bool scro
 void takeOverGas(const QString &name, const QString &density, const QString &viscosity,
                  const QString &temperature, const QString &pressure)
 {
-    if (MyWindow) {
+    if (MainWindowInputs) {
         // Selecting the gas option shows the gas-state window through its click handler.
-        if (MyWindow->Radio_Fluessig->isChecked())
-            MyWindow->Radio_Gas->setChecked(true);
-        MyWindow->Eingabe_Dichte->setText(density);
-        MyWindow->Eingabe_Viskositaet->setText(viscosity);
-        MyWindow->Eingabe_Medium->setText(name);
-    }
-    if (Gasdaten) {
-        Gasdaten->Edit_Eingangstemperatur->setText(temperature);
-        Gasdaten->Edit_Ausgangstemperatur->setText(temperature);
-        Gasdaten->Edit_Eingangsdruck->setText(pressure);
+        if (MainWindowInputs->Radio_Fluessig->isChecked())
+            MainWindowInputs->Radio_Gas->setChecked(true);
+        MainWindowInputs->Eingabe_Dichte->setText(density);
+        MainWindowInputs->Eingabe_Viskositaet->setText(viscosity);
+        MainWindowInputs->Eingabe_Medium->setText(name);
+        const GasInputFields gas = MainWindowInputs->gasInputs();
+        if (gas.Edit_Eingangsdruck) {
+            gas.Edit_Eingangstemperatur->setText(temperature);
+            gas.Edit_Ausgangstemperatur->setText(temperature);
+            gas.Edit_Eingangsdruck->setText(pressure);
+        }
     }
 }
 

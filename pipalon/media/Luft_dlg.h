@@ -2,7 +2,7 @@
 // a chosen absolute pressure, taken over into the main window as a gaseous medium.
 #pragma once
 
-#include "app/FormKit.h"
+#include "widgets/FormKit.h"
 
 #include <QDialog>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #include "media/Med_dlg.h"
 
-#include "app/FormKit.h"
 #include "media/LiquidProperties.h"
 #include "media/PropertyForm.h"
+#include "widgets/FormKit.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,9 +31,9 @@ TMedienDialog::TMedienDialog(QWidget *parent)
     TemperaturListbox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Label2->setBuddy(TemperaturListbox);
     Label3 = makeLabel(this, "Label3", tr("Dichte in kg/m³:"));
-    DichteEdit = makeShownValue(this, "DichteEdit");
+    DichteEdit = makeShownEdit(this, "DichteEdit", {}, ShownFocus::Click);
     Label4 = makeLabel(this, "Label4", tr("Dyn.Viskosität in 10^-6 Pa s:"));
-    ViskoEdit = makeShownValue(this, "ViskoEdit");
+    ViskoEdit = makeShownEdit(this, "ViskoEdit", {}, ShownFocus::Click);
     for (QLineEdit *edit : {DichteEdit, ViskoEdit})
         edit->setFixedWidth(120);
 

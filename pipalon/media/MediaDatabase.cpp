@@ -1,6 +1,6 @@
 // The user media database file BENU.DAT and the editor's working state.
 #include "media/MediaDatabase.h"
-#include "app/SafeFile.h"
+#include "model/SafeFile.h"
 
 #include <QCollator>
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "media/PropertyForm.h"
 
-#include "app/Hauptfe.h"
+#include "widgets/MainInputs.h"
 
 #include <QDialog>
 #include <QGuiApplication>
@@ -25,15 +25,6 @@ QListWidget *makeChoiceList(QWidget *parent, const char *name, const QStringList
 void fitRows(QListWidget *list, int width, int rows)
 {
     list->setFixedSize(width, rows * qMax(1, list->sizeHintForRow(0)) + 2 * list->frameWidth());
-}
-
-QLineEdit *makeShownValue(QWidget *parent, const char *name)
-{
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(QString::fromLatin1(name));
-    edit->setReadOnly(true);
-    edit->setFocusPolicy(Qt::ClickFocus);
-    return edit;
 }
 
 QHBoxLayout *makeTakeOverButtons(QDialog *dialog, QPushButton *&okButton, QPushButton *&cancelButton)
@@ -77,12 +68,60 @@ void focusChoice(QListWidget *list)
 
 void takeOverLiquid(const QString &name, const QString &density, const QString &viscosity)
 {
-    if (!MyWindow)
+    if (!MainWindowInputs)
         return;
     // Selecting the liquid option runs its handler, which hides the gas-state window.
-    if (MyWindow->Radio_Gas->isChecked())
-        MyWindow->Radio_Fluessig->setChecked(true);
-    MyWindow->Eingabe_Dichte->setText(density);
-    MyWindow->Eingabe_Viskositaet->setText(viscosity);
-    MyWindow->Eingabe_Medium->setText(name);
+    if (MainWindowInputs->Radio_Gas->isChecked())
+        MainWindowInputs->Radio_Fluessig->setChecked(true);
+    MainWindowInputs->Eingabe_Dichte->setText(density);
+    MainWindowInputs->Eingabe_Viskositaet->setText(viscosity);
+    MainWindowInputs->Eingabe_Medium->setText(name);
+}
+
+TemperatureTableDialog::TemperatureTableDialog(QWidget *parent, Qt::WindowFlags flags, const char *name,
+                                               const QString &caption)
+    : QDialog(parent, flags)
+{
+    setObjectName(QString::fromLatin1(name));
+    setWindowTitle(caption);
+}
+
+std::pair<QLabel *, QLineEdit *> TemperatureTableDialog::makeValue(QLabel *&caption, const char *captionName,
+                                                                   const QString &text, QLineEdit *&field,
+                                                                   const char *fieldName)
+{
+    caption = makeLabel(this, captionName, text);
+    field = makeShownEdit(this, fieldName, {}, ShownFocus::Click);
+    field->setFixedWidth(120);
+    return {caption, field};
+}
+
+QListWidget *TemperatureTableDialog::buildForm(QLabel *&listCaption, const char *listName,
+                                               const QStringList &temperatures,
+                                               std::initializer_list<std::pair<QLabel *, QLineEdit *>> values,
+                                               QPushButton *&okButton, QPushButton *&cancelButton)
+{
+    listCaption = makeLabel(this, "Label1", tr("Temperatur in °C:"));
+    m_list = makeChoiceList(this, listName, temperatures);
+    fitRows(m_list, 120, 14);
+    listCaption->setBuddy(m_list);
+
+    auto *columns = new QHBoxLayout;
+    columns->addLayout(makeCaptioned(listCaption, m_list));
+    columns->addSpacing(24);
+    columns->addLayout(makeValueColumn(values));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(columns);
+    layout->addLayout(makeTakeOverButtons(this, okButton, cancelButton));
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    return m_list;
+}
+
+void TemperatureTableDialog::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    centreOnScreen(this);
+    if (m_list)
+        focusChoice(m_list);
 }

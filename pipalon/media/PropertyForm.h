@@ -2,8 +2,9 @@
 // choose a row, read-only fields that show it, their columns, the buttons and the take-over of a liquid.
 #pragma once
 
-#include "app/FormKit.h"
+#include "widgets/FormKit.h"
 
+#include <QDialog>
 #include <QStringList>
 
 #include <initializer_list>
@@ -22,8 +23,6 @@ class QWidget;
 QListWidget *makeChoiceList(QWidget *parent, const char *name, const QStringList &items);
 // Sizes a list to the given width and to whole rows, so no row is seen cut in half.
 void fitRows(QListWidget *list, int width, int rows);
-// A field that only shows a value: read-only and out of the tab order, but selectable.
-QLineEdit *makeShownValue(QWidget *parent, const char *name);
 // "Daten übernehmen" (default, accepts) and "Abbrechen" (rejects), in a right-aligned row.
 QHBoxLayout *makeTakeOverButtons(QDialog *dialog, QPushButton *&okButton, QPushButton *&cancelButton);
 // A caption over the list (or field) it names.
@@ -34,3 +33,28 @@ QVBoxLayout *makeValueColumn(std::initializer_list<std::pair<QLabel *, QLineEdit
 void focusChoice(QListWidget *list);
 // Takes a liquid over into the main window's medium panel and selects the liquid option.
 void takeOverLiquid(const QString &name, const QString &density, const QString &viscosity);
+
+// The common form of the dialogs that read a row of a temperature table (water, saturated steam):
+// "Temperatur in °C:" over the list of the table's temperatures, the values of the chosen row in
+// a column beside it, "Daten übernehmen" and "Abbrechen" below; fixed in size, centred when shown,
+// with the focus on the list.
+class TemperatureTableDialog : public QDialog
+{
+    Q_OBJECT
+protected:
+    TemperatureTableDialog(QWidget *parent, Qt::WindowFlags flags, const char *name, const QString &caption);
+
+    // Builds the form; returns the list, named `listName`, under its caption `listCaption`
+    // ("Label1"). The values are shown read-only, 120 pixels wide.
+    QListWidget *buildForm(QLabel *&listCaption, const char *listName, const QStringList &temperatures,
+                           std::initializer_list<std::pair<QLabel *, QLineEdit *>> values,
+                           QPushButton *&okButton, QPushButton *&cancelButton);
+    // A value of the form: its caption over a field that only shows it.
+    std::pair<QLabel *, QLineEdit *> makeValue(QLabel *&caption, const char *captionName, const QString &text,
+                                               QLineEdit *&field, const char *fieldName);
+
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QListWidget *m_list = nullptr;
+};

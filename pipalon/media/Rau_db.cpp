@@ -1,8 +1,8 @@
 #include "media/Rau_db.h"
 
-#include "app/FormKit.h"
 #include "media/Rau_dlg.h"
 #include "media/RoughnessTable.h"
+#include "widgets/FormKit.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>

@@ -1,11 +1,11 @@
 #include "media/Rau_dlg.h"
 
-#include "app/FormKit.h"
-#include "app/Hauptfe.h"
-#include "app/UiServices.h"
 #include "engine/CalcState.h"
 #include "engine/NumberText.h"
 #include "media/Rau_db.h"
+#include "widgets/FormKit.h"
+#include "widgets/MainInputs.h"
+#include "widgets/UiServices.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -48,15 +48,11 @@ TRauDialog::TRauDialog(QWidget *parent)
         memoWidth = qMax(memoWidth, fm.horizontalAdvance(line));
     Memo1->setFixedSize(memoWidth + 16, 3 * fm.lineSpacing() + 12);
 
-    Label1 = new QLabel(tr("Rauhigkeitswert in mm:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Edit1 = new QLineEdit(QStringLiteral("0,1"), this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Label1 = makeLabel(this, "Label1", tr("Rauhigkeitswert in mm:"));
+    Edit1 = makeEdit(this, "Edit1", QStringLiteral("0,1"), 0);
     Label1->setBuddy(Edit1);
 
-    Dabank = new QPushButton(tr("Datenbank"), this);
-    Dabank->setObjectName(QStringLiteral("Dabank"));
-    Dabank->setAutoDefault(false);
+    Dabank = makeCommandButton(this, "Dabank", tr("Datenbank"));
     OKBtn = makeOkButton(this, tr("OK"));
     CancelBtn = makeCancelButton(this);
 
@@ -90,7 +86,7 @@ void TRauDialog::OKBtnClick()
     InputsValid = true;
     const double roughness = TextToReal(Edit1->text());
     if (!InputsValid) {
-        TMyWindow::ShowInputError(Edit1, Label1);
+        ShowInputError(Edit1, Label1);
         return;
     }
     // A negative roughness has no physical meaning and gives no friction factor; 0 is a smooth pipe.

@@ -2,14 +2,14 @@
 // main window's medium panel and whose temperature and pressure go into the gas-state window.
 #pragma once
 
-#include <QDialog>
+#include "media/PropertyForm.h"
 
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-class TSattdampfDialog : public QDialog
+class TSattdampfDialog : public TemperatureTableDialog
 {
     Q_OBJECT
 public:
@@ -29,9 +29,6 @@ public:
 public slots:
     void Listbox_TemperaturClick();
     void OKBtnClick();
-
-protected:
-    void showEvent(QShowEvent *event) override;
 };
 
 extern TSattdampfDialog *SattdampfDialog;

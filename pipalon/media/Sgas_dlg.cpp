@@ -1,9 +1,9 @@
 #include "media/Sgas_dlg.h"
 
-#include "app/UiServices.h"
 #include "media/GasProperties.h"
 #include "media/Luft_dlg.h"
 #include "media/Sgas2_dl.h"
+#include "widgets/UiServices.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -2,14 +2,14 @@
 // taken over into the main window's medium panel.
 #pragma once
 
-#include <QDialog>
+#include "media/PropertyForm.h"
 
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-class TWasser_Dialog : public QDialog
+class TWasser_Dialog : public TemperatureTableDialog
 {
     Q_OBJECT
 public:
@@ -27,9 +27,6 @@ public:
 public slots:
     void TemperaturListBoxClick();
     void OKBtnClick();
-
-protected:
-    void showEvent(QShowEvent *event) override;
 };
 
 extern TWasser_Dialog *Wasser_Dialog;

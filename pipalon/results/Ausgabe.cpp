@@ -1,15 +1,16 @@
 #include "results/Ausgabe.h"
-#include "app/ElementCatalog.h"
-#include "app/FormKit.h"
-#include "app/Glyphs.h"
-#include "app/Hauptfe.h"
-#include "app/UiServices.h"
-#include "app/ZusatzElementfenster.h"
+#include "catalog/ElementCatalog.h"
 #include "engine/CalcState.h"
 #include "engine/NumberText.h"
+#include "model/ResultColumn.h"
+#include "results/FrozenCaptionGrid.h"
 #include "results/TableOutput.h"
 #include "results/TablePainter.h"
 #include "results/Zell_dlg.h"
+#include "widgets/FormKit.h"
+#include "widgets/Glyphs.h"
+#include "widgets/MainInputs.h"
+#include "widgets/UiServices.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -63,270 +64,6 @@ constexpr FixedCaption kFixedCaptions[] = {
 
 constexpr int kSumTextLength = 11;
 
-// Halves go to the even neighbour, so that zooming in and out again lands on the same sizes.
-int roundHalfEven(double value)
-{
-    return int(std::nearbyint(value));
-}
-
-// The text after the first ":" of a cell; `blanks` says how many blanks after the colon are
-// dropped (-1: all). A cell without ":" gives an empty text.
-QString afterColon(const QString &cell, int blanks)
-{
-    const int colon = cell.indexOf(QLatin1Char(':'));
-    if (colon < 0)
-        return {};
-    int start = colon + 1;
-    for (int dropped = 0; start < cell.size() && cell.at(start) == QLatin1Char(' ') && dropped != blanks; ++dropped)
-        ++start;
-    return cell.mid(start);
-}
-
-// Selects the first option when the text is its first item, otherwise the second.
-void chooseOption(OptionGroup *group, const QString &text)
-{
-    group->setItemIndex(text == group->itemText(0) ? 0 : 1);
-}
-
-// Positions of the table's scrolled columns (rows): the scroll value at which column (row)
-// `index` is the first one beside the captions.
-int columnStart(const QTableView *view, int col)
-{
-    int start = 0;
-    for (int c = 1; c < col; ++c)
-        start += view->columnWidth(c);
-    return start;
-}
-
-int rowStart(const QTableView *view, int row)
-{
-    int start = 0;
-    for (int r = 1; r < row; ++r)
-        start += view->rowHeight(r);
-    return start;
-}
-
-// The first column (row) seen whole beside the captions at a scroll position.
-int firstScrolledColumn(const QTableView *view, int position)
-{
-    int col = 1;
-    while (col < view->model()->columnCount() - 1 && columnStart(view, col) < position)
-        ++col;
-    return col;
-}
-
-int firstScrolledRow(const QTableView *view, int position)
-{
-    int row = 1;
-    while (row < view->model()->rowCount() - 1 && rowStart(view, row) < position)
-        ++row;
-    return row;
-}
-
-// The caption column and the number row lie over the cells that scroll under them, so the table
-// scrolls by whole columns and rows like a grid: each scroll range ends at the start of a column
-// (row), leaving blank room after the last one, and no position shows a column or row partly
-// hidden under the captions.
-template <class View>
-class GridScrolling : public View
-{
-public:
-    using View::View;
-
-    // The cell is brought beside the captions, not under them, by whole columns and rows.
-    void scrollTo(const QModelIndex &index, QAbstractItemView::ScrollHint = QAbstractItemView::EnsureVisible) override
-    {
-        if (!index.isValid())
-            return;
-        if (index.column() >= 1) {
-            bring(this->horizontalScrollBar(), index.column(), this->viewport()->width() - this->columnWidth(0),
-                  [this](int col) { return columnStart(this, col); }, this->columnWidth(index.column()));
-        }
-        if (index.row() >= 1) {
-            bring(this->verticalScrollBar(), index.row(), this->viewport()->height() - this->rowHeight(0),
-                  [this](int row) { return rowStart(this, row); }, this->rowHeight(index.row()));
-        }
-    }
-
-protected:
-    void updateGeometries() override
-    {
-        QScrollBar *across = this->horizontalScrollBar();
-        QScrollBar *down = this->verticalScrollBar();
-        // The view's own layout clamps the positions to its shorter ranges; they are restored below.
-        const int acrossPosition = across->value();
-        const int downPosition = down->value();
-        View::updateGeometries();
-        const QAbstractItemModel *model = this->model();
-        if (!model)
-            return;
-        endAtAStart(across, acrossPosition, model->columnCount(), [this](int col) { return this->columnWidth(col); });
-        endAtAStart(down, downPosition, model->rowCount(), [this](int row) { return this->rowHeight(row); });
-    }
-
-private:
-    template <class Start>
-    static void bring(QScrollBar *bar, int index, int room, Start startOf, int size)
-    {
-        const int start = startOf(index);
-        const int end = start + size;
-        if (start < bar->value()) {
-            bar->setValue(start);
-        } else if (end > bar->value() + room) {
-            int first = 1;
-            while (first < index && end > startOf(first) + room)
-                ++first;
-            bar->setValue(startOf(first));
-        }
-    }
-
-    template <class Size>
-    static void endAtAStart(QScrollBar *bar, int position, int count, Size size)
-    {
-        int start = 0;
-        for (int index = 1; index < count && start < bar->maximum(); ++index)
-            start += size(index);
-        if (start > bar->maximum())
-            bar->setRange(0, start);
-        bar->setValue(qMin(position, bar->maximum()));
-    }
-};
-
-// Keeps the caption column and the number row of the table in place while the cells scroll: three
-// read-only views of the same model lie over the table's edges (left column, top row, corner).
-class FixedCells : public QObject
-{
-public:
-    explicit FixedCells(QTableWidget *grid)
-        : QObject(grid)
-        , m_grid(grid)
-    {
-        m_column = makeView(QStringLiteral("FixedColumn"));
-        m_row = makeView(QStringLiteral("FixedRow"));
-        m_corner = makeView(QStringLiteral("FixedCorner"));
-        grid->installEventFilter(this);
-        grid->viewport()->installEventFilter(this);
-        connect(grid->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
-            snap(m_grid->verticalScrollBar(), value, m_down, false);
-            followScrolling();
-        });
-        connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this](int value) {
-            snap(m_grid->horizontalScrollBar(), value, m_across, true);
-            followScrolling();
-        });
-        connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this,
-                [this](int col, int, int size) {
-                    for (QTableView *view : {m_column, m_row, m_corner})
-                        view->setColumnWidth(col, size);
-                    place();
-                });
-        connect(grid->verticalHeader(), &QHeaderView::sectionResized, this, [this](int row, int, int size) {
-            for (QTableView *view : {m_column, m_row, m_corner})
-                view->setRowHeight(row, size);
-            place();
-        });
-        connect(grid->model(), &QAbstractItemModel::columnsInserted, this, [this] { syncSizes(); });
-        connect(grid->model(), &QAbstractItemModel::columnsRemoved, this, [this] { syncSizes(); });
-        syncSizes();
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Resize || event->type() == QEvent::Show
-            || event->type() == QEvent::FontChange)
-            syncSizes();
-        return false;
-    }
-
-private:
-    QTableView *makeView(const QString &name)
-    {
-        auto *view = new GridScrolling<QTableView>(m_grid);
-        view->setObjectName(name);
-        view->setModel(m_grid->model());
-        view->setFocusPolicy(Qt::NoFocus);
-        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-        view->setSelectionMode(QAbstractItemView::NoSelection);
-        view->horizontalHeader()->hide();
-        view->verticalHeader()->hide();
-        view->verticalHeader()->setMinimumSectionSize(1);
-        view->horizontalHeader()->setMinimumSectionSize(1);
-        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-        view->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-        view->setFrameShape(QFrame::NoFrame);
-        view->setWordWrap(false);
-        view->show();
-        return view;
-    }
-
-    void syncSizes()
-    {
-        const int cols = m_grid->columnCount();
-        const int rows = m_grid->rowCount();
-        for (QTableView *view : {m_column, m_row, m_corner}) {
-            for (int col = 0; col < cols; ++col)
-                view->setColumnWidth(col, m_grid->columnWidth(col));
-            for (int row = 0; row < rows; ++row)
-                view->setRowHeight(row, m_grid->rowHeight(row));
-        }
-        place();
-    }
-
-    void place()
-    {
-        const QRect area = m_grid->viewport()->geometry();
-        const int width = qMin(m_grid->columnWidth(0), area.width());
-        const int height = qMin(m_grid->rowHeight(0), area.height());
-        m_column->setGeometry(area.x(), area.y(), width, area.height());
-        m_row->setGeometry(area.x(), area.y(), area.width(), height);
-        m_corner->setGeometry(area.x(), area.y(), width, height);
-        m_corner->raise();
-        followScrolling();
-    }
-
-    // Scrolling moves by whole columns (rows), as in a grid: a position between two starts goes on
-    // to the next start in the direction of the move, so that the arrows and the wheel still move.
-    void snap(QScrollBar *bar, int value, int &last, bool across)
-    {
-        if (value == last)
-            return;
-        const int count = across ? m_grid->columnCount() : m_grid->rowCount();
-        int start = 0;
-        int previous = 0;
-        for (int index = 1; index < count && start < value; ++index) {
-            previous = start;
-            start += across ? m_grid->columnWidth(index) : m_grid->rowHeight(index);
-        }
-        const int target = qMin(value >= start || value > last ? start : previous, bar->maximum());
-        last = target;
-        if (target != value)
-            bar->setValue(target);
-    }
-
-    void followScrolling()
-    {
-        const int down = m_grid->verticalScrollBar()->value();
-        const int across = m_grid->horizontalScrollBar()->value();
-        // The views lay out lazily; their scroll ranges must be current before they follow.
-        if (m_column->verticalScrollBar()->maximum() < down)
-            m_column->doItemsLayout();
-        if (m_row->horizontalScrollBar()->maximum() < across)
-            m_row->doItemsLayout();
-        m_column->verticalScrollBar()->setValue(down);
-        m_row->horizontalScrollBar()->setValue(across);
-    }
-
-    QTableWidget *m_grid;
-    int m_across = 0; // the positions last snapped to
-    int m_down = 0;
-    QTableView *m_column;
-    QTableView *m_row;
-    QTableView *m_corner;
-};
-
 } // namespace
 
 QString TableDisplayFamily(const QString &family)
@@ -346,18 +83,15 @@ TAusgabe_Fenster::TAusgabe_Fenster(QWidget *parent)
     setWindowIcon(glyphIcon(Glyph::Program));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
 
-    StringGrid1 = new GridScrolling<QTableWidget>(RowCount, 2, this);
+    StringGrid1 = new FrozenCaptionGrid(RowCount, 2, this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->setFont(QFont(TableDisplayFamily(m_fontName), 8));
-    StringGrid1->verticalHeader()->hide();
     StringGrid1->verticalHeader()->setMinimumSectionSize(8);
     StringGrid1->verticalHeader()->setDefaultSectionSize(16);
     StringGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    // A slim header strip above the columns keeps their widths draggable.
     QHeaderView *columns = StringGrid1->horizontalHeader();
     columns->setDefaultSectionSize(150);
     columns->setMinimumSectionSize(8);
-    columns->setFixedHeight(6);
     columns->setSectionResizeMode(QHeaderView::Interactive);
     columns->setHighlightSections(false);
     StringGrid1->setHorizontalHeaderLabels({QString(), QString()});
@@ -441,7 +175,6 @@ TAusgabe_Fenster::TAusgabe_Fenster(QWidget *parent)
     resize(640, 277);
 
     FormCreate();
-    new FixedCells(StringGrid1);
     connect(StringGrid1, &QTableWidget::currentCellChanged, this, &TAusgabe_Fenster::StringGrid1Click);
     connect(StringGrid1, &QTableWidget::itemSelectionChanged, this, &TAusgabe_Fenster::StringGrid1Click);
     connect(StringGrid1, &QTableWidget::itemChanged, this,
@@ -464,11 +197,11 @@ void TAusgabe_Fenster::FormCreate()
         setCell(0, row, QString());
     setCell(0, 0, QStringLiteral("Berechnungsnummer:"));
     setCell(1, 0, QStringLiteral("1"));
-    if (MyWindow) {
-        setCell(0, 1, MyWindow->Medium_Titel->text());
-        setCell(0, 2, MyWindow->Volumenstrom_Titel->text());
-        setCell(0, 3, MyWindow->Dichte_Titel->text());
-        setCell(0, 4, MyWindow->Visko_Titel->text());
+    if (MainWindowInputs) {
+        setCell(0, 1, MainWindowInputs->Medium_Titel->text());
+        setCell(0, 2, MainWindowInputs->Volumenstrom_Titel->text());
+        setCell(0, 3, MainWindowInputs->Dichte_Titel->text());
+        setCell(0, 4, MainWindowInputs->Visko_Titel->text());
     }
     for (const FixedCaption &caption : kFixedCaptions)
         setCell(0, caption.row, QString::fromUtf8(caption.text));
@@ -740,7 +473,9 @@ void TAusgabe_Fenster::keepScrolledCells(const std::function<void()> &resize)
 void TAusgabe_Fenster::zoom(int numerator, int denominator)
 {
     // Multiplied before dividing: 5/6 of a size is exact where it ends in a half.
-    const auto scaled = [=](int size) { return qMax(1, roundHalfEven(double(size) * numerator / denominator)); };
+    const auto scaled = [=](int size) {
+        return qMax(1, RoundHalfEven(double(size) * numerator / denominator));
+    };
     keepScrolledCells([&] {
         QFont font = StringGrid1->font();
         font.setPixelSize(scaled(QFontInfo(font).pixelSize()));
@@ -808,14 +543,14 @@ void TAusgabe_Fenster::SpeedButton6Click()
 
 void TAusgabe_Fenster::SpeedButton7Click()
 {
-    if (MyWindow)
-        MyWindow->ffnen1Click();
+    if (MainWindowInputs)
+        MainWindowInputs->ffnen1Click();
 }
 
 void TAusgabe_Fenster::SpeedButton8Click()
 {
-    if (MyWindow)
-        MyWindow->Speichern1Click();
+    if (MainWindowInputs)
+        MainWindowInputs->Speichern1Click();
 }
 
 void TAusgabe_Fenster::SpeedButton9Click()
@@ -828,47 +563,39 @@ void TAusgabe_Fenster::SpeedButton9Click()
 void TAusgabe_Fenster::SpeedButton10Click()
 {
     const int col = selectedColumn();
-    if (!MyWindow || col < 1 || col >= colCount() - 1)
+    if (!MainWindowInputs || col < 1 || col >= colCount() - 1)
         return;
-    TMyWindow *w = MyWindow;
+    MainInputs *w = MainWindowInputs;
 
-    const QString elementCell = cell(col, 7);
-    const int slash = elementCell.indexOf(QLatin1Char('/'));
-    if (const ElementSpec *e = FindElementByName(slash < 0 ? elementCell : elementCell.left(slash))) {
-        Calc().ElementGroup = e->group;
-        Calc().ElementType = e->type;
+    QStringList rows;
+    for (int row = 0; row < RowCount; ++row)
+        rows << cell(col, row);
+    const ColumnReading reading = ReadResultColumn(rows, Calc().ElementGroup, Calc().ElementType);
+    if (reading.element) {
+        Calc().ElementGroup = reading.element->group;
+        Calc().ElementType = reading.element->type;
     }
+    // The layout resets the fields to the element's defaults; the column's texts follow.
     w->ShowElementInputs();
-    w->Va5_Edit->setText(slash < 0 ? QString() : elementCell.mid(slash + 1));
-
-    // A cell of an unused field holds a single blank and gives an empty text, which the next
-    // calculation reads as 0 like any empty field.
+    w->Va5_Edit->setText(reading.count);
     QLineEdit *const values[] = {w->Va1_Edit, w->Va2_Edit, w->Va3_Edit, w->Va4_Edit};
     for (int k = 0; k < 4; ++k)
-        values[k]->setText(afterColon(cell(col, 8 + k), 1));
+        values[k]->setText(reading.values[k]);
 
-    const QString option = afterColon(cell(col, 12), -1);
-    const int g = Calc().ElementGroup;
-    const int t = Calc().ElementType;
-    if (g == 4 && t == 4) {
-        if (ZusatzElementfenster)
-            chooseOption(ZusatzElementfenster->RadioGroup1, option);
-    } else if (const ElementSpec *e = FindElement(g, t); e && *e->optionCaption) {
-        chooseOption(w->RadioGroup1, option);
-    }
+    OptionGroup *options = OptionInExtraWindow(Calc().ElementGroup, Calc().ElementType)
+                               ? w->extraWindowOption()
+                               : w->RadioGroup1;
+    if (options && reading.optionIndex >= 0)
+        options->setItemIndex(reading.optionIndex);
 
-    const QString medium = cell(col, 1);
-    const int mediumSlash = medium.indexOf(QLatin1Char('/'));
-    w->Eingabe_Medium->setText(mediumSlash < 0 ? medium : medium.left(mediumSlash));
-    const QString state = mediumSlash < 0 ? QString() : medium.mid(mediumSlash + 1);
-    if (state == QStringLiteral("flü."))
+    w->Eingabe_Medium->setText(reading.medium);
+    if (reading.liquid)
         w->Radio_Fluessig->setChecked(true);
     else
         w->Radio_Gas->setChecked(true);
-
-    w->Eingabe_Volumenstrom->setText(cell(col, 2));
-    w->Eingabe_Dichte->setText(cell(col, 3));
-    w->Eingabe_Viskositaet->setText(cell(col, 4));
+    w->Eingabe_Volumenstrom->setText(reading.flow);
+    w->Eingabe_Dichte->setText(reading.density);
+    w->Eingabe_Viskositaet->setText(reading.viscosity);
 }
 
 void TAusgabe_Fenster::StringGrid1Click()
@@ -909,7 +636,7 @@ void TAusgabe_Fenster::closeEvent(QCloseEvent *event)
 {
     // Closing the results window ends the program through the main window's close handler; when
     // that keeps the program open (a save that did not happen), the table stays too.
-    if (MyWindow && !MyWindow->close()) {
+    if (MainWindowInputs && !MainWindowInputs->closeProgram()) {
         event->ignore();
         return;
     }
@@ -923,6 +650,10 @@ void createResultsWindow()
         old->hide();
         old->deleteLater();
     }
-    auto *window = new TAusgabe_Fenster(MyWindow);
+    auto *window = new TAusgabe_Fenster(MainWindowInputs ? MainWindowInputs->inputsWindow() : nullptr);
+    // The calculate command works from here too: after "Kopieren in Eingabefelder" the user is in
+    // this window.
+    if (MainWindowInputs)
+        window->addAction(MainWindowInputs->calculateCommand());
     window->show();
 }

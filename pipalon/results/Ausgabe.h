@@ -2,7 +2,7 @@
 // quantity) with the sum of all pressure losses below it. The table's cell texts are the project.
 #pragma once
 
-#include "app/ProjectFile.h"
+#include "model/ProjectFile.h"
 
 #include <QString>
 #include <functional>

@@ -1,12 +1,9 @@
 #include "results/TableOutput.h"
 
+#include "engine/NumberText.h"
+
 #include <cmath>
 #include <limits>
-
-int RoundHalfEven(double value)
-{
-    return int(std::nearbyint(value));
-}
 
 int TablePrintLayout::columnAt(int page, int slot) const
 {

@@ -49,9 +49,6 @@ struct TablePrintLayout
     int columnAt(int page, int slot) const;
 };
 
-// Halves go to the even neighbour.
-int RoundHalfEven(double value);
-
 TablePrintLayout LayoutTablePrint(const TablePrintSizes &sizes);
 
 QString PrintTitleText(const QString &caption);

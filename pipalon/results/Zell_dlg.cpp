@@ -1,7 +1,7 @@
 #include "results/Zell_dlg.h"
 
-#include "app/FormKit.h"
 #include "results/Ausgabe.h"
+#include "widgets/FormKit.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -20,14 +20,11 @@ TZellbreiteDlg::TZellbreiteDlg(QWidget *parent)
     setObjectName(QStringLiteral("ZellbreiteDlg"));
     setWindowTitle(tr("Ändern Zellenbreite"));
 
-    Edit1 = new QLineEdit(this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1 = makeEdit(this, "Edit1", {}, 0);
     Edit1->setFrame(true);
     OKBtn = makeOkButton(this, tr("OK"));
     CancelBtn = makeCancelButton(this);
-    StandardBtn = new QPushButton(tr("Standard"), this);
-    StandardBtn->setObjectName(QStringLiteral("StandardBtn"));
-    StandardBtn->setAutoDefault(false);
+    StandardBtn = makeCommandButton(this, "StandardBtn", tr("Standard"));
 
     auto *buttons = new QGridLayout;
     buttons->addWidget(OKBtn, 0, 0);

@@ -1,10 +1,14 @@
 // The element catalogue against an independent statement of all 44 elements.
-#include "app/ElementCatalog.h"
+#include "catalog/ElementCatalog.h"
 
 #include <gtest/gtest.h>
 
 #include <QSet>
 #include <QStringList>
+
+#include <functional>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -165,4 +169,44 @@ TEST(ElementCatalog, NamesAreUniqueAndFindThePairAgain)
     EXPECT_EQ(FindElementByName(QStringLiteral("Kreiskrümmer"))->group, 4);
     EXPECT_EQ(FindElementByName(QString()), nullptr);
     EXPECT_EQ(FindElementByName(QStringLiteral("kreisförmig ")), nullptr);
+}
+
+// Each trait holds for exactly the elements named here, over the whole catalogue.
+TEST(ElementCatalog, TraitsHoldForTheirElementsOnly)
+{
+    using Pair = std::pair<int, int>;
+    struct Trait
+    {
+        const char *name;
+        std::function<bool(int, int)> holds;
+        std::set<Pair> elements;
+    };
+    const std::set<Pair> straightPipes = {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}};
+    const Trait traits[] = {
+        {"OptionInExtraWindow", OptionInExtraWindow, {{4, 4}}},
+        {"HasBranchFlow", HasBranchFlow, {{5, 5}, {5, 6}}},
+        {"HasOption",
+         HasOption,
+         {{2, 1}, {2, 4}, {4, 1}, {4, 4}, {4, 5}, {5, 5}, {5, 6}, {6, 2}, {7, 1}, {9, 3}}},
+        {"IsHeightDifference", IsHeightDifference, {{10, 1}}},
+        {"IsAnnulus", IsAnnulus, {{1, 3}}},
+        {"IsStraightPipe", [](int g, int) { return IsStraightPipe(g); }, straightPipes},
+        {"HasSecondCrossSection",
+         [](int g, int) { return HasSecondCrossSection(g); },
+         {{3, 1}, {3, 2}, {3, 3}, {3, 4}}},
+    };
+    for (const Trait &trait : traits) {
+        std::set<Pair> found;
+        for (const ElementSpec &e : ElementTable) {
+            if (trait.holds(e.group, e.type))
+                found.insert({e.group, e.type});
+        }
+        EXPECT_EQ(found, trait.elements) << trait.name;
+    }
+    // The extra window's option is the surface option of the bends in the element panel.
+    const ElementSpec *bend = FindElement(4, 1);
+    ASSERT_NE(bend, nullptr);
+    EXPECT_EQ(elementText(bend->optionCaption).trimmed(), elementText(ExtraWindowOptionCaption));
+    EXPECT_STREQ(bend->option1, ExtraWindowOption1);
+    EXPECT_STREQ(bend->option2, ExtraWindowOption2);
 }

@@ -1,7 +1,7 @@
 // The range checks of every element type: pass and fail cases at and around each bound, with the
 // exact messages in order and the field that receives the focus.
-#include "app/ElementCatalog.h"
-#include "app/InputChecks.h"
+#include "catalog/ElementCatalog.h"
+#include "model/InputChecks.h"
 
 #include <gtest/gtest.h>
 

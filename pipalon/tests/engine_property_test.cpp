@@ -1,8 +1,8 @@
 // Random inputs as a user could type them, each within its field's length, through the number
 // reader, the range checks and the engine: every result text the engine writes is a number that
 // reads back and stands for the value behind it. Fixed seeds keep every run the same.
-#include "app/ElementCatalog.h"
-#include "app/InputChecks.h"
+#include "catalog/ElementCatalog.h"
+#include "model/InputChecks.h"
 #include "engine/CalcState.h"
 #include "engine/FlowState.h"
 #include "engine/NumberText.h"

@@ -1,10 +1,10 @@
 // Loss coefficients and pressure losses of the fittings, their texts and option rules.
 #include "engine/CalcState.h"
+#include "engine/CoefficientTables.h"
 #include "engine/EngineHost.h"
 #include "engine/FlowState.h"
 #include "engine/NumberText.h"
 #include "engine/PressureLoss.h"
-#include "engine/CoefficientTables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/InputChecks.h"
+#include "model/InputChecks.h"
 
 #include <gtest/gtest.h>
 

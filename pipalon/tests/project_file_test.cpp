@@ -1,6 +1,6 @@
 // The project file's line layout: writing, reading back, Windows-1252 and damaged files.
-#include "app/ProjectFile.h"
-#include "app/SafeFile.h"
+#include "model/ProjectFile.h"
+#include "model/SafeFile.h"
 #include "support/ShortWrite.h"
 
 #include <gtest/gtest.h>

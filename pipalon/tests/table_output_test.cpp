@@ -1,6 +1,8 @@
 // The pure half of the table's output: print page layout, clipboard text, column width reading.
 #include "results/TableOutput.h"
 
+#include "engine/NumberText.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>

@@ -1,10 +1,8 @@
 // Whole calculations through the real windows: the calculate command, the roughness dialog, the
 // engine's messages and the result column it writes into the results table.
-#include "ProgramSession.h"
-#include "ScriptedServices.h"
 #include "TestHelpers.h"
+#include "WindowTest.h"
 
-#include "app/FormKit.h"
 #include "app/Gasdaten.h"
 #include "app/Hauptfe.h"
 #include "app/Startup.h"
@@ -15,6 +13,7 @@
 #include "engine/PressureLoss.h"
 #include "media/Rau_dlg.h"
 #include "results/Ausgabe.h"
+#include "widgets/FormKit.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -59,11 +58,9 @@ QStringList column(int col, int firstRow, int lastRow)
 
 } // namespace
 
-class TestCalculation : public QObject
+class TestCalculation : public WindowTest
 {
     Q_OBJECT
-
-    ScriptedServices *services = nullptr;
 
     void setMedium(const Medium &m)
     {
@@ -88,19 +85,6 @@ class TestCalculation : public QObject
     void calculate() { QTest::mouseClick(MyWindow->Berechnungsschalter, Qt::LeftButton); }
 
 private slots:
-    void init()
-    {
-        services = startProgramSession();
-    }
-
-    void cleanup()
-    {
-        stopProgramSession();
-        QCOMPARE(services->unexpected, QStringList());
-        delete services;
-        services = nullptr;
-    }
-
     void waterThroughACircularPipe()
     {
         setMedium(kWater);

@@ -1,8 +1,7 @@
 // The side calculators opened from the main window's menu, driven through the scripted services:
 // nominal widths, velocity and volume flow, pump head and unit conversion.
-#include "ProgramSession.h"
-#include "ScriptedServices.h"
 #include "TestHelpers.h"
+#include "WindowTest.h"
 
 #include "app/Hauptfe.h"
 #include "app/Startup.h"
@@ -59,11 +58,9 @@ const QString kFlowError = QStringLiteral("Falsche oder keine Eingabe im Eingabe
 
 } // namespace
 
-class TestCalculators : public QObject
+class TestCalculators : public WindowTest
 {
     Q_OBJECT
-
-    ScriptedServices *services = nullptr;
 
     // Opens a calculator through its menu command and runs the step inside it.
     void open(QAction *action, const std::function<int(QDialog &)> &step)
@@ -74,19 +71,6 @@ class TestCalculators : public QObject
     }
 
 private slots:
-    void init()
-    {
-        services = startProgramSession();
-    }
-
-    void cleanup()
-    {
-        stopProgramSession();
-        QCOMPARE(services->unexpected, QStringList());
-        delete services;
-        services = nullptr;
-    }
-
     void liquidWidthsShownAtOnceForTheMainWindowsFlow()
     {
         MyWindow->Eingabe_Volumenstrom->setText(QStringLiteral("10"));

@@ -1,16 +1,16 @@
 // The element chooser: its rows and buttons, OK choosing the pressed button's element for every
 // one of the 44, Cancel changing nothing, and the down button kept apart from the current element.
-#include "ScriptedServices.h"
 #include "TestHelpers.h"
+#include "WindowTest.h"
 
-#include "app/ElementCatalog.h"
 #include "app/Elemente.h"
-#include "app/FormKit.h"
 #include "app/Hauptfe.h"
 #include "app/Startup.h"
 #include "app/ZusatzElementfenster.h"
 #include "app/ZusatzVolumenstromfenster.h"
+#include "catalog/ElementCatalog.h"
 #include "engine/CalcState.h"
+#include "widgets/FormKit.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -34,24 +34,11 @@ std::function<int(QDialog &)> press(const QString &button, bool ok)
 
 } // namespace
 
-class TestChooser : public QObject
+class TestChooser : public WindowTest
 {
     Q_OBJECT
-    ScriptedServices *services = nullptr;
 
 private slots:
-    void init()
-    {
-        services = new ScriptedServices;
-        Calc() = CalcState();
-        createPipalonWindows();
-    }
-    void cleanup()
-    {
-        QVERIFY2(services->unexpected.isEmpty(), qPrintable(services->unexpected.join(u'\n')));
-        destroyPipalonWindows();
-        delete services;
-    }
 
     void rowsAndButtonsAsDesigned()
     {

@@ -1,8 +1,7 @@
 // The system characteristic through the windows: the range dialog, its messages, the curve window
 // with its diagram, printout and copied values.
-#include "ProgramSession.h"
-#include "ScriptedServices.h"
 #include "TestHelpers.h"
+#include "WindowTest.h"
 
 #include "app/Gasdaten.h"
 #include "app/Hauptfe.h"
@@ -64,11 +63,9 @@ int redPixels(const QImage &image)
 
 } // namespace
 
-class TestCurves : public QObject
+class TestCurves : public WindowTest
 {
     Q_OBJECT
-
-    ScriptedServices *services = nullptr;
 
     void setWater()
     {
@@ -101,21 +98,13 @@ class TestCurves : public QObject
 
     void openCurve() { MyWindow->PipalonfVolulmenstrom1->trigger(); }
 
-private slots:
-    void init()
+protected:
+    void setUpTest() override
     {
-        services = startProgramSession();
         setWater();
     }
 
-    void cleanup()
-    {
-        stopProgramSession();
-        QCOMPARE(services->unexpected, QStringList());
-        delete services;
-        services = nullptr;
-    }
-
+private slots:
     void dialogLayout()
     {
         TAnlagenkennlinie_Dlg *d = Anlagenkennlinie_Dlg;

@@ -1,14 +1,13 @@
 // The calculator on a Linux desktop: Qt's own texts in German, a project named on the command line
 // (a double-click in the file manager), and the pictures found wherever the program is installed.
-#include "ProgramSession.h"
-#include "ScriptedServices.h"
+#include "WindowTest.h"
 
 #include "app/Elemente.h"
 #include "app/Hauptfe.h"
 #include "app/Startup.h"
-#include "app/UiServices.h"
 #include "engine/CalcState.h"
 #include "results/Ausgabe.h"
+#include "widgets/UiServices.h"
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>
@@ -43,9 +42,15 @@ QByteArray oneColumnProject()
 
 } // namespace
 
-class TestDesktop : public QObject
+class TestDesktop : public WindowTest
 {
     Q_OBJECT
+public:
+    TestDesktop()
+        : WindowTest(Session::Bare)
+    {
+    }
+
 
 private slots:
     void initTestCase()

@@ -1,21 +1,22 @@
 // The element panel of the main window: its layout for every element, the extra windows, the
 // picture (with the copy beside the program and a missing file) and the element checks as shown.
-#include "ScriptedServices.h"
 #include "TestHelpers.h"
+#include "WindowTest.h"
 
-#include "app/ElementCatalog.h"
 #include "app/Elemente.h"
-#include "app/FormKit.h"
 #include "app/Hauptfe.h"
 #include "app/Startup.h"
 #include "app/ZusatzElementfenster.h"
 #include "app/ZusatzVolumenstromfenster.h"
+#include "catalog/ElementCatalog.h"
 #include "engine/CalcState.h"
+#include "widgets/FormKit.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -40,28 +41,17 @@ QLabel *label(int k)
 
 } // namespace
 
-class TestElementPanel : public QObject
+class TestElementPanel : public WindowTest
 {
     Q_OBJECT
-    ScriptedServices *services = nullptr;
     QString startDir;
+
+protected:
+    // A test that moves to another folder comes back for the next one.
+    void tearDownTest() override { QDir::setCurrent(startDir); }
 
 private slots:
     void initTestCase() { startDir = QDir::currentPath(); }
-    void init()
-    {
-        QDir::setCurrent(startDir);
-        services = new ScriptedServices;
-        Calc() = CalcState();
-        createPipalonWindows();
-    }
-    void cleanup()
-    {
-        QVERIFY2(services->unexpected.isEmpty(), qPrintable(services->unexpected.join(u'\n')));
-        destroyPipalonWindows();
-        delete services;
-        QDir::setCurrent(startDir);
-    }
 
     void layoutOfEveryElement_data()
     {
@@ -105,6 +95,56 @@ private slots:
         QCOMPARE(picture.size(), QSize(105, 105));
         QVERIFY(picture.toImage() == QImage(ElementPictureFile(e.group, e.type)).convertToFormat(picture.toImage().format()));
         QVERIFY(services->messages.isEmpty());
+    }
+
+    // The window has a fixed size: every element's layout must fit in it, the option group of the
+    // circular bend (three fields, the count and the group) included.
+    void everyElementFitsThePanel_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < ElementCount; ++i)
+            QTest::newRow(ElementTable[i].name) << i;
+    }
+    void everyElementFitsThePanel()
+    {
+        QFETCH(int, index);
+        const ElementSpec &e = ElementTable[index];
+        MyWindow->show();
+        choose(e.group, e.type);
+        MyWindow->layout()->activate();
+        QCoreApplication::processEvents();
+        int checked = 0;
+        for (QWidget *w : MyWindow->Element_Fenster->findChildren<QWidget *>()) {
+            if (!w->isVisible() || w->inherits("QLineEditIconButton"))
+                continue;
+            const QSize hint = w->sizeHint()
+                                   .expandedTo(w->minimumSizeHint())
+                                   .expandedTo(w->minimumSize())
+                                   .boundedTo(w->maximumSize());
+            QVERIFY2(w->width() >= hint.width() && w->height() >= hint.height(),
+                     qPrintable(QStringLiteral("%1 is %2x%3, needs %4x%5")
+                                    .arg(w->objectName())
+                                    .arg(w->width())
+                                    .arg(w->height())
+                                    .arg(hint.width())
+                                    .arg(hint.height())));
+            ++checked;
+        }
+        QVERIFY(checked >= 6);
+    }
+
+    void circularBendSurfaceCanBeChosen()
+    {
+        MyWindow->show();
+        choose(4, 1);
+        QCoreApplication::processEvents();
+        QRadioButton *rough = MyWindow->RadioGroup1->Item1;
+        QCOMPARE(rough->text(), QStringLiteral("rauh"));
+        QVERIFY(rough->isVisible());
+        QVERIFY(rough->height() >= rough->sizeHint().height());
+        QTest::mouseClick(rough, Qt::LeftButton, {}, QPoint(rough->height() / 2, rough->height() / 2));
+        QVERIFY(rough->isChecked());
+        QCOMPARE(MyWindow->RadioGroup1->itemIndex(), 1);
     }
 
     void rectangularBendShowsFourFieldsAndTheSurfaceWindow()

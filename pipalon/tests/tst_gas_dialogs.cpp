@@ -1,8 +1,7 @@
 // The air dialog and the dialog of other gases with their pressure dialogs, opened from the main
 // window through the scripted services, down to what they write into the main and gas windows.
-#include "ProgramSession.h"
-#include "ScriptedServices.h"
 #include "TestHelpers.h"
+#include "WindowTest.h"
 
 #include "app/Gasdaten.h"
 #include "app/Hauptfe.h"
@@ -60,27 +59,17 @@ std::function<int(QDialog &)> enterPressure(const QString &pressure)
 
 } // namespace
 
-class TestGasDialogs : public QObject
+class TestGasDialogs : public WindowTest
 {
     Q_OBJECT
 
-    ScriptedServices *services = nullptr;
-
-private slots:
-    void init()
+protected:
+    void setUpTest() override
     {
-        services = startProgramSession();
         MyWindow->Radio_Fluessig->setChecked(true);
     }
 
-    void cleanup()
-    {
-        stopProgramSession();
-        QCOMPARE(services->unexpected, QStringList());
-        delete services;
-        services = nullptr;
-    }
-
+private slots:
     void airDialogAsDesigned()
     {
         QCOMPARE(LuftDialog->windowTitle(), QStringLiteral("Stoffdaten von trockener Luft"));

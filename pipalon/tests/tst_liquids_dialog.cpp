@@ -1,8 +1,7 @@
 // The dialog of other liquids, opened from the main window and answered through the scripted
 // services.
-#include "ProgramSession.h"
-#include "ScriptedServices.h"
 #include "TestHelpers.h"
+#include "WindowTest.h"
 
 #include "app/Gasdaten.h"
 #include "app/Hauptfe.h"
@@ -77,34 +76,24 @@ std::function<int(QDialog &)> choose(int medium, int slot, const char *button, S
 
 } // namespace
 
-class TestLiquidsDialog : public QObject
+class TestLiquidsDialog : public WindowTest
 {
     Q_OBJECT
-
-    ScriptedServices *services = nullptr;
 
     QString field(const char *name) { return control<QLineEdit>(MyWindow, name)->text(); }
 
     void openFromButton() { QTest::mouseClick(MyWindow->Btn_Stoffdaten_Fluessigkeiten, Qt::LeftButton); }
 
-private slots:
-    void init()
+protected:
+    void setUpTest() override
     {
-        services = startProgramSession();
         MyWindow->Eingabe_Medium->setText(QStringLiteral("Wasser"));
         MyWindow->Eingabe_Dichte->setText(QStringLiteral("1"));
         MyWindow->Eingabe_Viskositaet->setText(QStringLiteral("2"));
         MyWindow->Eingabe_Volumenstrom->setText(QStringLiteral("3"));
     }
 
-    void cleanup()
-    {
-        stopProgramSession();
-        QCOMPARE(services->unexpected, QStringList());
-        delete services;
-        services = nullptr;
-    }
-
+private slots:
     void dialogAsDesigned()
     {
         TMedienDialog &dialog = *MedienDialog;

@@ -1,11 +1,9 @@
 // The main window: reading and checking the inputs, the gas window, menus, shortcuts, the new
 // project and close questions.
-#include "ProgramSession.h"
-#include "ScriptedServices.h"
 #include "TestHelpers.h"
+#include "WindowTest.h"
 
 #include "app/Elemente.h"
-#include "app/FormKit.h"
 #include "app/Gasdaten.h"
 #include "app/Hauptfe.h"
 #include "app/Startup.h"
@@ -14,7 +12,9 @@
 #include "engine/CalcState.h"
 #include "engine/NumberText.h"
 #include "results/Ausgabe.h"
+#include "widgets/FormKit.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QMenuBar>
@@ -30,32 +30,20 @@
 #include <QSignalSpy>
 #include <QTest>
 
-class TestMainWindow : public QObject
+class TestMainWindow : public WindowTest
 {
     Q_OBJECT
-
-    ScriptedServices *services = nullptr;
 
     QLineEdit *edit(const char *name) { return control<QLineEdit>(MyWindow, name); }
 
 private slots:
-    void init()
-    {
-        services = startProgramSession();
-    }
-
-    void cleanup()
-    {
-        stopProgramSession();
-        QCOMPARE(services->unexpected, QStringList());
-        delete services;
-        services = nullptr;
-    }
-
     void designDefaults()
     {
         QCOMPARE(MyWindow->windowTitle(), QStringLiteral("Pipalon"));
-        QCOMPARE(MyWindow->centralWidget()->size(), QSize(632, 154));
+        // The design size at least; taller where the largest element needs it.
+        const QSize client = MyWindow->centralWidget()->size();
+        QVERIFY(client.width() >= 632 && client.height() >= 154);
+        QCOMPARE(MyWindow->centralWidget()->minimumSize(), MyWindow->centralWidget()->maximumSize());
         QVERIFY(!(MyWindow->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(MyWindow->windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(MyWindow->windowFlags() & Qt::WindowSystemMenuHint);
@@ -638,6 +626,71 @@ private slots:
         QVERIFY(MyWindow->Va3_Static->isVisible());
         MyWindow->Va2_Edit->setVisible(false);
         QVERIFY(!MyWindow->Va2_Static->isVisible());
+    }
+
+    // After "Kopieren in Eingabefelder" the user is in the results window: F3 calculates there too.
+    void f3CalculatesFromTheResultsWindow()
+    {
+        Ausgabe_Fenster->activateWindow();
+        QApplication::setActiveWindow(Ausgabe_Fenster);
+        QVERIFY(QTest::qWaitForWindowActive(Ausgabe_Fenster));
+        const int columns = Ausgabe_Fenster->colCount();
+        // The straight pipe flows turbulent: the roughness is confirmed as it stands.
+        for (int i = 0; i < 2; ++i) {
+            services->modalScript.push_back([](QDialog &dialog) {
+                control<QPushButton>(&dialog, "OKBtn")->click();
+                return dialog.result();
+            });
+        }
+        QTest::keyClick(Ausgabe_Fenster->StringGrid1, Qt::Key_F3);
+        QCOMPARE(Ausgabe_Fenster->colCount(), columns + 1);
+        // The new results window after a new project keeps the command.
+        services->messageAnswers.push_back(QMessageBox::No);
+        MyWindow->Neu1Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Ausgabe_Fenster->activateWindow();
+        QApplication::setActiveWindow(Ausgabe_Fenster);
+        QVERIFY(QTest::qWaitForWindowActive(Ausgabe_Fenster));
+        QTest::keyClick(Ausgabe_Fenster->StringGrid1, Qt::Key_F3);
+        QCOMPARE(Ausgabe_Fenster->colCount(), 3);
+    }
+
+    // A screen reader names each field by its label and each picture button by its hint.
+    void fieldsAndButtonsHaveAccessibleNames()
+    {
+        MyWindow->Radio_Gas->setChecked(true);
+        Calc().ElementGroup = 5;
+        Calc().ElementType = 5;
+        MyWindow->ShowElementInputs();
+        const QList<std::pair<QLineEdit *, QLabel *>> fields = {
+            {MyWindow->Eingabe_Medium, MyWindow->Medium_Titel},
+            {MyWindow->Eingabe_Volumenstrom, MyWindow->Volumenstrom_Titel},
+            {MyWindow->Eingabe_Dichte, MyWindow->Dichte_Titel},
+            {MyWindow->Eingabe_Viskositaet, MyWindow->Visko_Titel},
+            {MyWindow->Va1_Edit, MyWindow->Va1_Static},
+            {MyWindow->Va5_Edit, MyWindow->Va5_Titel},
+            {Gasdaten->Edit_Eingangsdruck, Gasdaten->Label1},
+            {Gasdaten->Edit_Eingangstemperatur, Gasdaten->Label2},
+            {Gasdaten->Edit_Ausgangstemperatur, Gasdaten->Label3},
+            {ZusatzVolumenstromfenster->Edit_abzwVolumenstrom, ZusatzVolumenstromfenster->Label1},
+        };
+        for (const auto &[field, label] : fields) {
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(field);
+            QVERIFY(accessible);
+            QCOMPARE(accessible->text(QAccessible::Name), label->text());
+        }
+        QList<QToolButton *> buttons = MyWindow->findChildren<QToolButton *>();
+        buttons += Ausgabe_Fenster->findChildren<QToolButton *>();
+        int named = 0;
+        for (QToolButton *button : buttons) {
+            if (button->toolTip().isEmpty())
+                continue;
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(button);
+            QVERIFY(accessible);
+            QCOMPARE(accessible->text(QAccessible::Name), button->toolTip());
+            ++named;
+        }
+        QVERIFY(named >= 8 + 44 + 10);
     }
 };
 

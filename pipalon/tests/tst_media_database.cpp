@@ -1,7 +1,7 @@
 // The user media database through its two windows: the editor opened from the Fördermedien menu
 // and the chooser opened by the main window's "B" button, on BENU.DAT in a scratch directory.
-#include "ScriptedServices.h"
 #include "TestHelpers.h"
+#include "WindowTest.h"
 
 #include "app/Gasdaten.h"
 #include "app/Hauptfe.h"
@@ -67,11 +67,17 @@ QByteArray fileBytes()
 
 } // namespace
 
-class TestMediaDatabase : public QObject
+class TestMediaDatabase : public WindowTest
 {
     Q_OBJECT
+public:
+    TestMediaDatabase()
+        : WindowTest(Session::Services)
+    {
+    }
 
-    ScriptedServices *services = nullptr;
+private:
+
     QTemporaryDir *dir = nullptr;
     QString previousDirectory;
 
@@ -117,28 +123,23 @@ class TestMediaDatabase : public QObject
                 medium(QStringLiteral("Glykol"), true)};
     }
 
-private slots:
-    void init()
+protected:
+    void setUpTest() override
     {
-        services = new ScriptedServices;
         dir = new QTemporaryDir;
         QVERIFY(dir->isValid());
         previousDirectory = QDir::currentPath();
         QVERIFY(QDir::setCurrent(dir->path()));
     }
 
-    void cleanup()
+    void tearDownTest() override
     {
-        destroyPipalonWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(services->unexpected, QStringList());
-        delete services;
-        services = nullptr;
         QDir::setCurrent(previousDirectory);
         delete dir;
         dir = nullptr;
     }
 
+private slots:
     void editorAsDesigned()
     {
         start(threeMedia());

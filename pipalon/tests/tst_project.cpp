@@ -1,14 +1,14 @@
 // Project files through the windows: save, save under a new name, open with its save question,
 // the untitled project, cancelled dialogs, damaged files and failed writes.
-#include "ScriptedServices.h"
 #include "ShortWrite.h"
 #include "TestHelpers.h"
+#include "WindowTest.h"
 
 #include "app/Hauptfe.h"
-#include "app/ProjectFile.h"
 #include "app/Startup.h"
 #include "engine/CalcState.h"
 #include "engine/NumberText.h"
+#include "model/ProjectFile.h"
 #include "results/Ausgabe.h"
 
 #include <QDir>
@@ -70,11 +70,10 @@ QList<bool> projectButtons()
 
 } // namespace
 
-class TestProject : public QObject
+class TestProject : public WindowTest
 {
     Q_OBJECT
 
-    ScriptedServices *services = nullptr;
     QTemporaryDir *dir = nullptr;
 
     QString path(const QString &name) const { return dir->filePath(name); }
@@ -112,28 +111,20 @@ class TestProject : public QObject
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-private slots:
-    void init()
+protected:
+    void setUpTest() override
     {
-        Calc() = CalcState{};
-        InputsValid = true;
-        services = new ScriptedServices;
         dir = new QTemporaryDir;
         QVERIFY(dir->isValid());
-        createPipalonWindows();
     }
 
-    void cleanup()
+    void tearDownTest() override
     {
-        destroyPipalonWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(services->unexpected, QStringList());
-        delete services;
-        services = nullptr;
         delete dir;
         dir = nullptr;
     }
 
+private slots:
     void roundTripOfCalculatedColumns()
     {
         calculateThreeColumns();

@@ -1,18 +1,17 @@
 // The commands of the results window: removing a column, the table font, zooming, copying a
 // column back into the inputs, editing cells, and the main window's Tabelle menu reaching them.
-#include "ProgramSession.h"
-#include "ScriptedServices.h"
 #include "TestHelpers.h"
+#include "WindowTest.h"
 
-#include "app/ElementCatalog.h"
-#include "app/FormKit.h"
 #include "app/Gasdaten.h"
 #include "app/Hauptfe.h"
 #include "app/Startup.h"
 #include "app/ZusatzElementfenster.h"
+#include "catalog/ElementCatalog.h"
 #include "engine/CalcState.h"
 #include "engine/NumberText.h"
 #include "results/Ausgabe.h"
+#include "widgets/FormKit.h"
 
 #include <cmath>
 
@@ -28,11 +27,9 @@
 #include <QTableWidget>
 #include <QToolButton>
 
-class TestResultsCommands : public QObject
+class TestResultsCommands : public WindowTest
 {
     Q_OBJECT
-
-    ScriptedServices *services = nullptr;
 
     // Fills element columns 1..n with their rows 1..24 and appends the empty last column, as a
     // series of calculations would.
@@ -65,19 +62,6 @@ class TestResultsCommands : public QObject
     void select(int col, int row = 5) { Ausgabe_Fenster->StringGrid1->setCurrentCell(row, col); }
 
 private slots:
-    void init()
-    {
-        services = startProgramSession();
-    }
-
-    void cleanup()
-    {
-        stopProgramSession();
-        QCOMPARE(services->unexpected, QStringList());
-        delete services;
-        services = nullptr;
-    }
-
     void removeFirstOfThreeColumns()
     {
         TAusgabe_Fenster *w = Ausgabe_Fenster;

@@ -1,7 +1,6 @@
 // The results window: its fresh state after start, the sum, and its replacement for a new project.
-#include "ProgramSession.h"
-#include "ScriptedServices.h"
 #include "TestHelpers.h"
+#include "WindowTest.h"
 
 #include "app/Hauptfe.h"
 #include "app/Startup.h"
@@ -15,28 +14,15 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTableView>
+#include <QTest>
 #include <QToolButton>
 
-class TestResultsWindow : public QObject
+class TestResultsWindow : public WindowTest
 {
     Q_OBJECT
 
-    ScriptedServices *services = nullptr;
-
 private slots:
-    void init()
-    {
-        services = startProgramSession();
-    }
-
-    void cleanup()
-    {
-        stopProgramSession();
-        QCOMPARE(services->unexpected, QStringList());
-        delete services;
-        services = nullptr;
-    }
-
     void freshWindowAfterStart()
     {
         TAusgabe_Fenster *w = Ausgabe_Fenster;
@@ -210,6 +196,31 @@ private slots:
         services->modalScript.push_back([](QDialog &) { return int(QDialog::Rejected); });
         Ausgabe_Fenster->SpeedButton5Click();
         QCOMPARE(services->modalDialogs, QStringList{QStringLiteral("ZellbreiteDlg")});
+    }
+
+    // No empty strip above the number row; its grid lines are dragged to widen a column.
+    void noHeaderStripAndDraggableColumns()
+    {
+        TAusgabe_Fenster *w = Ausgabe_Fenster;
+        QTableWidget *grid = w->StringGrid1;
+        w->show();
+        QCoreApplication::processEvents();
+        QVERIFY(grid->horizontalHeader()->isHidden());
+        const int frame = grid->frameWidth();
+        QCOMPARE(grid->viewport()->geometry().top(), frame);
+        QCOMPARE(grid->visualRect(grid->model()->index(0, 1)).top(), 0);
+
+        auto *fixedRow = control<QTableView>(grid, "FixedRow");
+        const int before = grid->columnWidth(1);
+        const int line = fixedRow->columnViewportPosition(1) + fixedRow->columnWidth(1);
+        QWidget *head = fixedRow->viewport();
+        QTest::mousePress(head, Qt::LeftButton, {}, QPoint(line, 5));
+        QTest::mouseMove(head, QPoint(line + 40, 5));
+        QTest::mouseRelease(head, Qt::LeftButton, {}, QPoint(line + 40, 5));
+        QCOMPARE(grid->columnWidth(1), before + 40);
+        // A click inside a number cell is no drag.
+        QTest::mouseClick(head, Qt::LeftButton, {}, QPoint(line + 40 - 60, 5));
+        QCOMPARE(grid->columnWidth(1), before + 40);
     }
 };
 

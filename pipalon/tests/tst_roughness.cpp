@@ -1,7 +1,7 @@
 // The roughness dialog and the roughness database, driven through the scripted services the way
 // the calculation opens them.
-#include "ScriptedServices.h"
 #include "TestHelpers.h"
+#include "WindowTest.h"
 
 #include "engine/CalcState.h"
 #include "engine/NumberText.h"
@@ -55,11 +55,17 @@ std::function<int(QDialog &)> takeOverRow(int row)
 
 } // namespace
 
-class TestRoughness : public QObject
+class TestRoughness : public WindowTest
 {
     Q_OBJECT
-private slots:
-    void init()
+public:
+    TestRoughness()
+        : WindowTest(Session::Bare)
+    {
+    }
+
+protected:
+    void setUpTest() override
     {
         RauDialog = new TRauDialog;
         RauDatenbank = new TRauDatenbank;
@@ -68,7 +74,7 @@ private slots:
         InputsValid = true;
     }
 
-    void cleanup()
+    void tearDownTest() override
     {
         delete RauDatenbank;
         RauDatenbank = nullptr;
@@ -76,6 +82,7 @@ private slots:
         RauDialog = nullptr;
     }
 
+private slots:
     void roughnessDialogAsDesigned()
     {
         QCOMPARE(RauDialog->objectName(), QStringLiteral("RauDialog"));

@@ -1,11 +1,17 @@
-#include "ScriptedServices.h"
+#include "WindowTest.h"
 
 #include <QDialog>
 #include <QTest>
 
-class TestServices : public QObject
+class TestServices : public WindowTest
 {
     Q_OBJECT
+public:
+    TestServices()
+        : WindowTest(Session::Bare)
+    {
+    }
+
 private slots:
     void scriptedMessagesAreRecordedAndAnswered()
     {
@@ -29,6 +35,8 @@ private slots:
         dialog.setObjectName(QStringLiteral("Probe"));
         QCOMPARE(UiServices::instance().execModal(dialog), int(QDialog::Rejected));
         QCOMPARE(services.unexpected, QStringList{QStringLiteral("modal Probe")});
+        // Seen and checked: the test base need not report it.
+        services.unexpected.clear();
     }
 };
 

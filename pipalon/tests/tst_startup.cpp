@@ -1,11 +1,10 @@
 // The real start sequence: every window once, in order, reached through its global reference;
 // only the main and the results window visible; the help window follows the main window.
-#include "ScriptedServices.h"
+#include "WindowTest.h"
 
 #include "app/Elemente.h"
 #include "app/Gasdaten.h"
 #include "app/Hauptfe.h"
-#include "app/HelpWindow.h"
 #include "app/Startup.h"
 #include "app/Ueber.h"
 #include "app/ZusatzElementfenster.h"
@@ -31,6 +30,7 @@
 #include "media/Wa_dlg.h"
 #include "results/Ausgabe.h"
 #include "results/Zell_dlg.h"
+#include "widgets/HelpWindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -85,9 +85,15 @@ QList<Expected> allWindows()
 
 } // namespace
 
-class TestStartup : public QObject
+class TestStartup : public WindowTest
 {
     Q_OBJECT
+public:
+    TestStartup()
+        : WindowTest(Session::Bare)
+    {
+    }
+
 private slots:
     void allWindowsOnceOnlyTwoVisible()
     {

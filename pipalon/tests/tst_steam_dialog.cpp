@@ -1,8 +1,7 @@
 // The saturated steam dialog, opened from the main window and answered through the scripted
 // services: it fills the medium panel and the gas-state window.
-#include "ProgramSession.h"
-#include "ScriptedServices.h"
 #include "TestHelpers.h"
+#include "WindowTest.h"
 
 #include "app/Gasdaten.h"
 #include "app/Hauptfe.h"
@@ -50,21 +49,18 @@ std::function<int(QDialog &)> chooseAndPress(int row, const char *button)
 
 } // namespace
 
-class TestSteamDialog : public QObject
+class TestSteamDialog : public WindowTest
 {
     Q_OBJECT
-
-    ScriptedServices *services = nullptr;
 
     QString field(const char *name) { return control<QLineEdit>(MyWindow, name)->text(); }
     QString gasField(const char *name) { return control<QLineEdit>(Gasdaten, name)->text(); }
 
     void openFromButton() { QTest::mouseClick(MyWindow->Btn_Stoffdaten_Sattdampf, Qt::LeftButton); }
 
-private slots:
-    void init()
+protected:
+    void setUpTest() override
     {
-        services = startProgramSession();
         MyWindow->Eingabe_Medium->setText(QStringLiteral("Wasser"));
         MyWindow->Eingabe_Volumenstrom->setText(QStringLiteral("3"));
         Gasdaten->Edit_Eingangsdruck->setText(QStringLiteral("1"));
@@ -72,14 +68,7 @@ private slots:
         Gasdaten->Edit_Ausgangstemperatur->setText(QStringLiteral("3"));
     }
 
-    void cleanup()
-    {
-        stopProgramSession();
-        QCOMPARE(services->unexpected, QStringList());
-        delete services;
-        services = nullptr;
-    }
-
+private slots:
     void dialogAsDesigned()
     {
         TSattdampfDialog &dialog = *SattdampfDialog;

@@ -1,7 +1,7 @@
 // The results table's output commands: printing into a PDF through the scripted printer, the
 // clipboard copy and the column width dialog.
-#include "ScriptedServices.h"
 #include "TestHelpers.h"
+#include "WindowTest.h"
 
 #include "app/Hauptfe.h"
 #include "app/Startup.h"
@@ -93,11 +93,10 @@ TablePrintLayout printerLayout(const PrintedTable &table, const QString &probeFi
 
 } // namespace
 
-class TestTableOutput : public QObject
+class TestTableOutput : public WindowTest
 {
     Q_OBJECT
 
-    ScriptedServices *services = nullptr;
     QTemporaryDir *dir = nullptr;
 
     void fillColumns(const QList<QStringList> &columns)
@@ -159,28 +158,20 @@ class TestTableOutput : public QObject
 
     int defaultWidth() const { return Ausgabe_Fenster->StringGrid1->horizontalHeader()->defaultSectionSize(); }
 
-private slots:
-    void init()
+protected:
+    void setUpTest() override
     {
-        Calc() = CalcState{};
-        InputsValid = true;
-        services = new ScriptedServices;
         dir = new QTemporaryDir;
         QVERIFY(dir->isValid());
-        createPipalonWindows();
     }
 
-    void cleanup()
+    void tearDownTest() override
     {
-        destroyPipalonWindows();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(services->unexpected, QStringList());
-        delete services;
-        services = nullptr;
         delete dir;
         dir = nullptr;
     }
 
+private slots:
     void printsTitleCaptionsValuesAndFooterOnALandscapePage()
     {
         fillColumns({elementRows("A", "Pumpe 1", "12,5"), elementRows("B", QString(), "7,5"),

@@ -1,8 +1,7 @@
 // The water property dialog, opened from the main window the way the user does and answered
 // through the scripted services.
-#include "ProgramSession.h"
-#include "ScriptedServices.h"
 #include "TestHelpers.h"
+#include "WindowTest.h"
 
 #include "app/Gasdaten.h"
 #include "app/Hauptfe.h"
@@ -55,20 +54,17 @@ std::function<int(QDialog &)> chooseAndPress(const QString &temperature, const c
 
 } // namespace
 
-class TestWaterDialog : public QObject
+class TestWaterDialog : public WindowTest
 {
     Q_OBJECT
-
-    ScriptedServices *services = nullptr;
 
     QString field(const char *name) { return control<QLineEdit>(MyWindow, name)->text(); }
 
     void openFromButton() { QTest::mouseClick(MyWindow->Btn_Stoffdaten_Wasser, Qt::LeftButton); }
 
-private slots:
-    void init()
+protected:
+    void setUpTest() override
     {
-        services = startProgramSession();
         // Texts no table row has, to see what the dialog writes.
         MyWindow->Eingabe_Medium->setText(QStringLiteral("Öl"));
         MyWindow->Eingabe_Dichte->setText(QStringLiteral("1"));
@@ -76,14 +72,7 @@ private slots:
         MyWindow->Eingabe_Volumenstrom->setText(QStringLiteral("3"));
     }
 
-    void cleanup()
-    {
-        stopProgramSession();
-        QCOMPARE(services->unexpected, QStringList());
-        delete services;
-        services = nullptr;
-    }
-
+private slots:
     void dialogAsDesigned()
     {
         TWasser_Dialog &dialog = *Wasser_Dialog;

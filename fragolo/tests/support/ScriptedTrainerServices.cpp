@@ -9,9 +9,25 @@ ScriptedTrainerServices::ScriptedTrainerServices()
     TrainerServices::install(this);
 }
 
+namespace {
+QStringList &leftUnanswered()
+{
+    static QStringList list;
+    return list;
+}
+} // namespace
+
 ScriptedTrainerServices::~ScriptedTrainerServices()
 {
     TrainerServices::install(nullptr);
+    leftUnanswered() += unexpected;
+}
+
+QStringList ScriptedTrainerServices::takeLeftUnanswered()
+{
+    QStringList taken;
+    taken.swap(leftUnanswered());
+    return taken;
 }
 
 QStringList ScriptedTrainerServices::boxTexts() const

@@ -48,6 +48,9 @@ public:
     QStringList printedFiles;
 
     QStringList boxTexts() const;
+    // What services that have gone left in `unexpected`, for the test base to check; taking the
+    // list empties it.
+    static QStringList takeLeftUnanswered();
 
     QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon, const QString &title,
                                         const QString &text, QMessageBox::StandardButtons buttons,

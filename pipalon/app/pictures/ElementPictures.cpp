@@ -2,7 +2,7 @@
 // "<number>.bmp" of the element panel and the 25 x 25 chooser glyph "SBnn.bmp", drawn as uniform
 // schematics (pipe walls black, the medium light blue, built-in parts grey, the flow dark blue).
 // Usage: element_pictures <output directory>
-#include "app/ElementCatalog.h"
+#include "catalog/ElementCatalog.h"
 
 #include <QDir>
 #include <QGuiApplication>

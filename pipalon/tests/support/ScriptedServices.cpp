@@ -7,9 +7,25 @@ ScriptedServices::ScriptedServices()
     UiServices::install(this);
 }
 
+namespace {
+QStringList &leftUnanswered()
+{
+    static QStringList list;
+    return list;
+}
+} // namespace
+
 ScriptedServices::~ScriptedServices()
 {
     UiServices::install(nullptr);
+    leftUnanswered() += unexpected;
+}
+
+QStringList ScriptedServices::takeLeftUnanswered()
+{
+    QStringList taken;
+    taken.swap(leftUnanswered());
+    return taken;
 }
 
 QStringList ScriptedServices::messageTexts() const

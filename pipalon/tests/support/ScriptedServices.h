@@ -3,7 +3,7 @@
 // blocks. Anything the script has no answer for is recorded as unexpected, and the dialog refused.
 #pragma once
 
-#include "app/UiServices.h"
+#include "widgets/UiServices.h"
 
 #include <QDialog>
 #include <QList>
@@ -52,6 +52,9 @@ public:
     QString clipboard;
 
     QStringList messageTexts() const;
+    // What services that have gone left in `unexpected`, for the test base to check; taking the
+    // list empties it.
+    static QStringList takeLeftUnanswered();
     void clearRecord();
 
     QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon, const QString &title,

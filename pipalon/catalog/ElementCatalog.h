@@ -204,5 +204,29 @@ QString ElementCaptionLine(int group, int type);
 // "<picture number>.bmp"; empty for a pair without an element.
 QString ElementPictureFile(int group, int type);
 
+// The option of the rectangular bend, which stands in its own window (ZusatzElementfenster)
+// because its four value fields leave the element panel no room for it.
+inline constexpr const char *ExtraWindowOptionCaption = "Die Rohroberfläche ist:";
+inline constexpr const char *ExtraWindowOption1 = "glatt";
+inline constexpr const char *ExtraWindowOption2 = "rauh";
+
+// Named traits of the elements: whatever depends on a kind of element asks here instead of
+// comparing pairs.
+// Straight pipes (group 1): a friction factor from the pipe's roughness.
+constexpr bool IsStraightPipe(int group) { return group == 1; }
+// The annular pipe: its outer diameter must exceed the inner one.
+constexpr bool IsAnnulus(int group, int type) { return group == 1 && type == 3; }
+// Changes of cross-section (group 3): a second velocity and Reynolds number.
+constexpr bool HasSecondCrossSection(int group) { return group == 3; }
+// The height difference: a static head, no flow through a cross-section (no velocity, Reynolds
+// number, flow form, friction or zeta).
+constexpr bool IsHeightDifference(int group, int type) { return group == 10 && type == 1; }
+// The element's option group stands in its extra window, not in the element panel.
+bool OptionInExtraWindow(int group, int type);
+// Branch pieces: the branch pipe's volume flow (in their extra window), its zeta and its loss.
+bool HasBranchFlow(int group, int type);
+// The element has a two-item option, in the element panel or in its extra window.
+bool HasOption(int group, int type);
+
 // The UTF-8 texts of the table as QString.
 inline QString elementText(const char *utf8) { return QString::fromUtf8(utf8); }

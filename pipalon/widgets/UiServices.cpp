@@ -1,5 +1,5 @@
-#include "app/UiServices.h"
-#include "app/HelpWindow.h"
+#include "widgets/UiServices.h"
+#include "widgets/HelpWindow.h"
 
 #include <QApplication>
 #include <QClipboard>

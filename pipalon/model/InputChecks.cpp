@@ -1,4 +1,4 @@
-#include "app/InputChecks.h"
+#include "model/InputChecks.h"
 #include "engine/NumberText.h"
 
 std::optional<CheckFinding> CheckRange(double value, std::optional<double> upperBound,

@@ -1,4 +1,4 @@
-#include "app/ElementCatalog.h"
+#include "catalog/ElementCatalog.h"
 
 const ElementSpec *FindElement(int group, int type)
 {
@@ -28,4 +28,22 @@ QString ElementPictureFile(int group, int type)
 {
     const ElementSpec *e = FindElement(group, type);
     return e ? QString::number(e->pictureNumber) + QStringLiteral(".bmp") : QString();
+}
+
+bool OptionInExtraWindow(int group, int type)
+{
+    const ElementSpec *e = FindElement(group, type);
+    return e && e->extra == ExtraWindow::Zusatzelement;
+}
+
+bool HasBranchFlow(int group, int type)
+{
+    const ElementSpec *e = FindElement(group, type);
+    return e && e->extra == ExtraWindow::ZusatzVolumenstrom;
+}
+
+bool HasOption(int group, int type)
+{
+    const ElementSpec *e = FindElement(group, type);
+    return e && (*e->optionCaption || e->extra == ExtraWindow::Zusatzelement);
 }

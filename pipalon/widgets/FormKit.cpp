@@ -1,4 +1,5 @@
-#include "app/FormKit.h"
+#include "widgets/FormKit.h"
+#include "widgets/UiServices.h"
 
 #include <QButtonGroup>
 #include <QGuiApplication>
@@ -40,6 +41,17 @@ QLineEdit *makeEdit(QWidget *parent, const char *name, const QString &text, int 
     return edit;
 }
 
+QLineEdit *makeShownEdit(QWidget *parent, const char *name, const QString &text, ShownFocus focus)
+{
+    QLineEdit *edit = makeEdit(parent, name, text, 0);
+    edit->setReadOnly(true);
+    if (focus == ShownFocus::Click)
+        edit->setFocusPolicy(Qt::ClickFocus);
+    else if (focus == ShownFocus::None)
+        edit->setFocusPolicy(Qt::NoFocus);
+    return edit;
+}
+
 QToolButton *makePictureButton(QWidget *parent, const char *name, const QIcon &icon,
                                const QString &hint)
 {
@@ -48,6 +60,8 @@ QToolButton *makePictureButton(QWidget *parent, const char *name, const QIcon &i
     button->setIcon(icon);
     button->setIconSize(QSize(18, 16));
     button->setToolTip(hint);
+    // A screen reader announces the hint, not "button": the picture is all it shows.
+    button->setAccessibleName(hint);
     button->setFixedSize(25, 22);
     button->setFocusPolicy(Qt::NoFocus);
     return button;
@@ -61,12 +75,18 @@ QPushButton *makeOkButton(QWidget *parent, const QString &caption)
     return button;
 }
 
+QPushButton *makeCommandButton(QWidget *parent, const char *name, const QString &caption)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    // Focused, it takes Enter for itself; elsewhere Enter goes to the dialog's default button.
+    button->setAutoDefault(true);
+    return button;
+}
+
 QPushButton *makeCancelButton(QWidget *parent)
 {
-    auto *button = new QPushButton(QPushButton::tr("Abbrechen"), parent);
-    button->setObjectName(QStringLiteral("CancelBtn"));
-    button->setAutoDefault(false);
-    return button;
+    return makeCommandButton(parent, "CancelBtn", QPushButton::tr("Abbrechen"));
 }
 
 QHBoxLayout *makeButtonRow(QPushButton *okButton, QPushButton *cancelButton)
@@ -76,6 +96,13 @@ QHBoxLayout *makeButtonRow(QPushButton *okButton, QPushButton *cancelButton)
     row->addWidget(okButton);
     row->addWidget(cancelButton);
     return row;
+}
+
+void ShowInputError(QLineEdit *edit, QLabel *label)
+{
+    UiServices::error(edit->window(), QStringLiteral("Falsche Eingabe im Eingabefeld\n\"") + label->text()
+                                          + QStringLiteral("\"!"));
+    edit->setFocus();
 }
 
 void setUpWindow(QWidget *window, const char *name, const QString &caption, int width, int height)
@@ -139,8 +166,36 @@ void OptionGroup::clearItems()
     setItems(QString(), QString());
 }
 
+QRect availableArea(const QWidget *window)
+{
+    QScreen *screen = window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
 void centreOnScreen(QWidget *window)
 {
-    if (QScreen *screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen())
-        window->move(screen->availableGeometry().center() - window->rect().center());
+    const QRect available = availableArea(window);
+    // The frame is centred: the move places the frame's corner.
+    const QSize frame = window->frameGeometry().size().expandedTo(window->size());
+    if (available.isValid())
+        window->move(keepInside(available.center() - QRect(QPoint(), frame).center(), frame, available));
+}
+
+QPoint keepInside(const QPoint &wanted, const QSize &frameSize, const QRect &available)
+{
+    const int x = qMax(available.left(), qMin(wanted.x(), available.left() + available.width() - frameSize.width()));
+    const int y = qMax(available.top(), qMin(wanted.y(), available.top() + available.height() - frameSize.height()));
+    return {x, y};
+}
+
+QPoint besideOwner(const QRect &owner, const QRect &above, const QSize &frameSize, const QRect &available)
+{
+    constexpr int gap = 8;
+    int x = owner.left() + owner.width() + gap;
+    int y = above.isValid() ? above.top() + above.height() + gap : owner.top();
+    if (x + frameSize.width() > available.left() + available.width()) {
+        x = available.left() + available.width() - frameSize.width();
+        y = qMax(y, owner.top() + owner.height() + gap);
+    }
+    return keepInside({x, y}, frameSize, available);
 }

@@ -1,4 +1,4 @@
-#include "app/SafeFile.h"
+#include "model/SafeFile.h"
 
 #include <QFileInfo>
 #include <QSaveFile>

@@ -1,5 +1,5 @@
-#include "app/ProjectFile.h"
-#include "app/SafeFile.h"
+#include "model/ProjectFile.h"
+#include "model/SafeFile.h"
 
 #include <QDir>
 #include <QFile>

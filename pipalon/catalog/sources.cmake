@@ -1,0 +1,5 @@
+# Files of pipalon/catalog: the catalogue of the 44 pipe elements (pure). Everything that depends
+# on the pair (group, type) asks it, the engine included, so it sits below every other folder.
+list(APPEND PIPALON_CORE_SOURCES
+  catalog/ElementCatalog.h catalog/ElementCatalog.cpp
+)

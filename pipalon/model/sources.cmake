@@ -1,0 +1,8 @@
+# Files of pipalon/model: the calculation's data outside the engine, all pure (Qt Core only) — the
+# input checks, the result column's rows both ways, the project file and its safe writing.
+list(APPEND PIPALON_CORE_SOURCES
+  model/InputChecks.h model/InputChecks.cpp
+  model/ProjectFile.h model/ProjectFile.cpp
+  model/ResultColumn.h model/ResultColumn.cpp
+  model/SafeFile.h model/SafeFile.cpp
+)
