@@ -27,10 +27,10 @@ field() { # replaces the text of the field at x y
 # The calculator: two straight pipes of a water line, each with the roughness asked for.
 "$OLDPWD/build/pipalon/pipalon" & calculator=$!
 sleep 3
-field 582 69 "25"
+field 582 87 "25"
 for length in "12,5" "40"; do
   field 304 84 "$length"
-  xdotool mousemove 357 150 click 1
+  xdotool mousemove 357 168 click 1
   sleep 1
   xdotool key Return
   sleep 1
@@ -54,6 +54,15 @@ sleep 3
 xdotool mousemove 640 512 click 1   # the start picture, centred on the screen
 sleep 2
 shot fragolo
+# One wrong answer, the solution window closed, then the round of the mistakes.
+xdotool type --delay 30 "Buam"
+xdotool key Return
+sleep 1.5
+xdotool mousemove 849 624 click 1   # the solution window's OK
+sleep 1
+xdotool mousemove 898 588 click 1   # "Fehler wiederholen"
+sleep 1
+shot fragolo-fehlerrunde
 kill "$trainer"
 wait "$trainer" 2>/dev/null || true
 echo "Screenshots in $out: $(ls "$out")"
