@@ -3,6 +3,7 @@
 // main window writes the loaded library as tab-separated text and says where.
 #include "ScriptedTrainerServices.h"
 #include "TestHelpers.h"
+#include "TrainerWindowTest.h"
 #include "library/Codepage1252.h"
 #include "library/LibraryExchange.h"
 #include "quiz/QuestionCycle.h"
@@ -21,7 +22,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-class TestExchange : public QObject
+class TestExchange : public TrainerWindowTest
 {
     Q_OBJECT
 
@@ -70,14 +71,10 @@ class TestExchange : public QObject
                               "sie mit \"Bib-Laden\".").arg(shown(target)).arg(records);
     }
 
-private slots:
-    void init()
-    {
-        Quiz() = QuizState();
-        Settings() = TrainerSettings::defaults();
-        Environment() = TrainerEnvironment();
-    }
+protected:
+    void setUpTest() override { Settings() = TrainerSettings::defaults(); }
 
+private slots:
     void theSelectionWindowOffersTheImport()
     {
         ScriptedTrainerServices services;

@@ -216,6 +216,12 @@ inline constexpr const char *ExtraWindowOption2 = "rauh";
 constexpr bool IsStraightPipe(int group) { return group == 1; }
 // The annular pipe: its outer diameter must exceed the inner one.
 constexpr bool IsAnnulus(int group, int type) { return group == 1 && type == 3; }
+// Cross-sections that are not circular (the straight pipes but the circular one, the rectangular
+// bend and knee): the flow state has a hydraulic diameter.
+constexpr bool HasHydraulicDiameter(int group, int type)
+{
+    return (group == 1 && type >= 2) || (group == 4 && (type == 4 || type == 6));
+}
 // Changes of cross-section (group 3): a second velocity and Reynolds number.
 constexpr bool HasSecondCrossSection(int group) { return group == 3; }
 // The height difference: a static head, no flow through a cross-section (no velocity, Reynolds

@@ -109,9 +109,7 @@ bool flowStateFinite(const CalcState &s)
         return false;
     if (HasSecondCrossSection(s.ElementGroup) && !finite({s.Geschwindigkeit2, s.Reynolds2}))
         return false;
-    const bool hydraulic = (s.ElementGroup == 1 && s.ElementType >= 2)
-                           || (s.ElementGroup == 4 && (s.ElementType == 4 || s.ElementType == 6));
-    return !hydraulic || finite({s.Hydr_Durchmesser});
+    return !HasHydraulicDiameter(s.ElementGroup, s.ElementType) || finite({s.Hydr_Durchmesser});
 }
 
 // The coefficients and the loss of this element, as far as they are written.

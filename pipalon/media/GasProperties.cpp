@@ -2,6 +2,8 @@
 
 #include "engine/NumberText.h"
 
+#include <cmath>
+
 namespace {
 
 const std::array<AirRow, AirRowCount> kAir = {{
@@ -68,6 +70,17 @@ QString DensityAtPressure(const QString &densityText, const QString &pressureTex
     const double density = ReadDecimal(ReplaceChar(densityText, QLatin1Char(','), QLatin1Char('.'))).value;
     // The table holds densities at 1000 mbar; p in mbar.
     return FormatDecimal(density * readPressure(pressureText) * 0.001, 2);
+}
+
+bool AirDensitiesShowableAt(const QString &pressureText)
+{
+    const double pressure = readPressure(pressureText);
+    for (const AirRow &air : kAir) {
+        const double density = ReadDecimal(ReplaceChar(QString::fromUtf8(air.density), QLatin1Char(','), QLatin1Char('.'))).value;
+        if (!std::isfinite(density * pressure * 0.001))
+            return false;
+    }
+    return true;
 }
 
 QString IdealGasDensity(const QString &temperatureText, const QString &pressureText, double molarMass)

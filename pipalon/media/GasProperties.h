@@ -20,6 +20,9 @@ const std::array<AirRow, AirRowCount> &AirRows();
 // decimals with a decimal comma. Both texts may carry a decimal comma; a text that is no number
 // counts as 0.
 QString DensityAtPressure(const QString &densityText, const QString &pressureText);
+// Whether every density of the air table can be written at this pressure text: a pressure beyond
+// any use would turn the densities into no number ("INF").
+bool AirDensitiesShowableAt(const QString &pressureText);
 
 constexpr int GasSlotCount = 6;
 

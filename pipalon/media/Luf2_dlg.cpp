@@ -1,8 +1,10 @@
 #include "media/Luf2_dlg.h"
 
 #include "engine/NumberText.h"
+#include "media/GasProperties.h"
 #include "media/Luft_dlg.h"
 #include "widgets/MainInputs.h"
+#include "widgets/UiServices.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -72,6 +74,12 @@ void TLuftDialog2::OKBtnClick()
 {
     if (!acceptPressureText(Edit_Druck, Label2))
         return;
+    if (!AirDensitiesShowableAt(Edit_Druck->text())) {
+        UiServices::error(this, tr("Mit diesem Druck ergibt sich keine darstellbare Dichte, da der Zahlenbereich "
+                                   "überschritten wird!\nBitte prüfen Sie den Druck!"));
+        Edit_Druck->setFocus();
+        return;
+    }
     handPressureTo(LuftDialog, Edit_Druck->text());
     accept();
 }

@@ -190,6 +190,7 @@ TEST(ElementCatalog, TraitsHoldForTheirElementsOnly)
          {{2, 1}, {2, 4}, {4, 1}, {4, 4}, {4, 5}, {5, 5}, {5, 6}, {6, 2}, {7, 1}, {9, 3}}},
         {"IsHeightDifference", IsHeightDifference, {{10, 1}}},
         {"IsAnnulus", IsAnnulus, {{1, 3}}},
+        {"HasHydraulicDiameter", HasHydraulicDiameter, {{1, 2}, {1, 3}, {1, 4}, {1, 5}, {4, 4}, {4, 6}}},
         {"IsStraightPipe", [](int g, int) { return IsStraightPipe(g); }, straightPipes},
         {"HasSecondCrossSection",
          [](int g, int) { return HasSecondCrossSection(g); },

@@ -51,6 +51,14 @@ TEST(AirTable, DensityAtPressure)
             << c.density << " at " << c.pressure;
 }
 
+TEST(AirTable, PressuresBeyondTheRangeOfNumbersAreNoDensity)
+{
+    EXPECT_TRUE(AirDensitiesShowableAt(q("250000")));
+    EXPECT_TRUE(AirDensitiesShowableAt(q("1E300")));
+    EXPECT_FALSE(AirDensitiesShowableAt(q("1E308")));
+    EXPECT_FALSE(AirDensitiesShowableAt(q("-1,7E308")));
+}
+
 TEST(GasTable, RowsAsTabulated)
 {
     const auto &rows = GasRows();

@@ -274,6 +274,24 @@ private slots:
         QVERIFY(density != QStringLiteral("0,00"));
     }
 
+    // A pressure that would make a density beyond the range of numbers is refused; no "INF" is shown.
+    void airPressureBeyondTheRangeOfNumbers()
+    {
+        const QString density = text(LuftDialog, "Edit_Dichte");
+        services->modalScript.push_back([&](QDialog &pressureDialog) {
+            control<QLineEdit>(&pressureDialog, "Edit_Druck")->setText(QStringLiteral("1E308"));
+            click(&pressureDialog, "OKBtn");
+            [&] { QVERIFY(pressureDialog.isVisible()); }();
+            return QDialog::Rejected;
+        });
+        click(LuftDialog, "Btn_Druck_aendern");
+        QCOMPARE(services->messageTexts(),
+                 QStringList{QStringLiteral("Mit diesem Druck ergibt sich keine darstellbare Dichte, da der "
+                                            "Zahlenbereich überschritten wird!\nBitte prüfen Sie den Druck!")});
+        QCOMPARE(text(LuftDialog, "Edit_Dichte"), density);
+        QVERIFY(!text(LuftDialog, "Edit_Druck").contains(QLatin1String("E308")));
+    }
+
     void gasDialogAsDesigned()
     {
         auto *dialog = SonstigeGase_Dialog;
