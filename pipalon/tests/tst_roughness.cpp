@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -67,8 +68,10 @@ public:
 protected:
     void setUpTest() override
     {
-        RauDialog = new TRauDialog;
-        RauDatenbank = new TRauDatenbank;
+        // Kept here as well: ending the session clears the program's references before this test's
+        // own windows are deleted.
+        m_dialog = RauDialog = new TRauDialog;
+        m_database = RauDatenbank = new TRauDatenbank;
         Calc() = CalcState{};
         Calc().Rauhigkeit = 7.0; // a value no test types, to see whether it was touched
         InputsValid = true;
@@ -76,11 +79,15 @@ protected:
 
     void tearDownTest() override
     {
-        delete RauDatenbank;
+        delete m_database;
+        delete m_dialog;
         RauDatenbank = nullptr;
-        delete RauDialog;
         RauDialog = nullptr;
     }
+
+private:
+    QPointer<TRauDatenbank> m_database;
+    QPointer<TRauDialog> m_dialog;
 
 private slots:
     void roughnessDialogAsDesigned()
