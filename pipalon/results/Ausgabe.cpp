@@ -417,6 +417,16 @@ QList<QStringList> tableColumns(const TAusgabe_Fenster &window)
 
 } // namespace
 
+PrintedTable TAusgabe_Fenster::printedTable() const
+{
+    PrintedTable table;
+    table.caption = windowTitle();
+    table.fontFamily = StringGrid1->font().family();
+    table.columns = tableColumns(*this);
+    table.sumText = Label_Summe->text();
+    return table;
+}
+
 void TAusgabe_Fenster::SpeedButton1Click()
 {
     if (!hasElementColumns())
@@ -428,12 +438,7 @@ void TAusgabe_Fenster::SpeedButton1Click()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     printer.setDocName(QStringLiteral("Pipalon") + windowTitle());
     printer.setPageOrientation(QPageLayout::Landscape);
-    PrintedTable table;
-    table.caption = windowTitle();
-    table.fontFamily = StringGrid1->font().family();
-    table.columns = tableColumns(*this);
-    table.sumText = Label_Summe->text();
-    const bool printed = printTable(printer, table);
+    const bool printed = printTable(printer, printedTable());
     QApplication::restoreOverrideCursor();
     if (!printed)
         UiServices::error(this, tr("Die Tabelle konnte nicht gedruckt werden."));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/ProjectFile.h"
+#include "results/TablePainter.h"
 
 #include <QString>
 #include <functional>
@@ -70,6 +71,8 @@ public:
     void appendEmptyColumn();
 
     void UpdateSum();
+    // What printing the table prints: the captions, the element columns, the caption and sum.
+    PrintedTable printedTable() const;
 
     // The table's column width, row height and font as a project file keeps them, and setting
     // them from an opened project.
