@@ -4,7 +4,6 @@
 // Run with --rss=<columns> instead of the benchmarks to open one such project, let the window
 // paint, and print the resident memory then (VmRSS) and at its peak (VmHWM).
 #include "app/Hauptfe.h"
-#include <QTableWidget>
 #include "app/Startup.h"
 #include "engine/CalcState.h"
 #include "model/ProjectFile.h"

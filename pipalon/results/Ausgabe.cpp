@@ -27,7 +27,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
-#include <QTableWidget>
+#include <QItemSelectionModel>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -83,7 +83,7 @@ TAusgabe_Fenster::TAusgabe_Fenster(QWidget *parent)
     setWindowIcon(glyphIcon(Glyph::Program));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
 
-    StringGrid1 = new FrozenCaptionGrid(RowCount, 2, this);
+    StringGrid1 = new FrozenCaptionGrid(2, this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->setFont(QFont(TableDisplayFamily(m_fontName), 8));
     StringGrid1->verticalHeader()->setMinimumSectionSize(8);
@@ -94,7 +94,8 @@ TAusgabe_Fenster::TAusgabe_Fenster(QWidget *parent)
     columns->setMinimumSectionSize(8);
     columns->setSectionResizeMode(QHeaderView::Interactive);
     columns->setHighlightSections(false);
-    StringGrid1->setHorizontalHeaderLabels({QString(), QString()});
+    // The caption column and the number row are headers: drawn alike, never edited.
+    StringGrid1->table()->setHeadBrushes(palette().button(), palette().buttonText());
     StringGrid1->setShowGrid(true);
     StringGrid1->setWordWrap(false);
     StringGrid1->setTabKeyNavigation(true);
@@ -175,10 +176,12 @@ TAusgabe_Fenster::TAusgabe_Fenster(QWidget *parent)
     resize(640, 277);
 
     FormCreate();
-    connect(StringGrid1, &QTableWidget::currentCellChanged, this, &TAusgabe_Fenster::StringGrid1Click);
-    connect(StringGrid1, &QTableWidget::itemSelectionChanged, this, &TAusgabe_Fenster::StringGrid1Click);
-    connect(StringGrid1, &QTableWidget::itemChanged, this,
-            [this](QTableWidgetItem *item) { cellEdited(item->column(), item->row()); });
+    connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &TAusgabe_Fenster::StringGrid1Click);
+    connect(StringGrid1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TAusgabe_Fenster::StringGrid1Click);
+    connect(StringGrid1->table(), &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &cell) { cellEdited(cell.column(), cell.row()); });
     StringGrid1->installEventFilter(this);
 }
 
@@ -216,31 +219,19 @@ int TAusgabe_Fenster::colCount() const
 
 void TAusgabe_Fenster::setColCount(int count)
 {
-    const int old = colCount();
     StringGrid1->setColumnCount(count);
-    for (int col = old; col < count; ++col) {
-        StringGrid1->setHorizontalHeaderItem(col, new QTableWidgetItem);
-        setCell(col, 0, cell(col, 0));
-    }
 }
 
 QString TAusgabe_Fenster::cell(int col, int row) const
 {
-    const QTableWidgetItem *item = StringGrid1->item(row, col);
-    return item ? item->text() : QString();
+    return StringGrid1->table()->text(col, row);
 }
 
 void TAusgabe_Fenster::setCell(int col, int row, const QString &text)
 {
     const bool writing = m_writingCell;
     m_writingCell = true;
-    QTableWidgetItem *item = StringGrid1->item(row, col);
-    if (!item) {
-        item = new QTableWidgetItem;
-        StringGrid1->setItem(row, col, item);
-    }
-    item->setText(text);
-    styleCell(col, row);
+    StringGrid1->table()->setText(col, row, text);
     m_writingCell = writing;
 }
 
@@ -253,24 +244,13 @@ void TAusgabe_Fenster::cellEdited(int col, int row)
         UpdateSum();
 }
 
-void TAusgabe_Fenster::styleCell(int col, int row)
-{
-    QTableWidgetItem *item = StringGrid1->item(row, col);
-    if (!item || (col != 0 && row != 0))
-        return;
-    // The caption column and the number row are headers: drawn alike, never edited.
-    item->setFlags(Qt::ItemIsEnabled);
-    item->setBackground(palette().button());
-    item->setForeground(palette().buttonText());
-}
-
 int TAusgabe_Fenster::selectedColumn() const
 {
-    const auto ranges = StringGrid1->selectedRanges();
+    const QItemSelection ranges = StringGrid1->selectionModel()->selection();
     if (!ranges.isEmpty()) {
-        int left = ranges.first().leftColumn();
-        for (const auto &range : ranges)
-            left = qMin(left, range.leftColumn());
+        int left = ranges.first().left();
+        for (const QItemSelectionRange &range : ranges)
+            left = qMin(left, range.left());
         return left;
     }
     return StringGrid1->currentColumn();
@@ -390,14 +370,29 @@ void TAusgabe_Fenster::setDefaultColWidth(int width)
 
 void TAusgabe_Fenster::fitColumn(int col)
 {
-    const QFontMetrics metrics(StringGrid1->font());
     // The cell's text margins on both sides and the grid line.
     const int margins = 2 * (StringGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, StringGrid1) + 1) + 2;
     int needed = 0;
     for (int row = 0; row < RowCount; ++row)
-        needed = qMax(needed, metrics.horizontalAdvance(cell(col, row)) + margins);
+        needed = qMax(needed, textWidth(cell(col, row)) + margins);
     if (needed > StringGrid1->columnWidth(col))
         StringGrid1->setColumnWidth(col, needed);
+}
+
+int TAusgabe_Fenster::textWidth(const QString &text)
+{
+    // Most cells of a large project repeat a few texts (media, element names, captions).
+    const QFont &font = StringGrid1->font();
+    if (!(font == m_measuredFont)) {
+        m_textWidths.clear();
+        m_measuredFont = font;
+    }
+    auto known = m_textWidths.constFind(text);
+    if (known != m_textWidths.constEnd())
+        return *known;
+    const int width = QFontMetrics(font).horizontalAdvance(text);
+    m_textWidths.insert(text, width);
+    return width;
 }
 
 namespace {
@@ -532,7 +527,7 @@ void TAusgabe_Fenster::SpeedButton6Click()
     const int left = selectedColumn();
     if (hasElementColumns() && left >= 1 && left < colCount() - 1) {
         StringGrid1->removeColumn(left);
-        for (int col = 1; col < colCount(); ++col)
+        for (int col = left; col < colCount(); ++col)
             setCell(col, 0, QString::number(col));
         UpdateSum();
         // The file still holds the column: closing, New and Open must ask.

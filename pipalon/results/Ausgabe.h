@@ -3,8 +3,11 @@
 #pragma once
 
 #include "model/ProjectFile.h"
+#include "results/FrozenCaptionGrid.h"
 #include "results/TablePainter.h"
 
+#include <QFont>
+#include <QHash>
 #include <QString>
 #include <functional>
 #include <QWidget>
@@ -13,7 +16,6 @@ class QFrame;
 class QKeyEvent;
 class QLabel;
 class QPlainTextEdit;
-class QTableWidget;
 class QToolButton;
 
 // The table's design font. Desktops here lack it; the table shows it in the desktop's sans-serif
@@ -36,7 +38,7 @@ public:
 
     QFrame *Panel1; // button bar on the right
     QFrame *Panel2; // status bar with the sum
-    QTableWidget *StringGrid1;
+    FrozenCaptionGrid *StringGrid1;
     QLabel *Label1;
     QLabel *Label_Summe;
     QToolButton *SpeedButton1;
@@ -113,10 +115,13 @@ private:
     void cellEdited(int col, int row);
 
     void FormCreate();
-    void styleCell(int col, int row);
     // Widens a column whose texts do not fit (the design widths assume a narrow font); never
     // narrows one.
     void fitColumn(int col);
+    // The widths of texts in the table's current font, each text measured once.
+    int textWidth(const QString &text);
+    QHash<QString, int> m_textWidths;
+    QFont m_measuredFont;
     // Default sizes that, as in the designed grid, also resize every existing row or column
     // (columns no narrower than their texts).
     void setDefaultRowHeight(int height);

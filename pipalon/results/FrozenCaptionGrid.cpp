@@ -126,7 +126,7 @@ protected:
 class FixedCells : public QObject
 {
 public:
-    explicit FixedCells(QTableWidget *grid)
+    explicit FixedCells(FrozenCaptionGrid *grid)
         : QObject(grid),
           m_grid(grid)
     {
@@ -304,7 +304,7 @@ private:
         m_row->horizontalScrollBar()->setValue(across);
     }
 
-    QTableWidget *m_grid;
+    FrozenCaptionGrid *m_grid;
     int m_dragColumn = -1; // the column whose grid line is being dragged
     int m_dragStart = 0;
     int m_dragWidth = 0;
@@ -317,9 +317,11 @@ private:
 
 } // namespace
 
-FrozenCaptionGrid::FrozenCaptionGrid(int rows, int columns, QWidget *parent)
-    : QTableWidget(rows, columns, parent)
+FrozenCaptionGrid::FrozenCaptionGrid(int columns, QWidget *parent)
+    : QTableView(parent),
+      m_table(new ResultTableModel(columns, this))
 {
+    setModel(m_table);
     // No header strips: the number row and the caption column are the heads, and the number
     // row's grid lines are dragged to change the column widths.
     horizontalHeader()->hide();
@@ -336,6 +338,11 @@ void FrozenCaptionGrid::updateGeometries()
 {
     const int across = horizontalScrollBar()->value();
     const int down = verticalScrollBar()->value();
-    QTableWidget::updateGeometries();
+    QTableView::updateGeometries();
     endRangesAtStarts(this, across, down);
+}
+
+void FrozenCaptionGrid::setCurrentCell(int row, int col)
+{
+    setCurrentIndex(m_table->index(row, col));
 }
