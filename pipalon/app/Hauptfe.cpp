@@ -882,11 +882,7 @@ bool TMyWindow::openProjectFile(const QString &path)
     table->setWindowTitle(QFileInfo(path).absoluteFilePath());
     const int columns = int(project->columns.size());
     table->setColCount(columns + 2);
-    for (int col = 1; col <= columns; ++col) {
-        const QStringList &rows = project->columns.at(col - 1);
-        for (int row = 0; row < TAusgabe_Fenster::RowCount; ++row)
-            table->setCell(col, row, rows.at(row));
-    }
+    table->setColumns(1, project->columns);
     // The empty last column is numbered like the one a calculation leaves behind.
     table->setCell(columns + 1, 0, QString::number(columns + 1));
     table->setTableSettings(project->settings);

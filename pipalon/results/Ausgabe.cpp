@@ -235,6 +235,14 @@ void TAusgabe_Fenster::setCell(int col, int row, const QString &text)
     m_writingCell = writing;
 }
 
+void TAusgabe_Fenster::setColumns(int first, const QList<QStringList> &columns)
+{
+    const bool writing = m_writingCell;
+    m_writingCell = true;
+    StringGrid1->table()->setColumns(first, columns);
+    m_writingCell = writing;
+}
+
 void TAusgabe_Fenster::cellEdited(int col, int row)
 {
     if (m_writingCell || col < 1 || row < 1)
@@ -332,8 +340,7 @@ void TAusgabe_Fenster::setTableSettings(const ProjectTableSettings &settings)
         }
         StringGrid1->setPalette(colours);
         StringGrid1->setFont(font);
-        for (int col = 0; col < colCount(); ++col)
-            fitColumn(col);
+        fitAllColumns(0);
     });
 }
 
@@ -360,23 +367,32 @@ void TAusgabe_Fenster::setDefaultRowHeight(int height)
 
 void TAusgabe_Fenster::setDefaultColWidth(int width)
 {
-    QHeaderView *columns = StringGrid1->horizontalHeader();
-    columns->setDefaultSectionSize(width);
-    for (int col = 0; col < StringGrid1->columnCount(); ++col) {
-        columns->resizeSection(col, width);
-        fitColumn(col);
-    }
+    fitAllColumns(width);
 }
 
-void TAusgabe_Fenster::fitColumn(int col)
+int TAusgabe_Fenster::neededWidth(int col)
 {
     // The cell's text margins on both sides and the grid line.
     const int margins = 2 * (StringGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, StringGrid1) + 1) + 2;
     int needed = 0;
     for (int row = 0; row < RowCount; ++row)
         needed = qMax(needed, textWidth(cell(col, row)) + margins);
+    return needed;
+}
+
+void TAusgabe_Fenster::fitColumn(int col)
+{
+    const int needed = neededWidth(col);
     if (needed > StringGrid1->columnWidth(col))
         StringGrid1->setColumnWidth(col, needed);
+}
+
+void TAusgabe_Fenster::fitAllColumns(int width)
+{
+    QList<int> widths(colCount());
+    for (int col = 0; col < colCount(); ++col)
+        widths[col] = qMax(width > 0 ? width : StringGrid1->columnWidth(col), neededWidth(col));
+    StringGrid1->setColumnWidths(widths, width);
 }
 
 int TAusgabe_Fenster::textWidth(const QString &text)
@@ -453,8 +469,7 @@ void TAusgabe_Fenster::SpeedButton2Click()
     keepScrolledCells([&] {
         StringGrid1->setFont(font);
         setDefaultRowHeight(2 * QFontInfo(font).pointSize());
-        for (int col = 0; col < colCount(); ++col)
-            fitColumn(col);
+        fitAllColumns(0);
     });
 }
 

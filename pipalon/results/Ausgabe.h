@@ -65,6 +65,8 @@ public:
     void setColCount(int count);
     QString cell(int col, int row) const;
     void setCell(int col, int row, const QString &text);
+    // Writes whole columns from column `first` on (rows 0..24 of each, missing rows empty).
+    void setColumns(int first, const QList<QStringList> &columns);
     // Left column of the table's selection.
     int selectedColumn() const;
     // True when the table has at least one element column.
@@ -118,6 +120,9 @@ private:
     // Widens a column whose texts do not fit (the design widths assume a narrow font); never
     // narrows one.
     void fitColumn(int col);
+    // The same for every column, all widths set at once; a positive width is first given to all.
+    void fitAllColumns(int width);
+    int neededWidth(int col);
     // The widths of texts in the table's current font, each text measured once.
     int textWidth(const QString &text);
     QHash<QString, int> m_textWidths;

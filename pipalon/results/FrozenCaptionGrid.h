@@ -9,6 +9,8 @@
 
 #include <QTableView>
 
+class FrozenCaptionFixedCells;
+
 class FrozenCaptionGrid : public QTableView
 {
     Q_OBJECT
@@ -25,6 +27,9 @@ public:
     void setCurrentCell(int row, int col);
     int currentRow() const { return currentIndex().row(); }
     int currentColumn() const { return currentIndex().column(); }
+    // The widths of the first widths.size() columns at once; the others keep theirs. A positive
+    // default width becomes the width of new columns (and, as the header does, of all first).
+    void setColumnWidths(const QList<int> &widths, int defaultWidth = 0);
 
     // The cell is brought beside the captions, not under them.
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
@@ -34,6 +39,7 @@ protected:
 
 private:
     ResultTableModel *m_table;
+    FrozenCaptionFixedCells *m_fixed;
 };
 
 // Positions of a grid's scrolled columns (rows): the scroll value at which column (row) `col`

@@ -97,6 +97,19 @@ void ResultTableModel::setText(int col, int row, const QString &text)
     emit dataChanged(cell, cell, {Qt::DisplayRole, Qt::EditRole});
 }
 
+void ResultTableModel::setColumns(int first, const QList<QStringList> &columns)
+{
+    const int last = int(qMin<qsizetype>(first + columns.size(), m_columns.size())) - 1;
+    if (first < 0 || last < first)
+        return;
+    for (int col = first; col <= last; ++col) {
+        const QStringList &rows = columns[col - first];
+        for (int row = 0; row < Rows; ++row)
+            m_columns[col][row] = rows.value(row);
+    }
+    emit dataChanged(index(0, first), index(Rows - 1, last), {Qt::DisplayRole, Qt::EditRole});
+}
+
 void ResultTableModel::setHeadBrushes(const QBrush &background, const QBrush &foreground)
 {
     m_headBackground = background;

@@ -29,6 +29,8 @@ public:
     const QString &text(int col, int row) const;
     // Writes a cell; dataChanged tells the views.
     void setText(int col, int row, const QString &text);
+    // Writes whole columns from column `first` on, with one change signal for all.
+    void setColumns(int first, const QList<QStringList> &columns);
     // The colours of the head cells.
     void setHeadBrushes(const QBrush &background, const QBrush &foreground);
 
