@@ -25,6 +25,8 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -224,6 +226,28 @@ long statusKilobytes(const char *field)
 
 int main(int argc, char **argv)
 {
+    // The memory a user's program has: the project file is made by a child process first, so that
+    // making it leaves nothing behind in this one.
+    QString rssProject;
+    int rssColumns = 0;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--rss=", 6) == 0) {
+            rssColumns = std::atoi(argv[i] + 6);
+            rssProject = QDir::temp().filePath(QStringLiteral("pipalon_bench_%1_%2.PIP").arg(rssColumns).arg(getpid()));
+            const pid_t child = fork();
+            if (child == 0) {
+                ProjectData data;
+                for (int col = 1; col <= rssColumns; ++col)
+                    data.columns << typicalColumn(col);
+                QString error;
+                _exit(WriteProjectFile(rssProject, data, error) ? 0 : 1);
+            }
+            int status = 0;
+            if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+                return 1;
+        }
+    }
+
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     SilentServices services;
@@ -231,16 +255,16 @@ int main(int argc, char **argv)
     createPipalonWindows();
     settle();
 
-    for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--rss=", 6) == 0) {
-            const long before = statusKilobytes("VmRSS");
-            openProject(std::atoi(argv[i] + 6));
-            std::printf("columns %s: VmRSS %ld kB (before opening %ld kB), VmHWM %ld kB\n", argv[i] + 6,
-                        statusKilobytes("VmRSS"), before, statusKilobytes("VmHWM"));
-            destroyPipalonWindows();
-            UiServices::install(nullptr);
-            return 0;
-        }
+    if (rssColumns > 0) {
+        const long before = statusKilobytes("VmRSS");
+        const bool opened = MyWindow->openProjectFile(rssProject);
+        settle();
+        std::printf("columns %d: VmRSS %ld kB (before opening %ld kB), VmHWM %ld kB\n", rssColumns,
+                    statusKilobytes("VmRSS"), before, statusKilobytes("VmHWM"));
+        QFile::remove(rssProject);
+        destroyPipalonWindows();
+        UiServices::install(nullptr);
+        return opened ? 0 : 1;
     }
 
     benchmark::Initialize(&argc, argv);

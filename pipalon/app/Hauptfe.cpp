@@ -47,6 +47,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 TMyWindow *MyWindow = nullptr;
 
 namespace {
@@ -868,6 +872,17 @@ void TMyWindow::ffnen1Click()
 }
 
 bool TMyWindow::openProjectFile(const QString &path)
+{
+    const bool opened = showProjectFile(path);
+#ifdef __GLIBC__
+    // Reading a large project leaves its file text and line lists freed between the table's
+    // strings; handed back, they do not count against the program for as long as it runs.
+    malloc_trim(0);
+#endif
+    return opened;
+}
+
+bool TMyWindow::showProjectFile(const QString &path)
 {
     // The whole file is read and checked before the current table is given up.
     QString error;

@@ -571,8 +571,10 @@ void TAusgabe_Fenster::SpeedButton8Click()
 void TAusgabe_Fenster::SpeedButton9Click()
 {
     // Assembled in a string: a text box would turn the CR LF row ends into its own line breaks.
-    UiServices::instance().setClipboardText(
-        TableClipboardText(tableColumns(*this), RowCount, Label1->text(), Label_Summe->text()));
+    const ResultTableModel &table = *StringGrid1->table();
+    UiServices::instance().setClipboardText(TableClipboardText(
+        colCount() - 1, RowCount, [&table](int col, int row) -> const QString & { return table.text(col, row); },
+        Label1->text(), Label_Summe->text()));
 }
 
 void TAusgabe_Fenster::SpeedButton10Click()

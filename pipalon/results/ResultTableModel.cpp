@@ -1,5 +1,7 @@
 #include "results/ResultTableModel.h"
 
+#include <QSet>
+
 ResultTableModel::ResultTableModel(int columns, QObject *parent)
     : QAbstractTableModel(parent)
 {
@@ -102,10 +104,15 @@ void ResultTableModel::setColumns(int first, const QList<QStringList> &columns)
     const int last = int(qMin<qsizetype>(first + columns.size(), m_columns.size())) - 1;
     if (first < 0 || last < first)
         return;
+    // The columns of a project repeat most of their texts (medium, element, captions of the
+    // values): each distinct text is kept once and shared.
+    QSet<QString> distinct;
     for (int col = first; col <= last; ++col) {
         const QStringList &rows = columns[col - first];
-        for (int row = 0; row < Rows; ++row)
-            m_columns[col][row] = rows.value(row);
+        for (int row = 0; row < Rows; ++row) {
+            const QString text = rows.value(row);
+            m_columns[col][row] = text.isEmpty() ? QString() : *distinct.insert(text);
+        }
     }
     emit dataChanged(index(0, first), index(Rows - 1, last), {Qt::DisplayRole, Qt::EditRole});
 }
