@@ -47,6 +47,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 TMyWindow *MyWindow = nullptr;
 
 namespace {
@@ -869,6 +873,17 @@ void TMyWindow::ffnen1Click()
 
 bool TMyWindow::openProjectFile(const QString &path)
 {
+    const bool opened = showProjectFile(path);
+#ifdef __GLIBC__
+    // Reading a large project leaves its file text and line lists freed between the table's
+    // strings; handed back, they do not count against the program for as long as it runs.
+    malloc_trim(0);
+#endif
+    return opened;
+}
+
+bool TMyWindow::showProjectFile(const QString &path)
+{
     // The whole file is read and checked before the current table is given up.
     QString error;
     const std::optional<ProjectData> project = ReadProjectFile(path, error);
@@ -882,11 +897,7 @@ bool TMyWindow::openProjectFile(const QString &path)
     table->setWindowTitle(QFileInfo(path).absoluteFilePath());
     const int columns = int(project->columns.size());
     table->setColCount(columns + 2);
-    for (int col = 1; col <= columns; ++col) {
-        const QStringList &rows = project->columns.at(col - 1);
-        for (int row = 0; row < TAusgabe_Fenster::RowCount; ++row)
-            table->setCell(col, row, rows.at(row));
-    }
+    table->setColumns(1, project->columns);
     // The empty last column is numbered like the one a calculation leaves behind.
     table->setCell(columns + 1, 0, QString::number(columns + 1));
     table->setTableSettings(project->settings);

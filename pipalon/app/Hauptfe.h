@@ -174,6 +174,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The open command's work: the file read, checked and put into a new results window.
+    bool showProjectFile(const QString &path);
     void buildMediumPanel();
     void buildElementPanel();
     void buildMenus();

@@ -6,6 +6,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -84,6 +85,21 @@ std::optional<QByteArray> EncodeProject(const ProjectData &data, std::pair<int, 
     lines << QString::number(s.colWidth) << QString::number(s.rowHeight) << s.fontName
           << QString::number(s.fontColor) << QString::number(s.fontSize) << flag(s.bold) << flag(s.italic)
           << flag(s.underline) << flag(s.strikeOut);
+
+    // The whole text in one pass when every line goes into the code page unchanged; only a text
+    // that does not go is searched line by line for the cell to name.
+    const bool plainLines = std::all_of(lines.cbegin(), lines.cend(), [](const QString &line) {
+        return std::none_of(line.cbegin(), line.cend(),
+                            [](QChar c) { return c.unicode() < 0x20 && c != QLatin1Char('\t'); });
+    });
+    if (plainLines) {
+        const QString text = lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+        QStringEncoder encodeAll(kCodePage);
+        QByteArray all = encodeAll(text);
+        QStringDecoder decodeAll(kCodePage);
+        if (!encodeAll.hasError() && QString(decodeAll(all)) == text)
+            return all;
+    }
 
     QByteArray bytes;
     QStringEncoder encode(kCodePage);

@@ -27,7 +27,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
-#include <QTableWidget>
+#include <QItemSelectionModel>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -83,7 +83,7 @@ TAusgabe_Fenster::TAusgabe_Fenster(QWidget *parent)
     setWindowIcon(glyphIcon(Glyph::Program));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
 
-    StringGrid1 = new FrozenCaptionGrid(RowCount, 2, this);
+    StringGrid1 = new FrozenCaptionGrid(2, this);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->setFont(QFont(TableDisplayFamily(m_fontName), 8));
     StringGrid1->verticalHeader()->setMinimumSectionSize(8);
@@ -94,7 +94,8 @@ TAusgabe_Fenster::TAusgabe_Fenster(QWidget *parent)
     columns->setMinimumSectionSize(8);
     columns->setSectionResizeMode(QHeaderView::Interactive);
     columns->setHighlightSections(false);
-    StringGrid1->setHorizontalHeaderLabels({QString(), QString()});
+    // The caption column and the number row are headers: drawn alike, never edited.
+    StringGrid1->table()->setHeadBrushes(palette().button(), palette().buttonText());
     StringGrid1->setShowGrid(true);
     StringGrid1->setWordWrap(false);
     StringGrid1->setTabKeyNavigation(true);
@@ -175,10 +176,12 @@ TAusgabe_Fenster::TAusgabe_Fenster(QWidget *parent)
     resize(640, 277);
 
     FormCreate();
-    connect(StringGrid1, &QTableWidget::currentCellChanged, this, &TAusgabe_Fenster::StringGrid1Click);
-    connect(StringGrid1, &QTableWidget::itemSelectionChanged, this, &TAusgabe_Fenster::StringGrid1Click);
-    connect(StringGrid1, &QTableWidget::itemChanged, this,
-            [this](QTableWidgetItem *item) { cellEdited(item->column(), item->row()); });
+    connect(StringGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &TAusgabe_Fenster::StringGrid1Click);
+    connect(StringGrid1->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &TAusgabe_Fenster::StringGrid1Click);
+    connect(StringGrid1->table(), &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex &cell) { cellEdited(cell.column(), cell.row()); });
     StringGrid1->installEventFilter(this);
 }
 
@@ -216,31 +219,27 @@ int TAusgabe_Fenster::colCount() const
 
 void TAusgabe_Fenster::setColCount(int count)
 {
-    const int old = colCount();
     StringGrid1->setColumnCount(count);
-    for (int col = old; col < count; ++col) {
-        StringGrid1->setHorizontalHeaderItem(col, new QTableWidgetItem);
-        setCell(col, 0, cell(col, 0));
-    }
 }
 
 QString TAusgabe_Fenster::cell(int col, int row) const
 {
-    const QTableWidgetItem *item = StringGrid1->item(row, col);
-    return item ? item->text() : QString();
+    return StringGrid1->table()->text(col, row);
 }
 
 void TAusgabe_Fenster::setCell(int col, int row, const QString &text)
 {
     const bool writing = m_writingCell;
     m_writingCell = true;
-    QTableWidgetItem *item = StringGrid1->item(row, col);
-    if (!item) {
-        item = new QTableWidgetItem;
-        StringGrid1->setItem(row, col, item);
-    }
-    item->setText(text);
-    styleCell(col, row);
+    StringGrid1->table()->setText(col, row, text);
+    m_writingCell = writing;
+}
+
+void TAusgabe_Fenster::setColumns(int first, const QList<QStringList> &columns)
+{
+    const bool writing = m_writingCell;
+    m_writingCell = true;
+    StringGrid1->table()->setColumns(first, columns);
     m_writingCell = writing;
 }
 
@@ -253,24 +252,13 @@ void TAusgabe_Fenster::cellEdited(int col, int row)
         UpdateSum();
 }
 
-void TAusgabe_Fenster::styleCell(int col, int row)
-{
-    QTableWidgetItem *item = StringGrid1->item(row, col);
-    if (!item || (col != 0 && row != 0))
-        return;
-    // The caption column and the number row are headers: drawn alike, never edited.
-    item->setFlags(Qt::ItemIsEnabled);
-    item->setBackground(palette().button());
-    item->setForeground(palette().buttonText());
-}
-
 int TAusgabe_Fenster::selectedColumn() const
 {
-    const auto ranges = StringGrid1->selectedRanges();
+    const QItemSelection ranges = StringGrid1->selectionModel()->selection();
     if (!ranges.isEmpty()) {
-        int left = ranges.first().leftColumn();
-        for (const auto &range : ranges)
-            left = qMin(left, range.leftColumn());
+        int left = ranges.first().left();
+        for (const QItemSelectionRange &range : ranges)
+            left = qMin(left, range.left());
         return left;
     }
     return StringGrid1->currentColumn();
@@ -352,8 +340,7 @@ void TAusgabe_Fenster::setTableSettings(const ProjectTableSettings &settings)
         }
         StringGrid1->setPalette(colours);
         StringGrid1->setFont(font);
-        for (int col = 0; col < colCount(); ++col)
-            fitColumn(col);
+        fitAllColumns(0);
     });
 }
 
@@ -380,24 +367,48 @@ void TAusgabe_Fenster::setDefaultRowHeight(int height)
 
 void TAusgabe_Fenster::setDefaultColWidth(int width)
 {
-    QHeaderView *columns = StringGrid1->horizontalHeader();
-    columns->setDefaultSectionSize(width);
-    for (int col = 0; col < StringGrid1->columnCount(); ++col) {
-        columns->resizeSection(col, width);
-        fitColumn(col);
-    }
+    fitAllColumns(width);
 }
 
-void TAusgabe_Fenster::fitColumn(int col)
+int TAusgabe_Fenster::neededWidth(int col)
 {
-    const QFontMetrics metrics(StringGrid1->font());
     // The cell's text margins on both sides and the grid line.
     const int margins = 2 * (StringGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, StringGrid1) + 1) + 2;
     int needed = 0;
     for (int row = 0; row < RowCount; ++row)
-        needed = qMax(needed, metrics.horizontalAdvance(cell(col, row)) + margins);
+        needed = qMax(needed, textWidth(cell(col, row)) + margins);
+    return needed;
+}
+
+void TAusgabe_Fenster::fitColumn(int col)
+{
+    const int needed = neededWidth(col);
     if (needed > StringGrid1->columnWidth(col))
         StringGrid1->setColumnWidth(col, needed);
+}
+
+void TAusgabe_Fenster::fitAllColumns(int width)
+{
+    QList<int> widths(colCount());
+    for (int col = 0; col < colCount(); ++col)
+        widths[col] = qMax(width > 0 ? width : StringGrid1->columnWidth(col), neededWidth(col));
+    StringGrid1->setColumnWidths(widths, width);
+}
+
+int TAusgabe_Fenster::textWidth(const QString &text)
+{
+    // Most cells of a large project repeat a few texts (media, element names, captions).
+    const QFont &font = StringGrid1->font();
+    if (!(font == m_measuredFont)) {
+        m_textWidths.clear();
+        m_measuredFont = font;
+    }
+    auto known = m_textWidths.constFind(text);
+    if (known != m_textWidths.constEnd())
+        return *known;
+    const int width = QFontMetrics(font).horizontalAdvance(text);
+    m_textWidths.insert(text, width);
+    return width;
 }
 
 namespace {
@@ -417,6 +428,16 @@ QList<QStringList> tableColumns(const TAusgabe_Fenster &window)
 
 } // namespace
 
+PrintedTable TAusgabe_Fenster::printedTable() const
+{
+    PrintedTable table;
+    table.caption = windowTitle();
+    table.fontFamily = StringGrid1->font().family();
+    table.columns = tableColumns(*this);
+    table.sumText = Label_Summe->text();
+    return table;
+}
+
 void TAusgabe_Fenster::SpeedButton1Click()
 {
     if (!hasElementColumns())
@@ -428,12 +449,7 @@ void TAusgabe_Fenster::SpeedButton1Click()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     printer.setDocName(QStringLiteral("Pipalon") + windowTitle());
     printer.setPageOrientation(QPageLayout::Landscape);
-    PrintedTable table;
-    table.caption = windowTitle();
-    table.fontFamily = StringGrid1->font().family();
-    table.columns = tableColumns(*this);
-    table.sumText = Label_Summe->text();
-    const bool printed = printTable(printer, table);
+    const bool printed = printTable(printer, printedTable());
     QApplication::restoreOverrideCursor();
     if (!printed)
         UiServices::error(this, tr("Die Tabelle konnte nicht gedruckt werden."));
@@ -453,8 +469,7 @@ void TAusgabe_Fenster::SpeedButton2Click()
     keepScrolledCells([&] {
         StringGrid1->setFont(font);
         setDefaultRowHeight(2 * QFontInfo(font).pointSize());
-        for (int col = 0; col < colCount(); ++col)
-            fitColumn(col);
+        fitAllColumns(0);
     });
 }
 
@@ -527,7 +542,7 @@ void TAusgabe_Fenster::SpeedButton6Click()
     const int left = selectedColumn();
     if (hasElementColumns() && left >= 1 && left < colCount() - 1) {
         StringGrid1->removeColumn(left);
-        for (int col = 1; col < colCount(); ++col)
+        for (int col = left; col < colCount(); ++col)
             setCell(col, 0, QString::number(col));
         UpdateSum();
         // The file still holds the column: closing, New and Open must ask.
@@ -556,8 +571,10 @@ void TAusgabe_Fenster::SpeedButton8Click()
 void TAusgabe_Fenster::SpeedButton9Click()
 {
     // Assembled in a string: a text box would turn the CR LF row ends into its own line breaks.
-    UiServices::instance().setClipboardText(
-        TableClipboardText(tableColumns(*this), RowCount, Label1->text(), Label_Summe->text()));
+    const ResultTableModel &table = *StringGrid1->table();
+    UiServices::instance().setClipboardText(TableClipboardText(
+        colCount() - 1, RowCount, [&table](int col, int row) -> const QString & { return table.text(col, row); },
+        Label1->text(), Label_Summe->text()));
 }
 
 void TAusgabe_Fenster::SpeedButton10Click()

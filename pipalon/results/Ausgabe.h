@@ -3,7 +3,11 @@
 #pragma once
 
 #include "model/ProjectFile.h"
+#include "results/FrozenCaptionGrid.h"
+#include "results/TablePainter.h"
 
+#include <QFont>
+#include <QHash>
 #include <QString>
 #include <functional>
 #include <QWidget>
@@ -12,7 +16,6 @@ class QFrame;
 class QKeyEvent;
 class QLabel;
 class QPlainTextEdit;
-class QTableWidget;
 class QToolButton;
 
 // The table's design font. Desktops here lack it; the table shows it in the desktop's sans-serif
@@ -35,7 +38,7 @@ public:
 
     QFrame *Panel1; // button bar on the right
     QFrame *Panel2; // status bar with the sum
-    QTableWidget *StringGrid1;
+    FrozenCaptionGrid *StringGrid1;
     QLabel *Label1;
     QLabel *Label_Summe;
     QToolButton *SpeedButton1;
@@ -62,6 +65,8 @@ public:
     void setColCount(int count);
     QString cell(int col, int row) const;
     void setCell(int col, int row, const QString &text);
+    // Writes whole columns from column `first` on (rows 0..24 of each, missing rows empty).
+    void setColumns(int first, const QList<QStringList> &columns);
     // Left column of the table's selection.
     int selectedColumn() const;
     // True when the table has at least one element column.
@@ -70,6 +75,8 @@ public:
     void appendEmptyColumn();
 
     void UpdateSum();
+    // What printing the table prints: the captions, the element columns, the caption and sum.
+    PrintedTable printedTable() const;
 
     // The table's column width, row height and font as a project file keeps them, and setting
     // them from an opened project.
@@ -110,10 +117,16 @@ private:
     void cellEdited(int col, int row);
 
     void FormCreate();
-    void styleCell(int col, int row);
     // Widens a column whose texts do not fit (the design widths assume a narrow font); never
     // narrows one.
     void fitColumn(int col);
+    // The same for every column, all widths set at once; a positive width is first given to all.
+    void fitAllColumns(int width);
+    int neededWidth(int col);
+    // The widths of texts in the table's current font, each text measured once.
+    int textWidth(const QString &text);
+    QHash<QString, int> m_textWidths;
+    QFont m_measuredFont;
     // Default sizes that, as in the designed grid, also resize every existing row or column
     // (columns no narrower than their texts).
     void setDefaultRowHeight(int height);

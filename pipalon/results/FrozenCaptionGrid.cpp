@@ -123,10 +123,12 @@ protected:
 
 // Keeps the caption column and the number row of the table in place while the cells scroll: three
 // read-only views of the same model lie over the table's edges (left column, top row, corner).
-class FixedCells : public QObject
+} // namespace
+
+class FrozenCaptionFixedCells : public QObject
 {
 public:
-    explicit FixedCells(QTableWidget *grid)
+    explicit FrozenCaptionFixedCells(FrozenCaptionGrid *grid)
         : QObject(grid),
           m_grid(grid)
     {
@@ -148,6 +150,8 @@ public:
             followScrolling();
         });
         connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int col, int, int size) {
+            if (m_resizingAll)
+                return;
             for (QTableView *view : {m_column, m_row, m_corner})
                 view->setColumnWidth(col, size);
             place();
@@ -160,6 +164,34 @@ public:
         connect(grid->model(), &QAbstractItemModel::columnsInserted, this, [this] { syncSizes(); });
         connect(grid->model(), &QAbstractItemModel::columnsRemoved, this, [this] { syncSizes(); });
         syncSizes();
+    }
+
+    // Sets many column widths in one go. A header works out the positions of all sections after
+    // each single resize it shows; with its updates off it leaves that to the next layout, so the
+    // cost stays linear in the columns.
+    void setColumnWidths(const QList<int> &widths, int defaultWidth)
+    {
+        QList<QHeaderView *> headers{m_grid->horizontalHeader()};
+        for (QTableView *view : {m_column, m_row, m_corner})
+            headers << view->horizontalHeader();
+        QList<bool> updating;
+        for (QHeaderView *header : headers) {
+            updating << header->updatesEnabled();
+            header->setUpdatesEnabled(false);
+        }
+        m_resizingAll = true;
+        if (defaultWidth > 0)
+            m_grid->horizontalHeader()->setDefaultSectionSize(defaultWidth);
+        const int count = int(qMin<qsizetype>(widths.size(), m_grid->columnCount()));
+        for (QHeaderView *header : headers) {
+            for (int col = 0; col < count; ++col)
+                header->resizeSection(col, widths[col]);
+        }
+        m_resizingAll = false;
+        for (int k = 0; k < headers.size(); ++k)
+            headers[k]->setUpdatesEnabled(updating[k]);
+        place();
+        m_grid->viewport()->update();
     }
 
 protected:
@@ -252,8 +284,13 @@ private:
         const int cols = m_grid->columnCount();
         const int rows = m_grid->rowCount();
         for (QTableView *view : {m_column, m_row, m_corner}) {
+            // Positions are worked out once afterwards, not after every section (see setColumnWidths).
+            QHeaderView *across = view->horizontalHeader();
+            const bool updating = across->updatesEnabled();
+            across->setUpdatesEnabled(false);
             for (int col = 0; col < cols; ++col)
-                view->setColumnWidth(col, m_grid->columnWidth(col));
+                across->resizeSection(col, m_grid->columnWidth(col));
+            across->setUpdatesEnabled(updating);
             for (int row = 0; row < rows; ++row)
                 view->setRowHeight(row, m_grid->rowHeight(row));
         }
@@ -304,7 +341,7 @@ private:
         m_row->horizontalScrollBar()->setValue(across);
     }
 
-    QTableWidget *m_grid;
+    FrozenCaptionGrid *m_grid;
     int m_dragColumn = -1; // the column whose grid line is being dragged
     int m_dragStart = 0;
     int m_dragWidth = 0;
@@ -313,18 +350,19 @@ private:
     QTableView *m_column;
     QTableView *m_row;
     QTableView *m_corner;
+    bool m_resizingAll = false;
 };
 
-} // namespace
-
-FrozenCaptionGrid::FrozenCaptionGrid(int rows, int columns, QWidget *parent)
-    : QTableWidget(rows, columns, parent)
+FrozenCaptionGrid::FrozenCaptionGrid(int columns, QWidget *parent)
+    : QTableView(parent),
+      m_table(new ResultTableModel(columns, this))
 {
+    setModel(m_table);
     // No header strips: the number row and the caption column are the heads, and the number
     // row's grid lines are dragged to change the column widths.
     horizontalHeader()->hide();
     verticalHeader()->hide();
-    new FixedCells(this);
+    m_fixed = new FrozenCaptionFixedCells(this);
 }
 
 void FrozenCaptionGrid::scrollTo(const QModelIndex &index, ScrollHint)
@@ -336,6 +374,16 @@ void FrozenCaptionGrid::updateGeometries()
 {
     const int across = horizontalScrollBar()->value();
     const int down = verticalScrollBar()->value();
-    QTableWidget::updateGeometries();
+    QTableView::updateGeometries();
     endRangesAtStarts(this, across, down);
+}
+
+void FrozenCaptionGrid::setCurrentCell(int row, int col)
+{
+    setCurrentIndex(m_table->index(row, col));
+}
+
+void FrozenCaptionGrid::setColumnWidths(const QList<int> &widths, int defaultWidth)
+{
+    m_fixed->setColumnWidths(widths, defaultWidth);
 }

@@ -55,16 +55,9 @@ QString PrintPageNumberText(int page, int pages)
 QString TableClipboardText(const QList<QStringList> &columns, int rowCount, const QString &sumCaption,
                            const QString &sumText)
 {
-    QString text;
-    for (int row = 0; row < rowCount; ++row) {
-        for (int col = 0; col < columns.size(); ++col) {
-            if (col > 0)
-                text += QLatin1Char('\t');
-            text += columns[col].value(row);
-        }
-        text += QStringLiteral("\r\n");
-    }
-    return text + sumCaption + sumText;
+    return TableClipboardText(
+        int(columns.size()), rowCount, [&columns](int col, int row) { return columns[col].value(row); },
+        sumCaption, sumText);
 }
 
 std::optional<int> ReadInteger(const QString &text)

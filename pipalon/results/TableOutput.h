@@ -60,6 +60,44 @@ QString PrintPageNumberText(int page, int pages);
 // `columns` holds the texts of each column by row.
 QString TableClipboardText(const QList<QStringList> &columns, int rowCount, const QString &sumCaption,
                            const QString &sumText);
+// The same for `columnCount` columns whose texts `cell(col, row)` gives.
+template <class Cell>
+QString TableClipboardText(int columnCount, int rowCount, const Cell &cell, const QString &sumCaption,
+                           const QString &sumText)
+{
+    // The rows are gathered side by side, a block of columns at a time: a large table is read
+    // while its texts are still at hand instead of once per row all across.
+    constexpr int kBlock = 64;
+    QList<QString> rows(qMax(0, rowCount));
+    // Each row sized first (a text's length is kept beside its pointer, so this pass is cheap).
+    for (int row = 0; row < rowCount; ++row) {
+        qsizetype length = qMax(0, columnCount - 1);
+        for (int col = 0; col < columnCount; ++col)
+            length += cell(col, row).size();
+        rows[row].reserve(length);
+    }
+    for (int first = 0; first < columnCount; first += kBlock) {
+        const int end = qMin(first + kBlock, columnCount);
+        for (int row = 0; row < rowCount; ++row) {
+            QString &line = rows[row];
+            for (int col = first; col < end; ++col) {
+                if (col > 0)
+                    line += QLatin1Char('\t');
+                line += cell(col, row);
+            }
+        }
+    }
+    qsizetype length = sumCaption.size() + sumText.size();
+    for (const QString &line : rows)
+        length += line.size() + 2;
+    QString text;
+    text.reserve(length);
+    for (const QString &line : rows) {
+        text += line;
+        text += QStringLiteral("\r\n");
+    }
+    return text + sumCaption + sumText;
+}
 
 // A column width typed as a decimal integer: leading blanks, an optional sign and digits, nothing
 // after them. nullopt when the text is no integer.

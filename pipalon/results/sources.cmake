@@ -5,6 +5,7 @@ list(APPEND PIPALON_CORE_SOURCES
 list(APPEND PIPALON_UI_SOURCES
   results/Ausgabe.h results/Ausgabe.cpp
   results/FrozenCaptionGrid.h results/FrozenCaptionGrid.cpp
+  results/ResultTableModel.h results/ResultTableModel.cpp
   results/TablePainter.h results/TablePainter.cpp
   results/Zell_dlg.h results/Zell_dlg.cpp
 )

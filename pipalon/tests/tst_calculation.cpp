@@ -20,7 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTableWidget>
+#include "results/FrozenCaptionGrid.h"
 #include <QToolButton>
 
 namespace {
@@ -108,7 +108,7 @@ private slots:
         QCOMPARE(w->StringGrid1->horizontalScrollBar()->value(), 0);
         QCOMPARE(w->Label_Summe->text(), QStringLiteral("513,384 mbar oder 0,513 bar"));
         // The column is at least as wide as designed and as its longest text.
-        QTableWidget *grid = w->StringGrid1;
+        FrozenCaptionGrid *grid = w->StringGrid1;
         QVERIFY(grid->columnWidth(1) >= 150);
         QVERIFY(grid->columnWidth(1) > grid->fontMetrics().horizontalAdvance(expected[8]));
         QCOMPARE(grid->columnWidth(2), 150);
@@ -127,7 +127,7 @@ private slots:
         QCOMPARE(Ausgabe_Fenster->colCount(), 10);
         QCOMPARE(Ausgabe_Fenster->cell(8, 0), QStringLiteral("8"));
         QCOMPARE(Ausgabe_Fenster->cell(9, 0), QStringLiteral("9"));
-        QTableWidget *grid = Ausgabe_Fenster->StringGrid1;
+        FrozenCaptionGrid *grid = Ausgabe_Fenster->StringGrid1;
         QScrollBar *across = grid->horizontalScrollBar();
         QVERIFY(across->maximum() > 0);
         // Scrolled to the end, which is the start of a column: the new empty column and the last

@@ -24,7 +24,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
-#include <QTableWidget>
+#include "results/FrozenCaptionGrid.h"
 #include <QToolButton>
 #include <QRadioButton>
 #include <QSignalSpy>

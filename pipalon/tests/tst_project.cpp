@@ -20,7 +20,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include <QTableWidget>
+#include "results/FrozenCaptionGrid.h"
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -539,7 +539,7 @@ private slots:
         services->messages.clear();
 
         // The user's pipe tag in row 6, typed into the cell editor.
-        QTableWidget *grid = Ausgabe_Fenster->StringGrid1;
+        FrozenCaptionGrid *grid = Ausgabe_Fenster->StringGrid1;
         Ausgabe_Fenster->show();
         grid->setFocus();
         grid->setCurrentCell(6, 1);
@@ -554,7 +554,7 @@ private slots:
 
         // An edited loss is summed at once.
         Calc().ProjectSaved = true;
-        grid->item(23, 2)->setText(QStringLiteral("100"));
+        grid->model()->setData(grid->model()->index(23, 2), QStringLiteral("100"));
         QVERIFY(!Calc().ProjectSaved);
         QVERIFY(Ausgabe_Fenster->Label_Summe->text().startsWith(QStringLiteral("100,")));
 
@@ -572,7 +572,7 @@ private slots:
         Ausgabe_Fenster->setCell(1, 6, QStringLiteral("Strang 2"));
         QVERIFY(Calc().ProjectSaved);
         grid = Ausgabe_Fenster->StringGrid1;
-        grid->item(6, 2)->setText(QStringLiteral("Strang 3"));
+        grid->model()->setData(grid->model()->index(6, 2), QStringLiteral("Strang 3"));
         QVERIFY(!Calc().ProjectSaved);
         services->messages.clear();
         services->messageAnswers.push_back(QMessageBox::No);

@@ -24,7 +24,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QStyle>
-#include <QTableWidget>
+#include "results/FrozenCaptionGrid.h"
 #include <QToolButton>
 
 class TestResultsCommands : public WindowTest
@@ -57,7 +57,7 @@ class TestResultsCommands : public WindowTest
     }
 
     // The cell editor is open on the current cell.
-    static bool editing(QTableWidget *grid) { return grid->indexWidget(grid->currentIndex()) != nullptr; }
+    static bool editing(FrozenCaptionGrid *grid) { return grid->indexWidget(grid->currentIndex()) != nullptr; }
 
     void select(int col, int row = 5) { Ausgabe_Fenster->StringGrid1->setCurrentCell(row, col); }
 
@@ -197,7 +197,7 @@ private slots:
     {
         TAusgabe_Fenster *w = Ausgabe_Fenster;
         fillColumns({lossColumn("A/1", "1")});
-        QTableWidget *grid = w->StringGrid1;
+        FrozenCaptionGrid *grid = w->StringGrid1;
         const int pixels = QFontInfo(grid->font()).pixelSize();
         QCOMPARE(grid->rowHeight(5), 16);
         // Column 0 takes the default width too, or the width its captions need in the zoomed font.
@@ -239,7 +239,7 @@ private slots:
     {
         TAusgabe_Fenster *w = Ausgabe_Fenster;
         fillColumns(QList<QStringList>(8, lossColumn("A/1", "1")));
-        QTableWidget *grid = w->StringGrid1;
+        FrozenCaptionGrid *grid = w->StringGrid1;
         QScrollBar *across = grid->horizontalScrollBar();
         QCOMPARE(across->value(), across->maximum()); // a new column scrolls to the end
 
@@ -440,7 +440,7 @@ private slots:
         TAusgabe_Fenster *w = Ausgabe_Fenster;
         fillColumns({lossColumn("A/1", "5")});
         w->show();
-        QTableWidget *grid = w->StringGrid1;
+        FrozenCaptionGrid *grid = w->StringGrid1;
         grid->setFocus();
 
         // Enter opens the editor on the pipe tag row only.

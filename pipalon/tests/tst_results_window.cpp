@@ -13,7 +13,7 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QTableWidget>
+#include "results/FrozenCaptionGrid.h"
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -31,7 +31,7 @@ private slots:
         QVERIFY(w->isVisible());
         QCOMPARE(w->pos(), QPoint(0, 193));
         QCOMPARE(w->size(), QSize(640, 277));
-        QTableWidget *grid = control<QTableWidget>(w, "StringGrid1");
+        FrozenCaptionGrid *grid = control<FrozenCaptionGrid>(w, "StringGrid1");
         QCOMPARE(grid->rowCount(), 25);
         QCOMPARE(w->colCount(), 2);
         // The designed 145 pixels, or more where this desktop's font needs room for the captions.
@@ -53,8 +53,8 @@ private slots:
         for (int row = 1; row < 25; ++row)
             QCOMPARE(w->cell(1, row), QString());
         // Captions and numbers are headers, not editable.
-        QVERIFY(!(grid->item(3, 0)->flags() & Qt::ItemIsEditable));
-        QVERIFY(!(grid->item(0, 1)->flags() & Qt::ItemIsEditable));
+        QVERIFY(!(grid->model()->flags(grid->model()->index(3, 0)) & Qt::ItemIsEditable));
+        QVERIFY(!(grid->model()->flags(grid->model()->index(0, 1)) & Qt::ItemIsEditable));
 
         QCOMPARE(control<QLabel>(w, "Label1")->text(), QStringLiteral("Summe der Druckverluste :"));
         QCOMPARE(control<QLabel>(w, "Label_Summe")->text(), QStringLiteral("0,00 bar"));
@@ -165,7 +165,7 @@ private slots:
         QCOMPARE(fixedRow->height(), 16);
         // Scrolled to the ends, the last row and column are seen whole, with blank room after them;
         // the caption column shows the captions of the rows the table scrolled to...
-        QTableWidget *grid = w->StringGrid1;
+        FrozenCaptionGrid *grid = w->StringGrid1;
         const QRect lastRow = grid->visualRect(grid->model()->index(24, 1));
         QVERIFY(lastRow.bottom() < viewport.height());
         const QModelIndex bottomLeft = fixedColumn->indexAt(QPoint(5, lastRow.bottom() - 3));
@@ -202,7 +202,7 @@ private slots:
     void noHeaderStripAndDraggableColumns()
     {
         TAusgabe_Fenster *w = Ausgabe_Fenster;
-        QTableWidget *grid = w->StringGrid1;
+        FrozenCaptionGrid *grid = w->StringGrid1;
         w->show();
         QCoreApplication::processEvents();
         QVERIFY(grid->horizontalHeader()->isHidden());

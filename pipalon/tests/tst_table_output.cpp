@@ -23,7 +23,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTableWidget>
+#include "results/FrozenCaptionGrid.h"
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -359,7 +359,7 @@ private slots:
         QCOMPARE(shownWidth, QStringLiteral("180"));
         QCOMPARE(defaultWidth(), width);
         // Every column takes the width, the captions too (here narrower than any width tried).
-        QTableWidget *grid = Ausgabe_Fenster->StringGrid1;
+        FrozenCaptionGrid *grid = Ausgabe_Fenster->StringGrid1;
         if (width < 145) {
             QVERIFY(grid->columnWidth(2) >= width);
         } else {
