@@ -4,16 +4,12 @@
 #include "library/FileAccess.h"
 #include "library/QuestionLibrary.h"
 #include "quiz/TrainerSettings.h"
+#include "ShortWrite.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
-
-#include <csignal>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 enum ChildResult { ReportedFailure = 0, ReportedSuccess = 1, ChildBroken = 2 };
@@ -21,18 +17,12 @@ enum ChildResult { ReportedFailure = 0, ReportedSuccess = 1, ChildBroken = 2 };
 // Runs `save` in a child limited to `limitBytes` per file; returns what the save reported.
 int saveUnderSizeLimit(rlim_t limitBytes, const std::function<bool()> &save)
 {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{limitBytes, limitBytes};
-        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
-            _exit(ChildBroken);
-        _exit(save() ? ReportedSuccess : ReportedFailure);
-    }
-    int status = 0;
-    if (pid < 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
-        return ChildBroken;
-    return WEXITSTATUS(status);
+    const int result = runInChild([&] {
+        if (!limitFileSize(limitBytes))
+            return int(ChildBroken);
+        return int(save() ? ReportedSuccess : ReportedFailure);
+    });
+    return result < 0 ? ChildBroken : result;
 }
 
 QByteArray readAll(const QString &path)

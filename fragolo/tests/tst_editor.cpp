@@ -1,6 +1,7 @@
 // The library editor as the user meets it: choosing a new or an existing library, saving records
 // straight into the file, the counters, the focus keys and the close confirmation.
 #include "quiz/QuestionCycle.h"
+#include "ShortWrite.h"
 #include "TestHelpers.h"
 #include "TrainerWindowTest.h"
 #include "ui/FragoloWindow.h"
@@ -14,11 +15,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <csignal>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 class TestEditor : public TrainerWindowTest
 {
@@ -416,27 +412,21 @@ private slots:
         const QString path = m_dir.filePath("kurz.bib");
         const QByteArray old = libraryOf(3);
         writeBytes(path, old);
-        const pid_t pid = fork();
-        if (pid == 0) {
+        const int child = runInChild([&] {
             ScriptedTrainerServices services;
             TrainerWindows windows;
             SchreibeBibForm &editor = openExisting(services, path);
-            signal(SIGXFSZ, SIG_IGN);
-            const rlimit limit{rlim_t(old.size()), rlim_t(old.size())};
-            if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
-                _exit(3);
+            if (!limitFileSize(rlim_t(old.size())))
+                return 3;
             enterRecord(editor, QStringLiteral("4"), QStringLiteral("vier"));
             const bool told = services.boxes.size() == 1
                               && services.boxes[0].title == QStringLiteral("FRAGOLO-Error")
                               && services.boxes[0].text.startsWith(QStringLiteral("Der Datensatz konnte nicht gesichert werden !\n"));
             const bool kept = editor.FeldFrage->text() == QStringLiteral("4")
                               && editor.FeldFragenEingabe->text() == QStringLiteral("Eingegebene Fragen: 0");
-            _exit(told ? (kept ? 0 : 2) : 1);
-        }
-        int status = -1;
-        QCOMPARE(waitpid(pid, &status, 0), pid);
-        QVERIFY(WIFEXITED(status));
-        QCOMPARE(WEXITSTATUS(status), 0);
+            return told ? (kept ? 0 : 2) : 1;
+        });
+        QCOMPARE(child, 0);
         QCOMPARE(readBytes(path), old);
     }
 

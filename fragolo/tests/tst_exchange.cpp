@@ -2,6 +2,7 @@
 // makes a new library from a spreadsheet's text after the learner agreed; "E&xportieren..." in the
 // main window writes the loaded library as tab-separated text and says where.
 #include "ScriptedTrainerServices.h"
+#include "ShortWrite.h"
 #include "TestHelpers.h"
 #include "TrainerWindowTest.h"
 #include "library/Codepage1252.h"
@@ -17,10 +18,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 class TestExchange : public TrainerWindowTest
 {
@@ -282,27 +279,21 @@ private slots:
     {
         const QString path = file(QStringLiteral("kurz.bib"), "#Englisch\r\ncar_Auto\r\ntree_Baum\r\nhouse_Haus\r\n");
         const QString target = file(QStringLiteral("kurz.txt"), "alt");
-        const pid_t pid = fork();
-        if (pid == 0) {
+        const int child = runInChild([&] {
             ScriptedTrainerServices services;
             TrainerWindows windows;
             services.openNames = {path, target};
             services.messageAnswers = {QMessageBox::Yes};
             windows.main().Bibliothek_LadenClick();
-            signal(SIGXFSZ, SIG_IGN);
-            const rlimit limit{rlim_t(20), rlim_t(20)};
-            if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
-                _exit(3);
+            if (!limitFileSize(20))
+                return 3;
             windows.main().Bibliothek_ExportierenClick();
             const bool told = services.boxes.size() == 2 && services.boxes[1].title == QStringLiteral("FRAGOLO-Error")
                               && services.boxes[1].text.startsWith(
                                   QStringLiteral("Die Bibliothek konnte nicht exportiert werden !\n"));
-            _exit(told ? 0 : 1);
-        }
-        int status = -1;
-        QCOMPARE(waitpid(pid, &status, 0), pid);
-        QVERIFY(WIFEXITED(status));
-        QCOMPARE(WEXITSTATUS(status), 0);
+            return told ? 0 : 1;
+        });
+        QCOMPARE(child, 0);
         QCOMPARE(readBytes(target), QByteArray("alt"));
     }
 };
