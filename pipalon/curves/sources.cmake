@@ -2,6 +2,7 @@
 list(APPEND PIPALON_CORE_SOURCES
   curves/AxisScale.h curves/AxisScale.cpp
   curves/SystemCurve.h curves/SystemCurve.cpp
+  curves/PumpCurve.h curves/PumpCurve.cpp
 )
 list(APPEND PIPALON_UI_SOURCES
   curves/CurvePainter.h curves/CurvePainter.cpp
