@@ -7,5 +7,6 @@ list(APPEND PIPALON_CORE_SOURCES
 list(APPEND PIPALON_UI_SOURCES
   curves/CurvePainter.h curves/CurvePainter.cpp
   curves/Alkl.h curves/Alkl.cpp
+  curves/Pkl_dlg.h curves/Pkl_dlg.cpp
   curves/Kurveu.h curves/Kurveu.cpp
 )
