@@ -44,6 +44,30 @@ sleep 1
 shot pipalon-frage
 xdotool key Escape
 sleep 0.5
+# The system curve of the two pipes from 1 to 40 m³/h (Berechnen, its last item) with a small
+# circulating pump entered through "Pumpenkennlinie..." (the fourth button): its operating point.
+xdotool mousemove 282 8 click 1
+sleep 0.5
+xdotool key Up Return
+sleep 1
+xdotool key ctrl+a type --delay 20 "1"
+xdotool key Tab ctrl+a type --delay 20 "40"
+xdotool key Return
+sleep 2
+xdotool key Tab Tab Tab space
+sleep 1
+for point in "0 1,6" "20 1,4" "40 0,8"; do
+  set -- $point
+  xdotool type --delay 20 "$1"
+  xdotool key Tab
+  xdotool type --delay 20 "$2"
+  xdotool key Tab
+done
+xdotool key Return
+sleep 1.5
+shot pipalon-pumpe
+xdotool key Escape
+sleep 0.5
 kill "$calculator"
 wait "$calculator" 2>/dev/null || true
 

@@ -12,6 +12,7 @@
 #include "calculators/V_ge.h"
 #include "catalog/ElementCatalog.h"
 #include "curves/Alkl.h"
+#include "curves/PumpCurve.h"
 #include "engine/CalcState.h"
 #include "engine/EngineHost.h"
 #include "engine/FlowState.h"
@@ -852,6 +853,7 @@ void TMyWindow::Neu1Click()
     if (answer == QMessageBox::Yes && !Speichern1Click())
         return;
     createResultsWindow();
+    ClearProjectPump();
 }
 
 void TMyWindow::ffnen1Click()
@@ -893,6 +895,9 @@ bool TMyWindow::showProjectFile(const QString &path)
     }
 
     createResultsWindow();
+    // The pump curve kept beside the project; a faulty one is named, the project opens without it.
+    QString pumpError;
+    LoadProjectPump(path, pumpError);
     TAusgabe_Fenster *table = Ausgabe_Fenster;
     table->setWindowTitle(QFileInfo(path).absoluteFilePath());
     const int columns = int(project->columns.size());
@@ -904,6 +909,8 @@ bool TMyWindow::showProjectFile(const QString &path)
     table->UpdateSum();
     for (QToolButton *button : {table->SpeedButton6, table->SpeedButton8, table->SpeedButton9, table->SpeedButton10})
         button->setEnabled(table->hasElementColumns());
+    if (!pumpError.isEmpty())
+        UiServices::warning(this, pumpError);
     return true;
 }
 
@@ -976,7 +983,7 @@ bool TMyWindow::writeProject(const QString &path)
     }
     project.settings = table->tableSettings();
     QString error;
-    if (!WriteProjectFile(path, project, error)) {
+    if (!WriteProjectFile(path, project, error) || !SaveProjectPump(path, error)) {
         UiServices::error(this, error);
         Calc().ProjectSaved = false;
         return false;

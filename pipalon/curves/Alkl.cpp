@@ -107,6 +107,18 @@ void TAnlagenkennlinie_Dlg::OKBtnClick()
     CalculateCurve();
 }
 
+CurveTable TAnlagenkennlinie_Dlg::Table()
+{
+    CurveTable table;
+    if (Ausgabe_Fenster) {
+        table.colCount = Ausgabe_Fenster->colCount();
+        table.cell = [](int col, int row) { return Ausgabe_Fenster->cell(col, row); };
+    } else {
+        table.cell = [](int, int) { return QString(); };
+    }
+    return table;
+}
+
 void TAnlagenkennlinie_Dlg::CalculateCurve()
 {
     CalcState &calc = Calc();
@@ -150,14 +162,7 @@ void TAnlagenkennlinie_Dlg::CalculateCurve()
         }
     }
 
-    CurveTable table;
-    if (Ausgabe_Fenster) {
-        table.colCount = Ausgabe_Fenster->colCount();
-        table.cell = [](int col, int row) { return Ausgabe_Fenster->cell(col, row); };
-    } else {
-        table.cell = [](int, int) { return QString(); };
-    }
-
+    const CurveTable table = Table();
     QuietEngineHost host;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     CurveRun run = CalculateCurvePoints(table, FlowFrom, FlowTo, PointCount, host, calc);
@@ -178,6 +183,7 @@ void TAnlagenkennlinie_Dlg::CalculateCurve()
     }
 
     Points = run.points;
+    Density = calc.Dichte;
     MinLoss = run.minLoss;
     MaxLoss = run.maxLoss;
     if (MaxLoss < 1e-7) {

@@ -35,6 +35,10 @@ public:
     CurvePoints Points;    // lives until the curve window closes
     double MinLoss = 0;    // bar
     double MaxLoss = 0;    // bar
+    double Density = 0;    // kg/m³, of the medium the points were calculated for
+
+    // The results table as the curve reads it.
+    static CurveTable Table();
 
     void CalculateCurve();
     // Releases the points (the curve window does this when it closes).

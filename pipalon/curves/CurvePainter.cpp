@@ -116,6 +116,114 @@ void DrawCurve(QPainter &p, const QRectF &plot, const CurveDiagram &d, qreal wid
     p.setPen(Qt::black);
 }
 
+const QColor PumpColour(0, 70, 220);
+
+// The pump curve over its range within the system curve's, the legend, and the operating point
+// with its label or the message that there is none. Sizes follow the painter's font, so that
+// screen and printer pages look alike.
+void DrawPump(QPainter &p, const QRectF &plot, const CurveDiagram &d, qreal width)
+{
+    if (!d.pump || d.points.isEmpty() || !(d.x.range > 0) || !(d.y.range > 0))
+        return;
+    const PumpDiagram &pump = *d.pump;
+    const double factor = d.y.thousandfold ? 1000 : 1;
+    const auto map = [&](double flow, double bar) {
+        return QPointF((flow - d.x.min) * plot.width() / d.x.range + plot.left(),
+                       plot.bottom() - (bar * factor - d.y.min) * plot.height() / d.y.range);
+    };
+    const QFontMetricsF fm(p.font(), p.device());
+    const double em = fm.height();
+    const double thin = std::max(1.0, width / 2);
+
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const double lo = std::max(d.points.first().Flow, pump.fit.minFlow);
+    const double hi = std::min(d.points.last().Flow, pump.fit.maxFlow);
+    if (lo < hi) {
+        QPolygonF line;
+        constexpr int Steps = 200;
+        for (int k = 0; k <= Steps; ++k) {
+            const double flow = lo + (hi - lo) * k / Steps;
+            line << map(flow, pump.pressureBar(flow));
+        }
+        p.save();
+        p.setClipRect(plot.adjusted(-width, -width, width, width));
+        p.setPen(QPen(PumpColour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(line);
+        p.restore();
+    }
+
+    // Legend in the upper right corner of the plot.
+    const QString names[] = {QStringLiteral("Anlagenkennlinie"), QStringLiteral("Pumpenkennlinie")};
+    const QColor colours[] = {Qt::red, PumpColour};
+    const double sample = 2 * em;
+    const double textWidth = std::max(fm.horizontalAdvance(names[0]), fm.horizontalAdvance(names[1]));
+    const QRectF legend(plot.right() - em / 2 - (sample + textWidth + 1.5 * em), plot.top() + em / 2,
+                        sample + textWidth + 1.5 * em, 2.4 * em);
+    p.setPen(QPen(Qt::black, thin));
+    p.setBrush(Qt::white);
+    p.drawRect(legend);
+    for (int i = 0; i < 2; ++i) {
+        const double y = legend.top() + 0.2 * em + (i + 0.5) * em;
+        p.setPen(QPen(colours[i], width, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(legend.left() + em / 2, y), QPointF(legend.left() + em / 2 + sample, y));
+        p.setPen(QPen(Qt::black, thin));
+        p.drawText(QPointF(legend.left() + em + sample, y - fm.height() / 2 + fm.ascent()), names[i]);
+    }
+
+    if (pump.point.status == OperatingPoint::Status::Found) {
+        const QPointF at = map(pump.point.flow, pump.point.lossBar);
+        // Dashed guides to both axes.
+        p.setPen(QPen(PumpColour, thin, Qt::DashLine));
+        p.drawLine(at, QPointF(at.x(), plot.bottom()));
+        p.drawLine(at, QPointF(plot.left(), at.y()));
+        const double r = 0.35 * em;
+        p.setPen(QPen(Qt::black, thin));
+        p.setBrush(Qt::yellow);
+        p.drawEllipse(at, r, r);
+
+        QStringList lines{OperatingPointLabel(pump.point, d.y.thousandfold)};
+        if (fm.horizontalAdvance(lines.first()) > plot.width() * 0.6) {
+            const int colon = int(lines.first().indexOf(QStringLiteral(": ")));
+            lines = QStringList{lines.first().left(colon + 1), lines.first().mid(colon + 2)};
+        }
+        double w = 0;
+        for (const QString &line : lines)
+            w = std::max(w, fm.horizontalAdvance(line));
+        const double h = lines.size() * fm.height();
+        const double pad = em / 4;
+        QRectF box(at.x() + r + pad, at.y() - r - pad - h - 2 * pad, w + 2 * pad, h + 2 * pad);
+        if (box.right() > plot.right() - pad)
+            box.moveRight(at.x() - r - pad);
+        if (box.left() < plot.left() + pad)
+            box.moveLeft(plot.left() + pad);
+        if (box.top() < plot.top() + pad)
+            box.moveTop(at.y() + r + pad);
+        if (box.bottom() > plot.bottom() - pad)
+            box.moveBottom(plot.bottom() - pad);
+        p.setPen(QPen(PumpColour, thin));
+        p.setBrush(Qt::white);
+        p.drawRect(box);
+        p.setPen(Qt::black);
+        for (int i = 0; i < lines.size(); ++i)
+            p.drawText(QPointF(box.left() + pad, box.top() + pad + i * fm.height() + fm.ascent()), lines[i]);
+    } else {
+        const QString text = pump.point.status == OperatingPoint::Status::Failed
+                                 ? QStringLiteral("Betriebspunkt nicht berechenbar: ")
+                                       + pump.point.message.section(QLatin1Char('\n'), 0, 0)
+                                 : NoOperatingPointMessage();
+        const double w = fm.horizontalAdvance(text);
+        const QRectF box(plot.left() + em / 2, plot.top() + em / 2, w + em / 2, fm.height() + em / 4);
+        p.setPen(QPen(PumpColour, thin));
+        p.setBrush(Qt::white);
+        p.drawRect(box);
+        p.setPen(PumpColour);
+        p.drawText(QPointF(box.left() + em / 4, box.top() + em / 8 + fm.ascent()), text);
+    }
+    p.restore();
+    p.setPen(Qt::black);
+}
+
 } // namespace
 
 int PaintCurveScreen(QPainter &p, const QSize &size, const CurveDiagram &d, const ScreenMargins &margins)
@@ -138,6 +246,7 @@ int PaintCurveScreen(QPainter &p, const QSize &size, const CurveDiagram &d, cons
     DrawPlot(p, plot, d, 1);
     DrawLabels(p, plot, d, 3, w - 1);
     DrawCurve(p, plot, d, 2);
+    DrawPump(p, plot, d, 2);
     return left;
 }
 
@@ -192,5 +301,6 @@ void PaintCurvePage(QPainter &p, const QRect &page, const CurveDiagram &d, const
 
     // Printer pixels: five of them.
     DrawCurve(p, plot, d, 5);
+    DrawPump(p, plot, d, 5);
     p.restore();
 }

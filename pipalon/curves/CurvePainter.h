@@ -2,10 +2,12 @@
 #pragma once
 
 #include "curves/AxisScale.h"
+#include "curves/PumpCurve.h"
 #include "curves/SystemCurve.h"
 
 #include <QRect>
 #include <QString>
+#include <optional>
 
 class QPainter;
 
@@ -14,6 +16,8 @@ struct CurveDiagram
     AxisScale x;
     AxisScale y;
     CurvePoints points;
+    // A pump curve over the system curve: drawn in blue with a legend and the operating point.
+    std::optional<PumpDiagram> pump;
 };
 
 // Margins of the screen diagram in pixels; the bottom margin equals the top one.

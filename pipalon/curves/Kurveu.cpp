@@ -1,6 +1,10 @@
 #include "curves/Kurveu.h"
 
 #include "curves/Alkl.h"
+#include "curves/Pkl_dlg.h"
+#include "engine/CalcState.h"
+#include "engine/EngineHost.h"
+#include "model/SafeFile.h"
 #include "results/Ausgabe.h"
 #include "widgets/FormKit.h"
 #include "widgets/Glyphs.h"
@@ -8,6 +12,11 @@
 #include "widgets/UiServices.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QTemporaryDir>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -90,12 +99,26 @@ TKurve::TKurve(QWidget *parent)
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     BitBtn3 = new QPushButton(glyphIcon(Glyph::CopyTable), tr("Werte kopieren"), Panel1);
     BitBtn3->setObjectName(QStringLiteral("BitBtn3"));
+    Pumpenkennlinie_Btn = new QPushButton(tr("Pumpenkennlinie..."), Panel1);
+    Pumpenkennlinie_Btn->setObjectName(QStringLiteral("Pumpenkennlinie_Btn"));
+    Exportieren_Btn = new QPushButton(tr("Exportieren"), Panel1);
+    Exportieren_Btn->setObjectName(QStringLiteral("Exportieren_Btn"));
+    auto *exportMenu = new QMenu(Exportieren_Btn);
+    exportMenu->setObjectName(QStringLiteral("ExportMenu"));
+    ExportierenCSV1 = exportMenu->addAction(tr("Exportieren als CSV..."));
+    ExportierenCSV1->setObjectName(QStringLiteral("ExportierenCSV1"));
+    ExportierenPDF1 = exportMenu->addAction(tr("Exportieren als PDF..."));
+    ExportierenPDF1->setObjectName(QStringLiteral("ExportierenPDF1"));
+    Exportieren_Btn->setMenu(exportMenu);
+    Pumpenkennlinie_Dlg = new TPumpenkennlinie_Dlg(this);
     auto *bottom = new QHBoxLayout(Panel1);
     bottom->setContentsMargins(6, 4, 6, 4);
     bottom->addStretch(1);
     bottom->addWidget(BitBtn1);
     bottom->addWidget(BitBtn2);
     bottom->addWidget(BitBtn3);
+    bottom->addWidget(Pumpenkennlinie_Btn);
+    bottom->addWidget(Exportieren_Btn);
     bottom->addStretch(1);
     Panel1->setFixedHeight(41);
 
@@ -109,6 +132,9 @@ TKurve::TKurve(QWidget *parent)
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
     connect(BitBtn2, &QPushButton::clicked, this, &TKurve::BitBtn2Click);
     connect(BitBtn3, &QPushButton::clicked, this, &TKurve::BitBtn3Click);
+    connect(Pumpenkennlinie_Btn, &QPushButton::clicked, this, &TKurve::Pumpenkennlinie_BtnClick);
+    connect(ExportierenCSV1, &QAction::triggered, this, &TKurve::ExportierenCSV1Click);
+    connect(ExportierenPDF1, &QAction::triggered, this, &TKurve::ExportierenPDF1Click);
     connect(this, &QDialog::finished, this, &TKurve::FormClose);
 
     // FormCreate: the starting margins.
@@ -131,21 +157,59 @@ void TKurve::FormShow()
         Label_Visko->setText(MainWindowInputs->Eingabe_Viskositaet->text());
         Label_Aggregat->setText(MainWindowInputs->Radio_Fluessig->isChecked() ? tr("flüssig") : tr("gasförmig"));
     }
+    UpdatePump();
     ScaleAxes();
     PaintBox1->update();
+}
+
+void TKurve::UpdatePump()
+{
+    Pump.reset();
+    const TAnlagenkennlinie_Dlg *dialog = Anlagenkennlinie_Dlg;
+    const PumpPoints &points = ProjectPump().points;
+    if (points.isEmpty() || !dialog || dialog->Points.isEmpty())
+        return;
+    const std::optional<PumpFit> fit = FitPumpCurve(points);
+    if (!fit)
+        return;
+    PumpDiagram pump;
+    pump.fit = *fit;
+    pump.density = dialog->Density;
+    const CurveTable table = TAnlagenkennlinie_Dlg::Table();
+    QuietEngineHost host;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    pump.point = FindOperatingPoint(pump.fit, pump.density, dialog->Points, EngineSystemLoss(table, host, Calc()));
+    QApplication::restoreOverrideCursor();
+    Pump = pump;
 }
 
 void TKurve::ScaleAxes()
 {
     const TAnlagenkennlinie_Dlg *dialog = Anlagenkennlinie_Dlg;
-    YAxis = ScalePressureAxis(dialog ? dialog->MinLoss : 0, dialog ? dialog->MaxLoss : 0);
+    double minLoss = dialog ? dialog->MinLoss : 0;
+    double maxLoss = dialog ? dialog->MaxLoss : 0;
+    // The pump's pressure over the flows it shares with the system curve is part of the picture.
+    if (Pump && dialog && !dialog->Points.isEmpty()) {
+        const double lo = std::max(dialog->Points.first().Flow, Pump->fit.minFlow);
+        const double hi = std::min(dialog->Points.last().Flow, Pump->fit.maxFlow);
+        if (lo < hi) {
+            for (int k = 0; k <= 100; ++k) {
+                const double bar = Pump->pressureBar(lo + (hi - lo) * k / 100);
+                if (std::isfinite(bar)) {
+                    minLoss = std::min(minLoss, std::max(0.0, bar));
+                    maxLoss = std::max(maxLoss, bar);
+                }
+            }
+        }
+    }
+    YAxis = ScalePressureAxis(minLoss, maxLoss);
     Margins.left = YAxis.leftMargin;
     XAxis = ScaleFlowAxis(dialog ? dialog->FlowFrom : 0, dialog ? dialog->FlowTo : 0);
 }
 
 CurveDiagram TKurve::Diagram() const
 {
-    CurveDiagram diagram{XAxis, YAxis, {}};
+    CurveDiagram diagram{XAxis, YAxis, {}, Pump};
     if (Anlagenkennlinie_Dlg)
         diagram.points = Anlagenkennlinie_Dlg->Points;
     return diagram;
@@ -191,22 +255,32 @@ CurvePageTexts TKurve::PageTexts() const
     return texts;
 }
 
+void TKurve::PrinterSetup(QPrinter &printer) const
+{
+    const QString tableCaption = Ausgabe_Fenster ? Ausgabe_Fenster->windowTitle() : QString();
+    printer.setDocName(QStringLiteral("Pipalon") + tableCaption);
+    printer.setPageOrientation(QPageLayout::Landscape);
+}
+
+bool TKurve::PaintPage(QPrinter &printer)
+{
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    PaintCurvePage(painter, QRect(0, 0, printer.width(), printer.height()), Diagram(), PageTexts());
+    return painter.end();
+}
+
 void TKurve::BitBtn2Click()
 {
     QPrinter printer(QPrinter::HighResolution);
     if (UiServices::instance().choosePrinter(this, printer)) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        const QString tableCaption = Ausgabe_Fenster ? Ausgabe_Fenster->windowTitle() : QString();
-        printer.setDocName(QStringLiteral("Pipalon") + tableCaption);
-        printer.setPageOrientation(QPageLayout::Landscape);
-        QPainter painter;
-        if (painter.begin(&printer)) {
-            PaintCurvePage(painter, QRect(0, 0, printer.width(), printer.height()), Diagram(), PageTexts());
-            painter.end();
-        } else {
-            UiServices::error(this, tr("Der Drucker konnte nicht gestartet werden."));
-        }
+        PrinterSetup(printer);
+        const bool printed = PaintPage(printer);
         QApplication::restoreOverrideCursor();
+        if (!printed)
+            UiServices::error(this, tr("Der Drucker konnte nicht gestartet werden."));
     }
     accept();
 }
@@ -215,5 +289,103 @@ void TKurve::BitBtn3Click()
 {
     if (!Anlagenkennlinie_Dlg)
         return;
-    UiServices::instance().setClipboardText(CurveValuesText(Anlagenkennlinie_Dlg->Points));
+    QString text = CurveValuesText(Anlagenkennlinie_Dlg->Points);
+    if (Pump)
+        text += PumpValuesText(Anlagenkennlinie_Dlg->Points, *Pump);
+    UiServices::instance().setClipboardText(text);
+}
+
+void TKurve::Pumpenkennlinie_BtnClick()
+{
+    PumpProject &project = ProjectPump();
+    Pumpenkennlinie_Dlg->SetPoints(project.points);
+    if (UiServices::instance().execModal(*Pumpenkennlinie_Dlg) != QDialog::Accepted)
+        return;
+    const PumpPoints points = Pumpenkennlinie_Dlg->Points();
+    if (points == project.points)
+        return;
+    project.points = points;
+    Calc().ProjectSaved = false;
+    UpdatePump();
+    ScaleAxes();
+    PaintBox1->update();
+}
+
+QString TKurve::exportFileName(const QString &caption, const QString &suffix, const QString &filter)
+{
+    // Beside the project, named after it.
+    const QString project = Ausgabe_Fenster ? Ausgabe_Fenster->windowTitle() : QString();
+    const QFileInfo info(project);
+    QString proposal = (info.completeBaseName().isEmpty() ? QStringLiteral("UNBENANNT") : info.completeBaseName())
+                       + QStringLiteral("_Kennlinie.") + suffix;
+    if (info.isAbsolute())
+        proposal = info.dir().filePath(proposal);
+    QString path = UiServices::instance().saveFileName(this, caption, proposal, filter);
+    if (path.isEmpty())
+        return QString();
+    if (QFileInfo(path).suffix().isEmpty()) {
+        // The dialog only asked about replacing the name as typed.
+        path += QLatin1Char('.') + suffix;
+        if (QFileInfo::exists(path)) {
+            const auto answer = UiServices::instance().message(
+                this, QMessageBox::Question, caption,
+                tr("%1 ist bereits vorhanden.\nMöchten Sie die Datei ersetzen?").arg(QDir::toNativeSeparators(path)),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+            if (answer != QMessageBox::Yes)
+                return QString();
+        }
+    }
+    return QFileInfo(path).absoluteFilePath();
+}
+
+void TKurve::ExportierenCSV1Click()
+{
+    if (!Anlagenkennlinie_Dlg)
+        return;
+    const QString path =
+        exportFileName(tr("Exportieren als CSV"), QStringLiteral("csv"), tr("CSV-Dateien (*.csv);;Alle Dateien (*)"));
+    if (path.isEmpty())
+        return;
+    if (!WriteFileSafely(path, CurveCsvBytes(Anlagenkennlinie_Dlg->Points, Pump))) {
+        UiServices::error(this, tr("Die Kennlinie kann nicht in der Datei \"%1\" gespeichert werden.\n"
+                                   "Eine bereits vorhandene Datei bleibt unverändert.")
+                                    .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    UiServices::information(this, tr("Die Werte der Kennlinie wurden als CSV-Datei gespeichert:\n%1")
+                                      .arg(QDir::toNativeSeparators(path)));
+}
+
+void TKurve::ExportierenPDF1Click()
+{
+    const QString path =
+        exportFileName(tr("Exportieren als PDF"), QStringLiteral("pdf"), tr("PDF-Dateien (*.pdf);;Alle Dateien (*)"));
+    if (path.isEmpty())
+        return;
+    // The page goes into a file of its own first: the PDF printer writes as it goes, and a page
+    // that failed half-way must not replace an existing file.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QTemporaryDir work;
+    bool written = false;
+    if (work.isValid()) {
+        const QString temporary = work.filePath(QStringLiteral("Kennlinie.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(temporary);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        PrinterSetup(printer);
+        if (PaintPage(printer)) {
+            QFile file(temporary);
+            const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            written = bytes.startsWith("%PDF") && WriteFileSafely(path, bytes);
+        }
+    }
+    QApplication::restoreOverrideCursor();
+    if (!written) {
+        UiServices::error(this, tr("Das Diagramm kann nicht in der Datei \"%1\" gespeichert werden.\n"
+                                   "Eine bereits vorhandene Datei bleibt unverändert.")
+                                    .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    UiServices::information(this, tr("Das Diagramm wurde als PDF-Datei gespeichert:\n%1").arg(QDir::toNativeSeparators(path)));
 }

@@ -5,7 +5,11 @@
 #include "curves/CurvePainter.h"
 
 #include <QDialog>
+#include <optional>
 
+class TPumpenkennlinie_Dlg;
+
+class QAction;
 class QFrame;
 class QLabel;
 class QPainter;
@@ -33,6 +37,14 @@ public:
     QPushButton *BitBtn1;
     QPushButton *BitBtn2;
     QPushButton *BitBtn3;
+    QPushButton *Pumpenkennlinie_Btn; // "Pumpenkennlinie..."
+    QPushButton *Exportieren_Btn;     // its menu: the two exports
+    QAction *ExportierenCSV1;
+    QAction *ExportierenPDF1;
+    TPumpenkennlinie_Dlg *Pumpenkennlinie_Dlg;
+
+    // The project's pump curve as drawn: fitted, in the medium's density, with its operating point.
+    std::optional<PumpDiagram> Pump;
 
     // Axis state; the margins in pixels.
     ScreenMargins Margins;
@@ -47,12 +59,19 @@ public:
     CurveDiagram Diagram() const;
     // The texts of a printed page.
     CurvePageTexts PageTexts() const;
+    // Fits the project's pump curve and finds the operating point on the current points.
+    void UpdatePump();
+    // The page on a printer (or a PDF printer): the one drawing of printing and export.
+    bool PaintPage(QPrinter &printer);
 
 public slots:
     void FormShow();
     void FormClose();
     void BitBtn2Click();
     void BitBtn3Click();
+    void Pumpenkennlinie_BtnClick();
+    void ExportierenCSV1Click();
+    void ExportierenPDF1Click();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -60,6 +79,10 @@ protected:
 
 private:
     void PaintBox1Paint(QPainter &painter);
+    // The name for an export: asked with the file dialog, the extension added when missing (and
+    // then asked about replacing an existing file); empty when cancelled.
+    QString exportFileName(const QString &caption, const QString &suffix, const QString &filter);
+    void PrinterSetup(QPrinter &printer) const;
 };
 
 extern TKurve *Kurve;

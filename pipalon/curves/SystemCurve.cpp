@@ -113,9 +113,27 @@ int CurvePointCount(double pointCount)
 CurveRun CalculateCurvePoints(const CurveTable &table, double flowFrom, double flowTo, double pointCount,
                               EngineHost &host, CalcState &s)
 {
-    CurveRun run;
     pointCount = CurveCount(pointCount);
     const int n = CurvePointCount(pointCount);
+    // The flows advance by adding the step, as every column starts again from the first one.
+    const double step = (flowTo - flowFrom) / (pointCount - 1);
+    QList<double> flows;
+    flows.reserve(n);
+    double flow = flowFrom;
+    for (int k = 0; k < n; ++k) {
+        flows << flow;
+        flow += step;
+    }
+    CurveRun run = CalculateCurveAt(table, flows, host, s);
+    if (run.status == CurveRun::Status::Done)
+        s.Volumenstrom = flow;
+    return run;
+}
+
+CurveRun CalculateCurveAt(const CurveTable &table, const QList<double> &flows, EngineHost &host, CalcState &s)
+{
+    CurveRun run;
+    const int n = int(flows.size());
     run.points = CurvePoints(n);
     const int savedGroup = s.ElementGroup;
     const int savedType = s.ElementType;
@@ -135,7 +153,6 @@ CurveRun CalculateCurvePoints(const CurveTable &table, double flowFrom, double f
         return run;
     };
 
-    const double step = (flowTo - flowFrom) / (pointCount - 1);
     for (int c = 1; c <= table.colCount - 2; ++c) {
         // A column left out, or calculated as whatever element came before, would make a curve
         // that lacks its loss without a word.
@@ -153,8 +170,8 @@ CurveRun CalculateCurvePoints(const CurveTable &table, double flowFrom, double f
         if (const QString problem = columnCheckProblem(table, c, s); !problem.isEmpty())
             return stop(CurveRun::Status::Refused, name, CurveColumnMessage(name, c, problem));
 
-        s.Volumenstrom = flowFrom;
         for (int k = 0; k < n; ++k) {
+            s.Volumenstrom = flows[k];
             const bool calculated = s.Volumenstrom != 0 || IsHeightDifference(s.ElementGroup, s.ElementType);
             if (calculated) {
                 s.CalculationAborted = false;
@@ -173,19 +190,20 @@ CurveRun CalculateCurvePoints(const CurveTable &table, double flowFrom, double f
             run.points[k].Flow = s.Volumenstrom;
             if (!std::isfinite(run.points[k].PressureLoss))
                 return stop(CurveRun::Status::Refused, name, CurveColumnMessage(name, c, NotFiniteResultMessage()));
-            s.Volumenstrom += step;
         }
     }
 
     s.ElementGroup = savedGroup;
     s.ElementType = savedType;
+    s.CharacteristicRunning = false;
+    if (run.points.isEmpty())
+        return run;
     const auto [lo, hi] = std::minmax_element(run.points.cbegin(), run.points.cend(),
                                               [](const auto &a, const auto &b) {
                                                   return a.PressureLoss < b.PressureLoss;
                                               });
     run.minLoss = lo->PressureLoss;
     run.maxLoss = hi->PressureLoss;
-    s.CharacteristicRunning = false;
     return run;
 }
 

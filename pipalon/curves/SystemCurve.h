@@ -66,6 +66,11 @@ int CurvePointCount(double pointCount);
 CurveRun CalculateCurvePoints(const CurveTable &table, double flowFrom, double flowTo, double pointCount,
                               EngineHost &host, CalcState &state = Calc());
 
+// The same for a list of flows (one point per flow, in order): the per-flow recalculation that
+// other curves drawn over the system curve share.
+CurveRun CalculateCurveAt(const CurveTable &table, const QList<double> &flows, EngineHost &host,
+                          CalcState &state = Calc());
+
 // The points as tab-separated text with a header line, lines ended by CR LF.
 QString CurveValuesText(const CurvePoints &points);
 

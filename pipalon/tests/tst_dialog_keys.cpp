@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+#include <QMenu>
 
 namespace {
 
@@ -100,7 +102,9 @@ private slots:
         for (QDialog *dialog : allDialogs()) {
             dialog->show();
             for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
-                if (button->isVisible() && button->isEnabled() && button->focusPolicy() != Qt::NoFocus)
+                // A button with a menu opens its menu instead (below).
+                if (button->isVisible() && button->isEnabled() && button->focusPolicy() != Qt::NoFocus
+                    && !button->menu())
                     QTest::addRow("%s/%s", qPrintable(dialog->objectName()), qPrintable(button->objectName()))
                         << dialog->objectName() << button->objectName();
             }
@@ -121,6 +125,42 @@ private slots:
         QVERIFY(focused->hasFocus());
         QTest::keyClick(focused, Qt::Key_Return);
         QCOMPARE(spies.clicked(), QStringList{button});
+    }
+
+    void enterOnAMenuButtonOpensItsMenu_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("button");
+        startDataSession();
+        for (QDialog *dialog : allDialogs()) {
+            for (QPushButton *button : dialog->findChildren<QPushButton *>()) {
+                if (button->menu())
+                    QTest::addRow("%s/%s", qPrintable(dialog->objectName()), qPrintable(button->objectName()))
+                        << dialog->objectName() << button->objectName();
+            }
+        }
+        stopDataSession();
+    }
+    void enterOnAMenuButtonOpensItsMenu()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, button);
+        QDialog *window = dialogNamed(dialog);
+        showActive(window);
+        auto *focused = window->findChild<QPushButton *>(button);
+        QVERIFY(focused);
+        focused->setFocus();
+        QVERIFY(focused->hasFocus());
+        // The menu runs its own loop: looked at and closed from inside it.
+        QWidget *opened = nullptr;
+        QTimer::singleShot(100, [&] {
+            opened = QApplication::activePopupWidget();
+            if (opened)
+                opened->close();
+        });
+        QTest::keyClick(focused, Qt::Key_Return);
+        QCOMPARE(opened, static_cast<QWidget *>(focused->menu()));
+        window->hide();
     }
 
     void enterInAFieldPressesTheDefaultButton_data()

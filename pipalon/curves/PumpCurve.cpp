@@ -1,0 +1,605 @@
+// The pump characteristic and the operating point.
+#include "curves/PumpCurve.h"
+
+#include "curves/AxisScale.h"
+#include "engine/NumberText.h"
+#include "engine/PressureLoss.h"
+#include "model/SafeFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+constexpr const char *kCodePage = "windows-1252";
+const QString kFileHeader = QStringLiteral("Pumpenkennlinie;Volumenstrom in m³/h;Förderhöhe in m");
+// A file of ten points is a few hundred bytes; anything far larger is no pump curve.
+constexpr qint64 kMaxFileSize = 64 * 1024;
+
+QString pointText(int index)
+{
+    return QStringLiteral("Punkt %1").arg(index + 1);
+}
+
+// Solves the 3x3 system by Gaussian elimination with partial pivoting; false when a pivot
+// vanishes against the size of the matrix.
+bool solve3(std::array<std::array<double, 4>, 3> m, std::array<double, 3> &x)
+{
+    double size = 0;
+    for (const auto &row : m)
+        for (int j = 0; j < 3; ++j)
+            size = std::max(size, std::fabs(row[j]));
+    if (!(size > 0) || !std::isfinite(size))
+        return false;
+    for (int col = 0; col < 3; ++col) {
+        int pivot = col;
+        for (int r = col + 1; r < 3; ++r)
+            if (std::fabs(m[r][col]) > std::fabs(m[pivot][col]))
+                pivot = r;
+        if (std::fabs(m[pivot][col]) <= 1e-12 * size)
+            return false;
+        std::swap(m[col], m[pivot]);
+        for (int r = col + 1; r < 3; ++r) {
+            const double f = m[r][col] / m[col][col];
+            for (int j = col; j < 4; ++j)
+                m[r][j] -= f * m[col][j];
+        }
+    }
+    for (int r = 2; r >= 0; --r) {
+        double v = m[r][3];
+        for (int j = r + 1; j < 3; ++j)
+            v -= m[r][j] * x[j];
+        x[r] = v / m[r][r];
+    }
+    return std::isfinite(x[0]) && std::isfinite(x[1]) && std::isfinite(x[2]);
+}
+
+} // namespace
+
+double PumpFit::head(double flow) const
+{
+    const double t = (flow - centre) / scale;
+    return alpha + (beta + gamma * t) * t;
+}
+
+double PumpFit::a() const
+{
+    const double m = centre / scale;
+    return alpha - beta * m + gamma * m * m;
+}
+
+double PumpFit::b() const
+{
+    return beta / scale - 2 * gamma * centre / (scale * scale);
+}
+
+double PumpFit::c() const
+{
+    return gamma / (scale * scale);
+}
+
+QString CheckPumpPoints(const PumpPoints &points)
+{
+    if (points.size() < MinPumpPoints || points.size() > MaxPumpPoints) {
+        return QStringLiteral("Die Pumpenkennlinie braucht mindestens %1 und höchstens %2 Punkte "
+                              "(eingegeben: %3)!")
+            .arg(MinPumpPoints)
+            .arg(MaxPumpPoints)
+            .arg(points.size());
+    }
+    for (int i = 0; i < points.size(); ++i) {
+        const PumpPoint &p = points[i];
+        if (!std::isfinite(p.flow) || !std::isfinite(p.head))
+            return QStringLiteral("%1 der Pumpenkennlinie ist keine gültige Zahl!").arg(pointText(i));
+        if (p.flow < 0)
+            return QStringLiteral("Der Volumenstrom in %1 darf nicht negativ sein!").arg(pointText(i));
+        if (p.head < 0)
+            return QStringLiteral("Die Förderhöhe in %1 darf nicht negativ sein!").arg(pointText(i));
+        if (i > 0 && !(p.flow > points[i - 1].flow)) {
+            return QStringLiteral("Die Volumenströme müssen von Punkt zu Punkt zunehmen:\n"
+                                  "%1 (%2 m³/h) ist nicht größer als %3 (%4 m³/h)!")
+                .arg(pointText(i), PumpNumberText(p.flow), pointText(i - 1), PumpNumberText(points[i - 1].flow));
+        }
+    }
+    return QString();
+}
+
+std::optional<PumpFit> FitPumpCurve(const PumpPoints &points, QString *error)
+{
+    const auto fail = [error](const QString &message) {
+        if (error)
+            *error = message;
+        return std::optional<PumpFit>();
+    };
+    if (const QString problem = CheckPumpPoints(points); !problem.isEmpty())
+        return fail(problem);
+
+    PumpFit fit;
+    fit.minFlow = points.first().flow;
+    fit.maxFlow = points.last().flow;
+    fit.centre = (fit.minFlow + fit.maxFlow) / 2;
+    fit.scale = (fit.maxFlow - fit.minFlow) / 2;
+    const QString unsolvable = QStringLiteral("Durch diese Punkte läßt sich keine Pumpenkennlinie legen: die "
+                                              "Volumenströme liegen zu dicht beieinander.\nBitte geben Sie "
+                                              "deutlicher verschiedene Volumenströme ein!");
+    if (!(fit.scale > 0) || !std::isfinite(fit.scale) || !std::isfinite(fit.centre))
+        return fail(unsolvable);
+
+    // Normal equations in t = (Q - centre) / scale, where every t lies within [-1, 1].
+    std::array<double, 5> power{};   // sums of t^0 .. t^4
+    std::array<double, 3> moment{};  // sums of H * t^0 .. t^2
+    for (const PumpPoint &p : points) {
+        const double t = (p.flow - fit.centre) / fit.scale;
+        double tk = 1;
+        for (int k = 0; k < 5; ++k) {
+            power[k] += tk;
+            if (k < 3)
+                moment[k] += p.head * tk;
+            tk *= t;
+        }
+    }
+    std::array<std::array<double, 4>, 3> m{};
+    for (int r = 0; r < 3; ++r) {
+        for (int j = 0; j < 3; ++j)
+            m[r][j] = power[r + j];
+        m[r][3] = moment[r];
+    }
+    std::array<double, 3> x{};
+    if (!solve3(m, x))
+        return fail(unsolvable);
+    fit.alpha = x[0];
+    fit.beta = x[1];
+    fit.gamma = x[2];
+    // Heads so large that the curve cannot be evaluated over its range.
+    for (const double q : {fit.minFlow, fit.centre, fit.maxFlow})
+        if (!std::isfinite(fit.head(q)))
+            return fail(QStringLiteral("Die Förderhöhen der Pumpenkennlinie sind zu groß, um damit zu rechnen!"));
+    return fit;
+}
+
+double HeadToBar(double head, double density)
+{
+    return density * PumpGravity * head * 1e-5;
+}
+
+std::optional<double> PumpNumber(const QString &text)
+{
+    QString cleaned = text;
+    cleaned.remove(QLatin1Char(' '));
+    if (cleaned.isEmpty())
+        return std::nullopt;
+    const DecimalReading reading = ReadDecimal(ReplaceChar(cleaned, QLatin1Char(','), QLatin1Char('.')));
+    if (reading.position != 0 || !std::isfinite(reading.value))
+        return std::nullopt;
+    return reading.value;
+}
+
+QString PumpNumberText(double value)
+{
+    QString text = QString::number(value, 'g', QLocale::FloatingPointShortest);
+    return ReplaceChar(text, QLatin1Char('.'), QLatin1Char(','));
+}
+
+std::optional<PumpPoints> ReadPumpRows(const QList<std::pair<QString, QString>> &rows, QString &error,
+                                       int &badRow, int &badColumn)
+{
+    badRow = -1;
+    badColumn = -1;
+    PumpPoints points;
+    const QString captions[] = {QStringLiteral("Volumenstrom in m³/h"), QStringLiteral("Förderhöhe in m")};
+    for (int r = 0; r < rows.size(); ++r) {
+        const QString texts[] = {rows[r].first, rows[r].second};
+        if (texts[0].trimmed().isEmpty() && texts[1].trimmed().isEmpty())
+            continue;
+        double values[2] = {0, 0};
+        for (int c = 0; c < 2; ++c) {
+            const std::optional<double> value = PumpNumber(texts[c]);
+            if (!value) {
+                badRow = r;
+                badColumn = c;
+                error = texts[c].trimmed().isEmpty()
+                            ? QStringLiteral("In Punkt %1 fehlt der Wert \"%2\"!").arg(r + 1).arg(captions[c])
+                            : QStringLiteral("Falsche Eingabe in Punkt %1, Feld \"%2\":\n\"%3\" ist keine Zahl!")
+                                  .arg(r + 1)
+                                  .arg(captions[c], texts[c].trimmed());
+                return std::nullopt;
+            }
+            values[c] = *value;
+        }
+        points << PumpPoint{values[0], values[1]};
+    }
+    if (QString problem = CheckPumpPoints(points); !problem.isEmpty()) {
+        // The dialog numbers its rows; with empty rows in between, points and rows differ.
+        error = problem;
+        return std::nullopt;
+    }
+    return points;
+}
+
+QString NoOperatingPointMessage()
+{
+    return QStringLiteral("Kein Betriebspunkt im Volumenstrombereich");
+}
+
+OperatingPoint FindOperatingPoint(const PumpFit &fit, double density, const CurvePoints &system,
+                                  const SystemLossFunction &lossAt)
+{
+    OperatingPoint result;
+    if (system.isEmpty() || !(density > 0))
+        return result;
+    const double lo = std::max(system.first().Flow, fit.minFlow);
+    const double hi = std::min(system.last().Flow, fit.maxFlow);
+    if (!(lo < hi))
+        return result;
+
+    // Samples: the range's ends and the system curve's points between them, with the losses the
+    // curve already holds where a sample is one of its points.
+    struct Sample
+    {
+        double flow;
+        std::optional<double> loss;
+    };
+    QList<Sample> samples;
+    const auto storedLoss = [&](double flow) -> std::optional<double> {
+        for (const TALKL_Datensatz_Object &p : system)
+            if (p.Flow == flow)
+                return p.PressureLoss;
+        return std::nullopt;
+    };
+    samples << Sample{lo, storedLoss(lo)};
+    for (const TALKL_Datensatz_Object &p : system)
+        if (p.Flow > lo && p.Flow < hi)
+            samples << Sample{p.Flow, p.PressureLoss};
+    samples << Sample{hi, storedLoss(hi)};
+
+    QString error;
+    const auto difference = [&](double flow, std::optional<double> known, double &loss) -> bool {
+        const std::optional<double> value = known ? known : lossAt(flow, error);
+        if (!value || !std::isfinite(*value))
+            return false;
+        loss = *value;
+        return true;
+    };
+    const auto failed = [&]() {
+        result.status = OperatingPoint::Status::Failed;
+        result.message = error.isEmpty() ? QStringLiteral("Der Betriebspunkt kann nicht berechnet werden.") : error;
+        return result;
+    };
+    const auto found = [&](double flow, double loss) {
+        result.status = OperatingPoint::Status::Found;
+        result.flow = flow;
+        result.head = fit.head(flow);
+        result.lossBar = loss;
+        return result;
+    };
+
+    double prevFlow = 0;
+    double prevDiff = 0;
+    double prevLoss = 0;
+    for (int i = 0; i < samples.size(); ++i) {
+        double loss = 0;
+        if (!difference(samples[i].flow, samples[i].loss, loss))
+            return failed();
+        const double diff = HeadToBar(fit.head(samples[i].flow), density) - loss;
+        if (!std::isfinite(diff))
+            return failed();
+        if (diff == 0)
+            return found(samples[i].flow, loss);
+        if (i > 0 && (diff < 0) != (prevDiff < 0)) {
+            // Bisection: the bracket keeps the sign change; doubles run out after about 1100 halvings.
+            double a = prevFlow;
+            double b = samples[i].flow;
+            double da = prevDiff;
+            double lossA = prevLoss;
+            double lossB = loss;
+            for (int k = 0; k < 200; ++k) {
+                const double mid = a + (b - a) / 2;
+                if (!(mid > a && mid < b)) {
+                    // Neighbouring doubles: the nearer end is the answer.
+                    return std::fabs(da) <= std::fabs(diff) ? found(a, lossA) : found(b, lossB);
+                }
+                double lossMid = 0;
+                if (!difference(mid, std::nullopt, lossMid))
+                    return failed();
+                const double dm = HeadToBar(fit.head(mid), density) - lossMid;
+                if (!std::isfinite(dm))
+                    return failed();
+                if (dm == 0)
+                    return found(mid, lossMid);
+                if ((dm < 0) == (da < 0)) {
+                    a = mid;
+                    da = dm;
+                    lossA = lossMid;
+                } else {
+                    b = mid;
+                    lossB = lossMid;
+                }
+                if (b - a <= 1e-10 * std::max(1.0, std::fabs(b)))
+                    return found(a + (b - a) / 2, lossA + (lossB - lossA) / 2);
+            }
+            return failed();
+        }
+        prevFlow = samples[i].flow;
+        prevDiff = diff;
+        prevLoss = loss;
+    }
+    return result;
+}
+
+SystemLossFunction EngineSystemLoss(const CurveTable &table, EngineHost &host, CalcState &state)
+{
+    return [&table, &host, &state](double flow, QString &error) -> std::optional<double> {
+        const CurveRun run = CalculateCurveAt(table, {flow}, host, state);
+        switch (run.status) {
+        case CurveRun::Status::Done:
+            return run.points.first().PressureLoss;
+        case CurveRun::Status::GasTooLarge:
+            error = GasTooLargeMessage();
+            break;
+        case CurveRun::Status::Laminar:
+            error = CurveLaminarMessage(run.elementName);
+            break;
+        case CurveRun::Status::Refused:
+            error = run.message;
+            break;
+        }
+        return std::nullopt;
+    };
+}
+
+// --- the file beside the project ---
+
+QString PumpSideFilePath(const QString &projectPath)
+{
+    const QFileInfo info(projectPath);
+    const QString suffix = info.suffix();
+    const bool lower = !suffix.isEmpty() && suffix == suffix.toLower() && suffix != suffix.toUpper();
+    const QString base = suffix.isEmpty() ? info.fileName() : info.completeBaseName();
+    return info.dir().filePath(base + (lower ? QStringLiteral(".pkl") : QStringLiteral(".PKL")));
+}
+
+QByteArray EncodePumpFile(const PumpPoints &points)
+{
+    QString text = kFileHeader + QStringLiteral("\r\n");
+    for (const PumpPoint &p : points)
+        text += PumpNumberText(p.flow) + QLatin1Char(';') + PumpNumberText(p.head) + QStringLiteral("\r\n");
+    QStringEncoder encode(kCodePage);
+    return encode(text);
+}
+
+std::optional<PumpPoints> DecodePumpFile(const QByteArray &bytes, QString &error)
+{
+    QStringDecoder decode(kCodePage);
+    const QString text = decode(bytes);
+    if (decode.hasError() || bytes.contains('\0')) {
+        error = QStringLiteral("Die Datei ist keine Textdatei.");
+        return std::nullopt;
+    }
+    QStringList lines = text.split(QStringLiteral("\n"));
+    // Every line ends with CR LF, the last one included: nothing after the last line break.
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    for (QString &line : lines)
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    if (lines.isEmpty() || lines.first().trimmed() != kFileHeader) {
+        error = QStringLiteral("Die erste Zeile ist nicht \"%1\".").arg(kFileHeader);
+        return std::nullopt;
+    }
+    PumpPoints points;
+    for (int i = 1; i < lines.size(); ++i) {
+        const QStringList fields = lines[i].split(QLatin1Char(';'));
+        const std::optional<double> flow = fields.size() == 2 ? PumpNumber(fields[0]) : std::nullopt;
+        const std::optional<double> head = fields.size() == 2 ? PumpNumber(fields[1]) : std::nullopt;
+        if (!flow || !head) {
+            error = QStringLiteral("Zeile %1 enthält nicht zwei Zahlen, durch ein Semikolon getrennt.").arg(i + 1);
+            return std::nullopt;
+        }
+        points << PumpPoint{*flow, *head};
+        if (points.size() > MaxPumpPoints)
+            break;
+    }
+    if (const QString problem = CheckPumpPoints(points); !problem.isEmpty()) {
+        error = problem;
+        return std::nullopt;
+    }
+    return points;
+}
+
+bool WritePumpFile(const QString &path, const PumpPoints &points, QString &error)
+{
+    if (!WriteFileSafely(path, EncodePumpFile(points))) {
+        error = QStringLiteral("Die Pumpenkennlinie kann nicht in der Datei \"%1\" gespeichert werden.\n"
+                               "Eine bereits vorhandene Datei bleibt unverändert.")
+                    .arg(QDir::toNativeSeparators(path));
+        return false;
+    }
+    return true;
+}
+
+std::optional<PumpPoints> ReadPumpFile(const QString &path, QString &error)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return PumpPoints();
+    const auto faulty = [&](const QString &reason) {
+        error = QStringLiteral("Die Pumpenkennlinie in der Datei\n%1\nist fehlerhaft und wird nicht geladen:\n%2")
+                    .arg(QDir::toNativeSeparators(path), reason);
+        return std::optional<PumpPoints>();
+    };
+    if (IsNonRegularFile(path))
+        return faulty(QStringLiteral("Das ist keine gewöhnliche Datei."));
+    if (info.size() > kMaxFileSize)
+        return faulty(QStringLiteral("Die Datei ist zu groß."));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return faulty(QStringLiteral("Die Datei kann nicht gelesen werden."));
+    const QByteArray bytes = file.read(kMaxFileSize + 1);
+    if (file.error() != QFileDevice::NoError)
+        return faulty(QStringLiteral("Die Datei kann nicht gelesen werden."));
+    QString reason;
+    std::optional<PumpPoints> points = DecodePumpFile(bytes, reason);
+    if (!points)
+        return faulty(reason);
+    return points;
+}
+
+PumpProject &ProjectPump()
+{
+    static PumpProject project;
+    return project;
+}
+
+void ClearProjectPump()
+{
+    ProjectPump() = PumpProject();
+}
+
+void LoadProjectPump(const QString &projectPath, QString &error)
+{
+    ClearProjectPump();
+    const QString side = PumpSideFilePath(projectPath);
+    std::optional<PumpPoints> points = ReadPumpFile(side, error);
+    if (points)
+        ProjectPump().points = *points;
+    else
+        ProjectPump().faultySideFile = QFileInfo(side).absoluteFilePath();
+}
+
+bool SaveProjectPump(const QString &projectPath, QString &error)
+{
+    PumpProject &project = ProjectPump();
+    const QString side = QFileInfo(PumpSideFilePath(projectPath)).absoluteFilePath();
+    if (!project.points.isEmpty()) {
+        if (!WritePumpFile(side, project.points, error))
+            return false;
+        if (project.faultySideFile == side)
+            project.faultySideFile.clear();
+        return true;
+    }
+    if (side == project.faultySideFile || !QFileInfo::exists(side))
+        return true;
+    // A curve of another project of that name, or one the user removed: it would come back when
+    // the project is opened again.
+    if (IsNonRegularFile(side) || !QFile::remove(side)) {
+        error = QStringLiteral("Die alte Pumpenkennlinie\n%1\nkonnte nicht gelöscht werden!")
+                    .arg(QDir::toNativeSeparators(side));
+        return false;
+    }
+    return true;
+}
+
+// --- what the curve window shows, copies and exports of the pump ---
+
+bool PumpDiagram::overlaps(double flowFrom, double flowTo) const
+{
+    return std::max(flowFrom, fit.minFlow) < std::min(flowTo, fit.maxFlow);
+}
+
+QString ShortNumber(double value)
+{
+    if (!std::isfinite(value))
+        return QString();
+    const double a = std::fabs(value);
+    int decimals = 0;
+    if (a > 0 && a < 1)
+        decimals = std::min(6, 2 - int(std::floor(std::log10(a))));
+    else
+        decimals = std::max(0, 3 - IntegerDigits(value));
+    return FormatDecimal(value, decimals);
+}
+
+QString OperatingPointLabel(const OperatingPoint &point, bool mbar)
+{
+    if (point.status != OperatingPoint::Status::Found)
+        return QString();
+    return QStringLiteral("Betriebspunkt: Q = %1 m³/h, H = %2 m, Δp = %3 %4")
+        .arg(ShortNumber(point.flow), ShortNumber(point.head), ShortNumber(mbar ? point.lossBar * 1000 : point.lossBar),
+             mbar ? QStringLiteral("mbar") : QStringLiteral("bar"));
+}
+
+namespace {
+
+// The copy text's number form: FormatDecimal with three decimals, exponent form outside 0,01 .. 9999.
+QString copyNumber(double value)
+{
+    const double a = std::fabs(value);
+    return (a > 9999 || (a < 0.01 && a != 0)) ? ExponentText(value, 3) : FormatDecimal(value, 3);
+}
+
+// Twelve significant digits: more than any of the results is worth, fewer than a spreadsheet keeps.
+QString csvNumber(double value)
+{
+    return ReplaceChar(QString::number(value, 'g', 12), QLatin1Char('.'), QLatin1Char(','));
+}
+
+bool withinPump(const PumpDiagram &pump, double flow)
+{
+    return flow >= pump.fit.minFlow && flow <= pump.fit.maxFlow;
+}
+
+} // namespace
+
+QString PumpValuesText(const CurvePoints &system, const PumpDiagram &pump)
+{
+    const QString eol = QStringLiteral("\r\n");
+    QString text = eol + QStringLiteral("Pumpenkennlinie (Dichte %1 kg/m³, g = 9,81 m/s²)").arg(ShortNumber(pump.density)) + eol;
+    text += QStringLiteral("Volumenstrom in m³/h\tFörderhöhe in m\tPumpendruck in bar") + eol;
+    for (const TALKL_Datensatz_Object &p : system) {
+        if (!withinPump(pump, p.Flow))
+            continue;
+        text += FormatLarge(p.Flow, 3, false) + QLatin1Char('\t') + copyNumber(pump.fit.head(p.Flow)) + QLatin1Char('\t')
+                + copyNumber(pump.pressureBar(p.Flow)) + eol;
+    }
+    text += eol;
+    if (pump.point.status == OperatingPoint::Status::Found) {
+        text += QStringLiteral("Betriebspunkt") + eol;
+        text += QStringLiteral("Volumenstrom in m³/h\t") + FormatLarge(pump.point.flow, 3, false) + eol;
+        text += QStringLiteral("Förderhöhe in m\t") + copyNumber(pump.point.head) + eol;
+        text += QStringLiteral("Druckverlust in bar\t") + copyNumber(pump.point.lossBar) + eol;
+    } else if (pump.point.status == OperatingPoint::Status::Failed) {
+        text += QStringLiteral("Betriebspunkt nicht berechenbar: ") + QString(pump.point.message).replace(QLatin1Char('\n'), QLatin1Char(' ')) + eol;
+    } else {
+        text += NoOperatingPointMessage() + eol;
+    }
+    return text;
+}
+
+QByteArray CurveCsvBytes(const CurvePoints &system, const std::optional<PumpDiagram> &pump)
+{
+    const QString eol = QStringLiteral("\r\n");
+    QString text = QStringLiteral("Volumenstrom in m³/h;Druckverlust in bar");
+    if (pump)
+        text += QStringLiteral(";Förderhöhe der Pumpe in m;Pumpendruck in bar");
+    text += eol;
+    for (const TALKL_Datensatz_Object &p : system) {
+        text += csvNumber(p.Flow) + QLatin1Char(';') + csvNumber(p.PressureLoss);
+        if (pump) {
+            if (withinPump(*pump, p.Flow))
+                text += QLatin1Char(';') + csvNumber(pump->fit.head(p.Flow)) + QLatin1Char(';')
+                        + csvNumber(pump->pressureBar(p.Flow));
+            else
+                text += QStringLiteral(";;");
+        }
+        text += eol;
+    }
+    if (pump) {
+        text += eol;
+        if (pump->point.status == OperatingPoint::Status::Found) {
+            text += QStringLiteral("Betriebspunkt;Volumenstrom in m³/h;Förderhöhe in m;Druckverlust in bar") + eol;
+            text += QStringLiteral(";") + csvNumber(pump->point.flow) + QLatin1Char(';') + csvNumber(pump->point.head)
+                    + QLatin1Char(';') + csvNumber(pump->point.lossBar) + eol;
+        } else {
+            text += NoOperatingPointMessage() + eol;
+        }
+    }
+    return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
+}
