@@ -577,7 +577,11 @@ void TAusgabe_Fenster::undoColumnRemoval()
     Calc().ProjectSaved = false;
     for (QToolButton *button : {SpeedButton6, SpeedButton8, SpeedButton9, SpeedButton10})
         button->setEnabled(true);
-    StringGrid1->setCurrentCell(StringGrid1->currentRow() < 1 ? 1 : StringGrid1->currentRow(), col);
+    // The restored column alone is selected: Ctrl, still held after Ctrl+Z, would otherwise add it
+    // to the old selection.
+    const int row = StringGrid1->currentRow() < 1 ? 1 : StringGrid1->currentRow();
+    StringGrid1->selectionModel()->setCurrentIndex(StringGrid1->table()->index(row, col),
+                                                   QItemSelectionModel::ClearAndSelect);
 }
 
 void TAusgabe_Fenster::copySelectedCells()
