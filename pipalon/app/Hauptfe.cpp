@@ -899,7 +899,8 @@ void TMyWindow::ffnen1Click()
     const QString path = UiServices::instance().openFileName(this, tr("Öffnen"), QString(), kProjectFilter);
     if (path.isEmpty())
         return;
-    openProjectFile(path);
+    if (openProjectFile(path))
+        rememberProject(path);
 }
 
 void TMyWindow::ZuletztClick(const QString &path)
@@ -916,7 +917,14 @@ void TMyWindow::ZuletztClick(const QString &path)
     }
     if (!askToSaveBeforeReplacing())
         return;
-    openProjectFile(path);
+    if (openProjectFile(path))
+        rememberProject(path);
+}
+
+void TMyWindow::rememberProject(const QString &path)
+{
+    RememberRecentProject(QFileInfo(path).absoluteFilePath());
+    showRecentProjects();
 }
 
 void TMyWindow::showRecentProjects()
@@ -972,8 +980,6 @@ bool TMyWindow::showProjectFile(const QString &path)
     table->UpdateSum();
     for (QToolButton *button : {table->SpeedButton6, table->SpeedButton8, table->SpeedButton9, table->SpeedButton10})
         button->setEnabled(table->hasElementColumns());
-    RememberRecentProject(table->windowTitle());
-    showRecentProjects();
     return true;
 }
 
@@ -1051,8 +1057,7 @@ bool TMyWindow::writeProject(const QString &path)
         Calc().ProjectSaved = false;
         return false;
     }
-    RememberRecentProject(path);
-    showRecentProjects();
+    rememberProject(path);
     return true;
 }
 

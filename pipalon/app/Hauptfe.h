@@ -126,8 +126,9 @@ public slots:
     void BerechnungsschalterClick();
     void Neu1Click();
     void ffnen1Click() override;
-    // Replaces the table with the project in the file, the open command without its dialogs;
-    // a file that cannot be read is reported and the table kept. True when it was opened.
+    // Replaces the table with the project in the file, the open command without its dialogs (and
+    // without a place in the recent projects); a file that cannot be read is reported and the
+    // table kept. True when it was opened.
     bool openProjectFile(const QString &path);
     // Saves the project; true when the table is in its file afterwards.
     bool Speichern1Click() override;
@@ -190,6 +191,8 @@ private:
     // The question before the table is replaced; false when the user cancelled or the save the user
     // asked for did not happen.
     bool askToSaveBeforeReplacing();
+    // Puts a project the user opened or saved in front of the recent projects.
+    void rememberProject(const QString &path);
     // Shows the recent projects in the Datei menu as the stored list has them.
     void showRecentProjects();
     // The open command's work: the file read, checked and put into a new results window.

@@ -5,6 +5,7 @@
 #include "WindowTest.h"
 
 #include "app/Hauptfe.h"
+#include "app/Startup.h"
 #include "engine/CalcState.h"
 #include "model/RecentProjects.h"
 #include "results/Ausgabe.h"
@@ -181,6 +182,20 @@ private slots:
         // Nothing was asked and the table stays.
         QCOMPARE(Ausgabe_Fenster, before.data());
         QCOMPARE(Ausgabe_Fenster->colCount(), 3);
+    }
+
+    // Opened by the desktop ("open with"), the project is listed; opened by the program itself
+    // (the benchmarks read projects that way), it is not.
+    void desktopOpenIsListedInternalOpenIsNot()
+    {
+        calculate();
+        saveAs(path(QStringLiteral("desktop.PIP")));
+        saveAs(path(QStringLiteral("intern.PIP")));
+        StoreRecentProjects({});
+        QVERIFY(MyWindow->openProjectFile(path(QStringLiteral("intern.PIP"))));
+        QVERIFY(entries().isEmpty());
+        openProjectFromArguments({QStringLiteral("pipalon"), path(QStringLiteral("desktop.PIP"))});
+        QCOMPARE(entries(), numbered({path("desktop.PIP")}));
     }
 
     void ampersandInTheNameIsShown()
