@@ -17,6 +17,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPicture>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -250,6 +251,9 @@ int main(int argc, char **argv)
 
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Saving lists the project among the user's recent projects: here in a folder of its own.
+    QTemporaryDir userConfig;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, userConfig.path());
     SilentServices services;
     UiServices::install(&services);
     createPipalonWindows();

@@ -27,8 +27,10 @@
 #include "media/Sgas_dlg.h"
 #include "media/Wa_dlg.h"
 #include "model/ProjectFile.h"
+#include "model/RecentProjects.h"
 #include "model/ResultColumn.h"
 #include "results/Ausgabe.h"
+#include "results/TableExport.h"
 #include "widgets/FormKit.h"
 #include "widgets/Glyphs.h"
 #include "widgets/UiServices.h"
@@ -445,11 +447,21 @@ void TMyWindow::buildMenus()
 
     Datei1 = bar->addMenu(tr("&Datei"));
     Datei1->setObjectName(QStringLiteral("Datei1"));
-    Neu1 = makeAction(Datei1, "Neu1", tr("&Neues Projekt"));
-    ffnen1 = makeAction(Datei1, "ffnen1", tr("Projekt ö&ffnen..."));
-    Speichern1 = makeAction(Datei1, "Speichern1", tr("Projekt &speichern"));
+    // The familiar keys of other programs, beside the designed ones.
+    Neu1 = makeAction(Datei1, "Neu1", tr("&Neues Projekt"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    ffnen1 = makeAction(Datei1, "ffnen1", tr("Projekt ö&ffnen..."), QKeySequence(Qt::CTRL | Qt::Key_O));
+    Speichern1 = makeAction(Datei1, "Speichern1", tr("Projekt &speichern"), QKeySequence(Qt::CTRL | Qt::Key_S));
     Speichernunter1 = makeAction(Datei1, "Speichernunter1", tr("Projekt speichern &unter..."));
     Datei1->addSeparator();
+    for (int i = 1; i <= kRecentProjectCount; ++i) {
+        QAction *entry = makeAction(Datei1, qPrintable(QStringLiteral("Zuletzt%1").arg(i)), QString());
+        entry->setVisible(false);
+        connect(entry, &QAction::triggered, this, [this, entry] { ZuletztClick(entry->data().toString()); });
+        Zuletzt << entry;
+    }
+    ZuletztTrenner = Datei1->addSeparator();
+    ZuletztTrenner->setObjectName(QStringLiteral("ZuletztTrenner"));
+    ZuletztTrenner->setVisible(false);
     Beenden1 = makeAction(Datei1, "Beenden1", tr("&Beenden"));
 
     Bearbeiten1 = bar->addMenu(tr("&Bearbeiten"));
@@ -460,7 +472,9 @@ void TMyWindow::buildMenus()
 
     Tabelle1 = bar->addMenu(tr("&Tabelle"));
     Tabelle1->setObjectName(QStringLiteral("Tabelle1"));
-    Tabelledrucken2 = makeAction(Tabelle1, "Tabelledrucken2", tr("Tabelle &drucken"));
+    Tabelledrucken2 = makeAction(Tabelle1, "Tabelledrucken2", tr("Tabelle &drucken"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    ExportierenalsCSV1 = makeAction(Tabelle1, "ExportierenalsCSV1", tr("Exportieren als &CSV..."));
+    ExportierenalsPDF1 = makeAction(Tabelle1, "ExportierenalsPDF1", tr("Exportieren als &PDF..."));
     Tabelle1->addSeparator();
     Schriftartndern1 = makeAction(Tabelle1, "Schriftartndern1", tr("&Schriftart ändern..."));
     Ansichtgrer1 = makeAction(Tabelle1, "Ansichtgrer1", tr("Ansicht &größer"));
@@ -468,6 +482,8 @@ void TMyWindow::buildMenus()
     Spaltenbreitendern1 = makeAction(Tabelle1, "Spaltenbreitendern1", tr("Spalten&breite ändern..."));
     Tabelle1->addSeparator();
     GewhlteSpalteentfernen1 = makeAction(Tabelle1, "GewhlteSpalteentfernen1", tr("Gewählte Spalte &entfernen"));
+    RckgngigSpalteentfernen1 = makeAction(Tabelle1, "RckgngigSpalteentfernen1", tr("&Rückgängig: Spalte entfernen"),
+                                          QKeySequence(Qt::CTRL | Qt::Key_Z));
     KopiereninZwischenablage1 = makeAction(Tabelle1, "KopiereninZwischenablage1",
                                            tr("Kopieren in &Zwischenablage"));
     KopiereninEingabefelder1 = makeAction(Tabelle1, "KopiereninEingabefelder1",
@@ -523,11 +539,14 @@ void TMyWindow::buildMenus()
         {Einfgen1, &TMyWindow::Einfgen1Click},
         {Lschen1, &TMyWindow::Lschen1Click},
         {Tabelledrucken2, &TMyWindow::Tabelledrucken2Click},
+        {ExportierenalsCSV1, &TMyWindow::ExportierenalsCSV1Click},
+        {ExportierenalsPDF1, &TMyWindow::ExportierenalsPDF1Click},
         {Schriftartndern1, &TMyWindow::Schriftartndern1Click},
         {Ansichtgrer1, &TMyWindow::Ansichtgrer1Click},
         {Ansichtkleiner1, &TMyWindow::Ansichtkleiner1Click},
         {Spaltenbreitendern1, &TMyWindow::Spaltenbreitendern1Click},
         {GewhlteSpalteentfernen1, &TMyWindow::GewhlteSpalteentfernen1Click},
+        {RckgngigSpalteentfernen1, &TMyWindow::RckgngigSpalteentfernen1Click},
         {KopiereninZwischenablage1, &TMyWindow::KopiereninZwischenablage1Click},
         {KopiereninEingabefelder1, &TMyWindow::KopiereninEingabefelder1Click},
         {StoffdatenWasser1, &TMyWindow::Btn_Stoffdaten_WasserClick},
@@ -561,6 +580,13 @@ void TMyWindow::buildMenus()
         for (QAction *action : {Kopieren1, Einfgen1, Lschen1})
             action->setEnabled(true);
     });
+    // Likewise the keys of the Datei and Tabelle commands.
+    connect(Datei1, &QMenu::aboutToHide, this, [this] { Speichern1->setEnabled(true); });
+    connect(Tabelle1, &QMenu::aboutToHide, this, [this] {
+        for (QAction *action : {Tabelledrucken2, RckgngigSpalteentfernen1})
+            action->setEnabled(true);
+    });
+    showRecentProjects();
 }
 
 // --- calculate command ---
@@ -856,21 +882,71 @@ void TMyWindow::Neu1Click()
     ClearProjectPump();
 }
 
-void TMyWindow::ffnen1Click()
+bool TMyWindow::askToSaveBeforeReplacing()
 {
     const auto answer = UiServices::instance().message(
         this, QMessageBox::Question, QStringLiteral("Achtung!"), QStringLiteral("Vorhandenes Projekt speichern?"),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No);
     if (answer == QMessageBox::Cancel)
-        return;
+        return false;
     // Opening replaces the table: one that could not be saved is kept.
-    if (answer == QMessageBox::Yes && !Speichern1Click())
+    return answer != QMessageBox::Yes || Speichern1Click();
+}
+
+void TMyWindow::ffnen1Click()
+{
+    if (!askToSaveBeforeReplacing())
         return;
 
     const QString path = UiServices::instance().openFileName(this, tr("Öffnen"), QString(), kProjectFilter);
     if (path.isEmpty())
         return;
-    openProjectFile(path);
+    if (openProjectFile(path))
+        rememberProject(path);
+}
+
+void TMyWindow::ZuletztClick(const QString &path)
+{
+    if (path.isEmpty())
+        return;
+    if (!QFileInfo(path).isFile()) {
+        ForgetRecentProject(path);
+        showRecentProjects();
+        UiServices::error(this, tr("Die Projektdatei \"%1\" ist nicht mehr vorhanden.\n"
+                                   "Sie wird aus der Liste der zuletzt verwendeten Projekte entfernt.")
+                                    .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    if (!askToSaveBeforeReplacing())
+        return;
+    if (openProjectFile(path))
+        rememberProject(path);
+}
+
+void TMyWindow::rememberProject(const QString &path)
+{
+    RememberRecentProject(QFileInfo(path).absoluteFilePath());
+    showRecentProjects();
+}
+
+void TMyWindow::showRecentProjects()
+{
+    const QStringList list = LoadRecentProjects();
+    for (int i = 0; i < Zuletzt.size(); ++i) {
+        QAction *entry = Zuletzt[i];
+        const QString path = list.value(i);
+        entry->setData(path);
+        // An ampersand of the name is shown, not taken for the access key.
+        entry->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(
+            QDir::toNativeSeparators(path).replace(QLatin1Char('&'), QStringLiteral("&&"))));
+        entry->setVisible(!path.isEmpty());
+    }
+    ZuletztTrenner->setVisible(!list.isEmpty());
+}
+
+QList<QAction *> TMyWindow::resultsWindowCommands() const
+{
+    return {Neu1, ffnen1, Speichern1, Tabelledrucken2, RckgngigSpalteentfernen1};
 }
 
 bool TMyWindow::openProjectFile(const QString &path)
@@ -988,6 +1064,7 @@ bool TMyWindow::writeProject(const QString &path)
         Calc().ProjectSaved = false;
         return false;
     }
+    rememberProject(path);
     return true;
 }
 
@@ -1050,6 +1127,18 @@ void TMyWindow::Tabelledrucken2Click()
         Ausgabe_Fenster->SpeedButton1Click();
 }
 
+void TMyWindow::ExportierenalsCSV1Click()
+{
+    if (Ausgabe_Fenster)
+        ExportTableCsv(*Ausgabe_Fenster, this);
+}
+
+void TMyWindow::ExportierenalsPDF1Click()
+{
+    if (Ausgabe_Fenster)
+        ExportTablePdf(*Ausgabe_Fenster, this);
+}
+
 void TMyWindow::Schriftartndern1Click()
 {
     if (Ausgabe_Fenster)
@@ -1078,6 +1167,12 @@ void TMyWindow::GewhlteSpalteentfernen1Click()
 {
     if (Ausgabe_Fenster)
         Ausgabe_Fenster->SpeedButton6Click();
+}
+
+void TMyWindow::RckgngigSpalteentfernen1Click()
+{
+    if (Ausgabe_Fenster)
+        Ausgabe_Fenster->undoColumnRemoval();
 }
 
 void TMyWindow::KopiereninZwischenablage1Click()
@@ -1146,6 +1241,7 @@ void TMyWindow::Datei1Click()
     const bool hasColumns = Ausgabe_Fenster && Ausgabe_Fenster->hasElementColumns();
     Speichern1->setEnabled(hasColumns);
     Speichernunter1->setEnabled(hasColumns);
+    showRecentProjects();
 }
 
 void TMyWindow::Bearbeiten1Click()
@@ -1161,6 +1257,9 @@ void TMyWindow::Tabelle1Click()
 {
     const bool hasColumns = Ausgabe_Fenster && Ausgabe_Fenster->hasElementColumns();
     Tabelledrucken2->setEnabled(hasColumns);
+    ExportierenalsCSV1->setEnabled(hasColumns);
+    ExportierenalsPDF1->setEnabled(hasColumns);
+    RckgngigSpalteentfernen1->setEnabled(Ausgabe_Fenster && Ausgabe_Fenster->canUndoColumnRemoval());
     KopiereninZwischenablage1->setEnabled(hasColumns);
     KopiereninEingabefelder1->setEnabled(Ausgabe_Fenster
                                          && Ausgabe_Fenster->selectedColumn() != Ausgabe_Fenster->colCount() - 1);

@@ -48,6 +48,9 @@ public:
     QAction *ffnen1;
     QAction *Speichern1;
     QAction *Speichernunter1;
+    // The projects last opened or saved, "&1 " and the file name; hidden when not in use.
+    QList<QAction *> Zuletzt;
+    QAction *ZuletztTrenner;
     QAction *Beenden1;
     QMenu *Bearbeiten1;
     QAction *Kopieren1;
@@ -55,11 +58,14 @@ public:
     QAction *Lschen1;
     QMenu *Tabelle1;
     QAction *Tabelledrucken2;
+    QAction *ExportierenalsCSV1;
+    QAction *ExportierenalsPDF1;
     QAction *Schriftartndern1;
     QAction *Ansichtgrer1;
     QAction *Ansichtkleiner1;
     QAction *Spaltenbreitendern1;
     QAction *GewhlteSpalteentfernen1;
+    QAction *RckgngigSpalteentfernen1;
     QAction *KopiereninZwischenablage1;
     QAction *KopiereninEingabefelder1;
     QMenu *Frdermedien1;
@@ -113,28 +119,36 @@ public:
     OptionGroup *extraWindowOption() const override;
     QWidget *inputsWindow() override { return this; }
     QAction *calculateCommand() const override { return Pipalon1; }
+    QList<QAction *> resultsWindowCommands() const override;
     bool closeProgram() override { return close(); }
 
 public slots:
     void BerechnungsschalterClick();
     void Neu1Click();
     void ffnen1Click() override;
-    // Replaces the table with the project in the file, the open command without its dialogs;
-    // a file that cannot be read is reported and the table kept. True when it was opened.
+    // Replaces the table with the project in the file, the open command without its dialogs (and
+    // without a place in the recent projects); a file that cannot be read is reported and the
+    // table kept. True when it was opened.
     bool openProjectFile(const QString &path);
     // Saves the project; true when the table is in its file afterwards.
     bool Speichern1Click() override;
     void Speichernunter1Click();
+    // Opens a project of the recent list like the open command, without its file dialog; a file
+    // that is gone is reported and taken off the list.
+    void ZuletztClick(const QString &path);
     void Beenden1Click();
     void Kopieren1Click();
     void Einfgen1Click();
     void Lschen1Click();
     void Tabelledrucken2Click();
+    void ExportierenalsCSV1Click();
+    void ExportierenalsPDF1Click();
     void Schriftartndern1Click();
     void Ansichtgrer1Click();
     void Ansichtkleiner1Click();
     void Spaltenbreitendern1Click();
     void GewhlteSpalteentfernen1Click();
+    void RckgngigSpalteentfernen1Click();
     void KopiereninZwischenablage1Click();
     void KopiereninEingabefelder1Click();
     void Btn_Stoffdaten_WasserClick();
@@ -174,6 +188,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The question before the table is replaced; false when the user cancelled or the save the user
+    // asked for did not happen.
+    bool askToSaveBeforeReplacing();
+    // Puts a project the user opened or saved in front of the recent projects.
+    void rememberProject(const QString &path);
+    // Shows the recent projects in the Datei menu as the stored list has them.
+    void showRecentProjects();
     // The open command's work: the file read, checked and put into a new results window.
     bool showProjectFile(const QString &path);
     void buildMediumPanel();

@@ -24,6 +24,7 @@
 #include "media/Sgas2_dl.h"
 #include "media/Sgas_dlg.h"
 #include "media/Wa_dlg.h"
+#include "model/RecentProjects.h"
 #include "results/Ausgabe.h"
 #include "results/Zell_dlg.h"
 
@@ -92,8 +93,12 @@ void createPipalonWindows()
 
 void openProjectFromArguments(const QStringList &arguments)
 {
-    if (arguments.size() > 1 && MyWindow)
-        MyWindow->openProjectFile(QFileInfo(arguments.at(1)).absoluteFilePath());
+    if (arguments.size() < 2 || !MyWindow)
+        return;
+    // A project the desktop opened with the program is one the user opened.
+    const QString path = QFileInfo(arguments.at(1)).absoluteFilePath();
+    if (MyWindow->openProjectFile(path))
+        RememberRecentProject(path);
 }
 
 void destroyPipalonWindows()

@@ -4,6 +4,7 @@
 #include "engine/NumberText.h"
 #include "model/ResultColumn.h"
 #include "results/FrozenCaptionGrid.h"
+#include "results/TableExportText.h"
 #include "results/TableOutput.h"
 #include "results/TablePainter.h"
 #include "results/Zell_dlg.h"
@@ -541,6 +542,10 @@ void TAusgabe_Fenster::SpeedButton6Click()
 {
     const int left = selectedColumn();
     if (hasElementColumns() && left >= 1 && left < colCount() - 1) {
+        RemovedColumn removed{left, {}, StringGrid1->columnWidth(left)};
+        for (int row = 0; row < RowCount; ++row)
+            removed.rows << cell(left, row);
+        m_removedColumns << removed;
         StringGrid1->removeColumn(left);
         for (int col = left; col < colCount(); ++col)
             setCell(col, 0, QString::number(col));
@@ -554,6 +559,56 @@ void TAusgabe_Fenster::SpeedButton6Click()
         for (QToolButton *button : {SpeedButton6, SpeedButton8, SpeedButton9, SpeedButton10})
             button->setEnabled(false);
     }
+}
+
+void TAusgabe_Fenster::undoColumnRemoval()
+{
+    if (m_removedColumns.isEmpty())
+        return;
+    const RemovedColumn removed = m_removedColumns.takeLast();
+    // Columns are only appended or removed behind a removal's back, so its place is still there.
+    const int col = qBound(1, removed.col, colCount() - 1);
+    StringGrid1->table()->insertColumns(col, 1);
+    setColumns(col, {removed.rows});
+    for (int c = col; c < colCount(); ++c)
+        setCell(c, 0, QString::number(c));
+    StringGrid1->setColumnWidth(col, removed.width);
+    UpdateSum();
+    Calc().ProjectSaved = false;
+    for (QToolButton *button : {SpeedButton6, SpeedButton8, SpeedButton9, SpeedButton10})
+        button->setEnabled(true);
+    // The restored column alone is selected: Ctrl, still held after Ctrl+Z, would otherwise add it
+    // to the old selection.
+    const int row = StringGrid1->currentRow() < 1 ? 1 : StringGrid1->currentRow();
+    StringGrid1->selectionModel()->setCurrentIndex(StringGrid1->table()->index(row, col),
+                                                   QItemSelectionModel::ClearAndSelect);
+}
+
+void TAusgabe_Fenster::copySelectedCells()
+{
+    // The selection is one block of cells; without one, the current cell is copied.
+    const QItemSelection ranges = StringGrid1->selectionModel()->selection();
+    QModelIndex current = StringGrid1->currentIndex();
+    int left, top, right, bottom;
+    if (!ranges.isEmpty()) {
+        left = ranges.first().left();
+        top = ranges.first().top();
+        right = ranges.first().right();
+        bottom = ranges.first().bottom();
+        for (const QItemSelectionRange &range : ranges) {
+            left = qMin(left, range.left());
+            top = qMin(top, range.top());
+            right = qMax(right, range.right());
+            bottom = qMax(bottom, range.bottom());
+        }
+    } else if (current.isValid()) {
+        left = right = current.column();
+        top = bottom = current.row();
+    } else {
+        return;
+    }
+    UiServices::instance().setClipboardText(
+        CellBlockText(left, top, right, bottom, [this](int col, int row) { return cell(col, row); }));
 }
 
 void TAusgabe_Fenster::SpeedButton7Click()
@@ -643,9 +698,16 @@ bool TAusgabe_Fenster::StringGrid1KeyPress(QKeyEvent *event)
 
 bool TAusgabe_Fenster::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == StringGrid1 && event->type() == QEvent::KeyPress
-        && StringGrid1KeyPress(static_cast<QKeyEvent *>(event)))
-        return true;
+    if (watched == StringGrid1 && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        // The grid's own copy would take only the current cell, and past the services.
+        if (key->matches(QKeySequence::Copy)) {
+            copySelectedCells();
+            return true;
+        }
+        if (StringGrid1KeyPress(key))
+            return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -670,7 +732,9 @@ void createResultsWindow()
     auto *window = new TAusgabe_Fenster(MainWindowInputs ? MainWindowInputs->inputsWindow() : nullptr);
     // The calculate command works from here too: after "Kopieren in Eingabefelder" the user is in
     // this window.
-    if (MainWindowInputs)
+    if (MainWindowInputs) {
         window->addAction(MainWindowInputs->calculateCommand());
+        window->addActions(MainWindowInputs->resultsWindowCommands());
+    }
     window->show();
 }

@@ -75,6 +75,14 @@ public:
     void appendEmptyColumn();
 
     void UpdateSum();
+
+    // Undoing the removal of columns, the last removed first: the column returns at its place with
+    // its texts and width, the sum is recomputed and the project counts as unsaved. A new or opened
+    // project starts without anything to undo.
+    bool canUndoColumnRemoval() const { return !m_removedColumns.isEmpty(); }
+    void undoColumnRemoval();
+    // The selected cells (the current one when nothing is selected) as text on the clipboard.
+    void copySelectedCells();
     // What printing the table prints: the captions, the element columns, the caption and sum.
     PrintedTable printedTable() const;
 
@@ -109,6 +117,14 @@ private:
     qint32 m_fontColor = 0;
     // The table's font family as the project keeps it, whatever family shows it here.
     QString m_fontName = QString::fromLatin1(DesignTableFont);
+
+    struct RemovedColumn
+    {
+        int col;
+        QStringList rows;
+        int width;
+    };
+    QList<RemovedColumn> m_removedColumns;
 
     // Set while the program itself writes a cell: only the user's edits change the project.
     bool m_writingCell = false;

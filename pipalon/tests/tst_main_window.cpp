@@ -171,20 +171,29 @@ private slots:
             QKeySequence shortcut;
         };
         const Item items[] = {
-            {"Datei1", "Neu1", "&Neues Projekt", {}},
-            {"Datei1", "ffnen1", "Projekt ö&ffnen...", {}},
-            {"Datei1", "Speichern1", "Projekt &speichern", {}},
+            // The familiar keys of other programs beside the designed ones, the recent projects (no
+            // entry yet) and the exports and undo in the Tabelle menu.
+            {"Datei1", "Neu1", "&Neues Projekt", QKeySequence(Qt::CTRL | Qt::Key_N)},
+            {"Datei1", "ffnen1", "Projekt ö&ffnen...", QKeySequence(Qt::CTRL | Qt::Key_O)},
+            {"Datei1", "Speichern1", "Projekt &speichern", QKeySequence(Qt::CTRL | Qt::Key_S)},
             {"Datei1", "Speichernunter1", "Projekt speichern &unter...", {}},
+            {"Datei1", "Zuletzt1", "&1 ", {}},
+            {"Datei1", "Zuletzt2", "&2 ", {}},
+            {"Datei1", "Zuletzt3", "&3 ", {}},
+            {"Datei1", "Zuletzt4", "&4 ", {}},
             {"Datei1", "Beenden1", "&Beenden", {}},
             {"Bearbeiten1", "Kopieren1", "&Kopieren", QKeySequence(Qt::CTRL | Qt::Key_Insert)},
             {"Bearbeiten1", "Einfgen1", "&Einfügen", QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
             {"Bearbeiten1", "Lschen1", "&Löschen", QKeySequence(Qt::CTRL | Qt::Key_Delete)},
-            {"Tabelle1", "Tabelledrucken2", "Tabelle &drucken", {}},
+            {"Tabelle1", "Tabelledrucken2", "Tabelle &drucken", QKeySequence(Qt::CTRL | Qt::Key_P)},
+            {"Tabelle1", "ExportierenalsCSV1", "Exportieren als &CSV...", {}},
+            {"Tabelle1", "ExportierenalsPDF1", "Exportieren als &PDF...", {}},
             {"Tabelle1", "Schriftartndern1", "&Schriftart ändern...", {}},
             {"Tabelle1", "Ansichtgrer1", "Ansicht &größer", {}},
             {"Tabelle1", "Ansichtkleiner1", "Ansicht &kleiner", {}},
             {"Tabelle1", "Spaltenbreitendern1", "Spalten&breite ändern...", {}},
             {"Tabelle1", "GewhlteSpalteentfernen1", "Gewählte Spalte &entfernen", {}},
+            {"Tabelle1", "RckgngigSpalteentfernen1", "&Rückgängig: Spalte entfernen", QKeySequence(Qt::CTRL | Qt::Key_Z)},
             {"Tabelle1", "KopiereninZwischenablage1", "Kopieren in &Zwischenablage", {}},
             {"Tabelle1", "KopiereninEingabefelder1", "Kopieren in &Eingabefelder", {}},
             {"Frdermedien1", "StoffdatenWasser1", "Stoffdaten &Wasser...", {}},

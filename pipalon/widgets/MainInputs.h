@@ -6,6 +6,8 @@
 
 #include "model/InputChecks.h"
 
+#include <QList>
+
 class OptionGroup;
 class QAction;
 class QLabel;
@@ -60,6 +62,8 @@ public:
     virtual QWidget *inputsWindow() = 0;
     // The calculate command (F3), offered by the results window too.
     virtual QAction *calculateCommand() const = 0;
+    // Further commands whose keys work in the results window too (new, open, save, print, undo).
+    virtual QList<QAction *> resultsWindowCommands() const { return {}; }
 
     // Lays out the element panel for the current element.
     virtual void ShowElementInputs() = 0;

@@ -5,6 +5,9 @@
 
 #include "ScriptedServices.h"
 
+// Points the user's configuration (the recent projects) at a folder of the test process's own and
+// empties it, so that no test reads or changes the configuration of the user running it.
+void isolateUserSettings();
 // Resets the state, installs new scripted services (returned, owned by the caller) and creates
 // the windows.
 ScriptedServices *startProgramSession();

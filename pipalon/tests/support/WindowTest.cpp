@@ -53,6 +53,7 @@ void WindowTest::init()
     m_unanswered.clear();
     m_seenOpen.clear();
     ScriptedServices::takeLeftUnanswered();
+    isolateUserSettings();
     Calc() = CalcState{};
     InputsValid = true;
     if (m_session == Session::Windows)
