@@ -77,8 +77,6 @@ public:
     }
 
 private:
-
-    QTemporaryDir *dir = nullptr;
     QString previousDirectory;
 
     // The windows read BENU.DAT when they are created, so the file is laid out first.
@@ -126,8 +124,6 @@ private:
 protected:
     void setUpTest() override
     {
-        dir = new QTemporaryDir;
-        QVERIFY(dir->isValid());
         previousDirectory = QDir::currentPath();
         QVERIFY(QDir::setCurrent(dir->path()));
     }
@@ -135,8 +131,6 @@ protected:
     void tearDownTest() override
     {
         QDir::setCurrent(previousDirectory);
-        delete dir;
-        dir = nullptr;
     }
 
 private slots:

@@ -1,5 +1,6 @@
 // Project files through the windows: save, save under a new name, open with its save question,
 // the untitled project, cancelled dialogs, damaged files and failed writes.
+#include "ResultsProbe.h"
 #include "ShortWrite.h"
 #include "TestHelpers.h"
 #include "WindowTest.h"
@@ -10,6 +11,7 @@
 #include "engine/NumberText.h"
 #include "model/ProjectFile.h"
 #include "results/Ausgabe.h"
+#include "results/FrozenCaptionGrid.h"
 
 #include <QDir>
 #include <QFile>
@@ -20,7 +22,6 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QSignalSpy>
-#include "results/FrozenCaptionGrid.h"
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -46,37 +47,12 @@ void writeBytes(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
-// Every cell of the table, column by column.
-QList<QStringList> tableTexts()
-{
-    QList<QStringList> texts;
-    for (int col = 0; col < Ausgabe_Fenster->colCount(); ++col) {
-        QStringList rows;
-        for (int row = 0; row < TAusgabe_Fenster::RowCount; ++row)
-            rows << Ausgabe_Fenster->cell(col, row);
-        texts << rows;
-    }
-    return texts;
-}
-
-QList<bool> projectButtons()
-{
-    QList<bool> enabled;
-    for (const QToolButton *b : {Ausgabe_Fenster->SpeedButton6, Ausgabe_Fenster->SpeedButton8,
-                                 Ausgabe_Fenster->SpeedButton9, Ausgabe_Fenster->SpeedButton10})
-        enabled << b->isEnabled();
-    return enabled;
-}
 
 } // namespace
 
 class TestProject : public WindowTest
 {
     Q_OBJECT
-
-    QTemporaryDir *dir = nullptr;
-
-    QString path(const QString &name) const { return dir->filePath(name); }
 
     // One calculation of an element that needs no roughness, with its default dimensions.
     void calculate(int group, int type, const QString &medium, bool liquid)
@@ -109,19 +85,6 @@ class TestProject : public WindowTest
         services->openNames.push_back(file);
         MyWindow->ffnen1Click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-protected:
-    void setUpTest() override
-    {
-        dir = new QTemporaryDir;
-        QVERIFY(dir->isValid());
-    }
-
-    void tearDownTest() override
-    {
-        delete dir;
-        dir = nullptr;
     }
 
 private slots:

@@ -110,8 +110,6 @@ class TestPumpCurve : public WindowTest
 {
     Q_OBJECT
 
-    QTemporaryDir *dir = nullptr;
-
     void addZetaColumn()
     {
         TAusgabe_Fenster *w = Ausgabe_Fenster;
@@ -138,7 +136,6 @@ class TestPumpCurve : public WindowTest
 protected:
     void setUpTest() override
     {
-        dir = new QTemporaryDir;
         ClearProjectPump();
         MyWindow->Eingabe_Medium->setText(QStringLiteral("Wasser"));
         MyWindow->Eingabe_Dichte->setText(QStringLiteral("1000"));
@@ -149,8 +146,6 @@ protected:
 
     void tearDownTest() override
     {
-        delete dir;
-        dir = nullptr;
         ClearProjectPump();
     }
 

@@ -22,9 +22,6 @@ class TestRecentProjects : public WindowTest
 {
     Q_OBJECT
 
-    QTemporaryDir *dir = nullptr;
-    QString path(const QString &name) const { return dir->filePath(name); }
-
     // A pipe inlet: no roughness to ask for.
     void calculate()
     {
@@ -61,19 +58,6 @@ class TestRecentProjects : public WindowTest
         for (int i = 0; i < paths.size(); ++i)
             captions << QStringLiteral("&%1 %2").arg(i + 1).arg(paths[i]);
         return captions;
-    }
-
-protected:
-    void setUpTest() override
-    {
-        dir = new QTemporaryDir;
-        QVERIFY(dir->isValid());
-    }
-
-    void tearDownTest() override
-    {
-        delete dir;
-        dir = nullptr;
     }
 
 private slots:

@@ -87,9 +87,6 @@ class TestTableExport : public WindowTest
 {
     Q_OBJECT
 
-    QTemporaryDir *dir = nullptr;
-    QString path(const QString &name) const { return dir->filePath(name); }
-
     // Three columns under the project name anlage.PIP; the sum is 19,875 mbar.
     void fillThreeColumns(const QString &wideLabel = QString())
     {
@@ -147,19 +144,6 @@ class TestTableExport : public WindowTest
         for (const char *line : lines)
             bytes += QByteArray(line) + "\r\n";
         return bytes;
-    }
-
-protected:
-    void setUpTest() override
-    {
-        dir = new QTemporaryDir;
-        QVERIFY(dir->isValid());
-    }
-
-    void tearDownTest() override
-    {
-        delete dir;
-        dir = nullptr;
     }
 
 private slots:

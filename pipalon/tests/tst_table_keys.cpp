@@ -1,6 +1,7 @@
 // The familiar keys beside the designed ones: Ctrl+N, Ctrl+O, Ctrl+S and Ctrl+P in the main window
 // and the results window, Ctrl+C copying the selected cells of the table, and Ctrl+Z (also a
 // Tabelle menu entry) undoing the removal of columns.
+#include "ResultsProbe.h"
 #include "TestHelpers.h"
 #include "WindowTest.h"
 
@@ -22,27 +23,6 @@
 
 namespace {
 
-// Every cell of the table, column by column.
-QList<QStringList> tableTexts()
-{
-    QList<QStringList> texts;
-    for (int col = 0; col < Ausgabe_Fenster->colCount(); ++col) {
-        QStringList rows;
-        for (int row = 0; row < TAusgabe_Fenster::RowCount; ++row)
-            rows << Ausgabe_Fenster->cell(col, row);
-        texts << rows;
-    }
-    return texts;
-}
-
-QList<bool> projectButtons()
-{
-    QList<bool> enabled;
-    for (const QToolButton *b : {Ausgabe_Fenster->SpeedButton6, Ausgabe_Fenster->SpeedButton8,
-                                 Ausgabe_Fenster->SpeedButton9, Ausgabe_Fenster->SpeedButton10})
-        enabled << b->isEnabled();
-    return enabled;
-}
 
 bool activate(QWidget *window)
 {
@@ -56,8 +36,6 @@ bool activate(QWidget *window)
 class TestTableKeys : public WindowTest
 {
     Q_OBJECT
-
-    QTemporaryDir *dir = nullptr;
 
     // Columns told apart by their texts: "Kk/r" in row r of column k, a loss of k mbar in row 23.
     void fillColumns(int count)
@@ -81,19 +59,6 @@ class TestTableKeys : public WindowTest
         FrozenCaptionGrid *grid = Ausgabe_Fenster->StringGrid1;
         grid->selectionModel()->setCurrentIndex(grid->model()->index(3, col), QItemSelectionModel::ClearAndSelect);
         Ausgabe_Fenster->SpeedButton6Click();
-    }
-
-protected:
-    void setUpTest() override
-    {
-        dir = new QTemporaryDir;
-        QVERIFY(dir->isValid());
-    }
-
-    void tearDownTest() override
-    {
-        delete dir;
-        dir = nullptr;
     }
 
 private slots:

@@ -97,8 +97,6 @@ class TestTableOutput : public WindowTest
 {
     Q_OBJECT
 
-    QTemporaryDir *dir = nullptr;
-
     void fillColumns(const QList<QStringList> &columns)
     {
         TAusgabe_Fenster *w = Ausgabe_Fenster;
@@ -157,19 +155,6 @@ class TestTableOutput : public WindowTest
     }
 
     int defaultWidth() const { return Ausgabe_Fenster->StringGrid1->horizontalHeader()->defaultSectionSize(); }
-
-protected:
-    void setUpTest() override
-    {
-        dir = new QTemporaryDir;
-        QVERIFY(dir->isValid());
-    }
-
-    void tearDownTest() override
-    {
-        delete dir;
-        dir = nullptr;
-    }
 
 private slots:
     void printsTitleCaptionsValuesAndFooterOnALandscapePage()

@@ -66,6 +66,8 @@ void WindowTest::init()
     m_watch->setInterval(1000);
     connect(m_watch, &QTimer::timeout, this, [this] { closeStrays(true); });
     m_watch->start();
+    dir = std::make_unique<QTemporaryDir>();
+    QVERIFY2(dir->isValid(), qPrintable(dir->errorString()));
     setUpTest();
 }
 
@@ -76,6 +78,7 @@ void WindowTest::cleanup()
     m_watch = nullptr;
     stopProgramSession();
     tearDownTest();
+    dir.reset();
     QStringList unanswered = takeUnanswered();
     delete services;
     services = nullptr;

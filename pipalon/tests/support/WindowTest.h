@@ -15,6 +15,9 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
 
 class QTimer;
 
@@ -35,6 +38,10 @@ public:
 
 protected:
     ScriptedServices *services = nullptr;
+    // A fresh empty folder for each test function's files, removed with everything in it after
+    // tearDownTest.
+    std::unique_ptr<QTemporaryDir> dir;
+    QString path(const QString &name) const { return dir->filePath(name); }
 
     // A test's own steps: after the session has started, and after it has been taken down (the
     // services are still there for a last look).
