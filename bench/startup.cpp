@@ -75,9 +75,10 @@ std::optional<FirstWindow> startProgram(const std::string &program, const std::v
     const long long deadline = start + 60'000'000'000LL;
     for (;;) {
         const long long left = (deadline - monotonicNanoseconds()) / 1'000'000;
-        if (left <= 0 || poll(&wait, 1, int(left)) <= 0) {
-            if (errno == EINTR)
-                continue;
+        const int ready = left > 0 ? poll(&wait, 1, int(left)) : 0;
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0) {
             kill(child, SIGKILL);
             break;
         }
