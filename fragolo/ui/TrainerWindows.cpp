@@ -13,6 +13,7 @@
 #include "ui/TrainerServices.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QStandardPaths>
@@ -122,4 +123,17 @@ void StartFragolo(TrainerWindows &windows, const QString &library)
             main.openLibrary(library);
     });
     ShowCentred(start);
+}
+
+int RunFragolo()
+{
+    QApplication::setApplicationName(QStringLiteral("fragolo"));
+    // The main window ends the program after its own confirmation.
+    QApplication::setQuitOnLastWindowClosed(false);
+    InstallGermanQtTexts();
+    TrainerWindows windows;
+    // A file manager passes the double-clicked library.
+    const QStringList arguments = QCoreApplication::arguments();
+    StartFragolo(windows, arguments.size() > 1 ? QFileInfo(arguments.at(1)).absoluteFilePath() : QString());
+    return QApplication::exec();
 }

@@ -46,3 +46,7 @@ bool InstallGermanQtTexts();
 // file, sound device) and shows the start picture centred; a click on it shows the main window,
 // which then loads `library` when one was named (a file manager passes the double-clicked file).
 void StartFragolo(TrainerWindows &windows, const QString &library = QString());
+
+// The whole program once the application object exists: German Qt texts, the windows, the
+// library named on the command line, then the event loop until the user ends it.
+int RunFragolo();

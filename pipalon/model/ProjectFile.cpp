@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -33,31 +34,9 @@ std::optional<int> readInteger(const QString &line, qint64 least, qint64 most)
     return int(value);
 }
 
-// Lines end at CR, LF or CR LF; a final line end adds no empty line.
-QStringList splitLines(const QString &text)
-{
-    QStringList lines;
-    qsizetype start = 0;
-    qsizetype i = 0;
-    while (i < text.size()) {
-        const QChar c = text.at(i);
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-            lines << text.mid(start, i - start);
-            if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
-                ++i;
-            start = ++i;
-        } else {
-            ++i;
-        }
-    }
-    if (start < text.size())
-        lines << text.mid(start);
-    return lines;
-}
-
 // Control characters other than the tab do not occur in a table's texts: such a file is no
 // project file (a binary file, for example).
-bool isPlainText(const QString &line)
+bool isPlainText(QStringView line)
 {
     for (const QChar c : line) {
         if (c.unicode() < 0x20 && c != QLatin1Char('\t'))
@@ -66,9 +45,125 @@ bool isPlainText(const QString &line)
     return true;
 }
 
+// The file's lines, gathered as its text is decoded piece by piece: a large project is never held
+// as one text and one list of lines beside the table made of them. Lines end at CR, LF or CR LF
+// (also when a piece ends between the two); a final line end adds no empty line. The lines go in
+// groups of 25, the columns of the table; the settings end up in the last group.
+class ProjectLines
+{
+public:
+    void add(QStringView text)
+    {
+        qsizetype start = 0;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text[i];
+            if (c != QLatin1Char('\r') && c != QLatin1Char('\n')) {
+                m_afterCr = false;
+                continue;
+            }
+            // The LF of a CR LF ends no line of its own.
+            if (!(m_afterCr && c == QLatin1Char('\n')))
+                endLine(text.sliced(start, i - start));
+            m_afterCr = c == QLatin1Char('\r');
+            start = i + 1;
+        }
+        if (start < text.size())
+            m_partial += text.sliced(start);
+    }
+
+    // The lines of the whole text; nullopt when one of them is no table text.
+    std::optional<QList<QStringList>> finish()
+    {
+        if (!m_partial.isNull())
+            endLine({});
+        if (!m_plain)
+            return std::nullopt;
+        return std::move(m_groups);
+    }
+
+    qsizetype count() const { return m_count; }
+
+private:
+    // `rest` ends the line begun in m_partial (if any).
+    void endLine(QStringView rest)
+    {
+        QString line;
+        if (!m_partial.isNull()) {
+            m_partial += rest;
+            line = std::move(m_partial);
+            m_partial = QString();
+        } else {
+            line = rest.toString();
+        }
+        m_plain = m_plain && isPlainText(line);
+        // A project repeats most of its texts from column to column (medium, element, captions):
+        // each distinct text is kept once.
+        if (!line.isEmpty())
+            line = *m_distinct.insert(line);
+        if (m_groups.isEmpty() || m_groups.constLast().size() == ProjectData::RowsPerColumn) {
+            m_groups.emplaceBack();
+            m_groups.last().reserve(ProjectData::RowsPerColumn);
+        }
+        m_groups.last().append(std::move(line));
+        ++m_count;
+    }
+
+    QList<QStringList> m_groups;
+    QSet<QString> m_distinct;
+    QString m_partial;
+    qsizetype m_count = 0;
+    bool m_afterCr = false;
+    bool m_plain = true;
+};
+
 QString flag(bool on)
 {
     return on ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// Bytes are read and decoded this many at a time.
+constexpr qsizetype kPieceBytes = 64 * 1024;
+
+// The project in the bytes `nextPiece` hands out one piece after the other (false when there are
+// no more); nullopt when they are no project file.
+template <class NextPiece>
+std::optional<ProjectData> decodeProject(const NextPiece &nextPiece)
+{
+    QStringDecoder decode(kCodePage);
+    ProjectLines text;
+    QByteArrayView piece;
+    while (nextPiece(piece)) {
+        text.add(QString(decode(piece)));
+        if (decode.hasError())
+            return std::nullopt;
+    }
+    std::optional<QList<QStringList>> groups = text.finish();
+    const qsizetype a = text.count();
+    // Cells come in whole columns of 25, then the settings; anything else is a damaged file.
+    if (!groups || a < kSettingLines || (a - kSettingLines) % ProjectData::RowsPerColumn != 0)
+        return std::nullopt;
+    const QStringList lines = groups->takeLast();
+    Q_ASSERT(lines.size() == kSettingLines);
+
+    ProjectData data;
+    ProjectTableSettings &s = data.settings;
+    const auto width = readInteger(lines.at(0), 1, kLargestSize);
+    const auto height = readInteger(lines.at(1), 1, kLargestSize);
+    const auto color = readInteger(lines.at(3), std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
+    const auto size = readInteger(lines.at(4), 1, kLargestSize);
+    if (!width || !height || !color || !size || lines.at(2).trimmed().isEmpty())
+        return std::nullopt;
+    s.colWidth = *width;
+    s.rowHeight = *height;
+    s.fontName = lines.at(2);
+    s.fontColor = *color;
+    s.fontSize = *size;
+    s.bold = lines.at(5) == QLatin1String("1");
+    s.italic = lines.at(6) == QLatin1String("1");
+    s.underline = lines.at(7) == QLatin1String("1");
+    s.strikeOut = lines.at(8) == QLatin1String("1");
+    data.columns = std::move(*groups);
+    return data;
 }
 
 } // namespace
@@ -125,44 +220,12 @@ std::optional<QByteArray> EncodeProject(const ProjectData &data, std::pair<int, 
 
 std::optional<ProjectData> DecodeProject(const QByteArray &bytes)
 {
-    QStringDecoder decode(kCodePage);
-    const QString text = decode(bytes);
-    if (decode.hasError())
-        return std::nullopt;
-    const QStringList lines = splitLines(text);
-    const qsizetype a = lines.size();
-    if (a < kSettingLines)
-        return std::nullopt;
-    for (const QString &line : lines) {
-        if (!isPlainText(line))
-            return std::nullopt;
-    }
-
-    ProjectData data;
-    ProjectTableSettings &s = data.settings;
-    const auto width = readInteger(lines.at(a - 9), 1, kLargestSize);
-    const auto height = readInteger(lines.at(a - 8), 1, kLargestSize);
-    const auto color = readInteger(lines.at(a - 6), std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
-    const auto size = readInteger(lines.at(a - 5), 1, kLargestSize);
-    if (!width || !height || !color || !size || lines.at(a - 7).trimmed().isEmpty())
-        return std::nullopt;
-    s.colWidth = *width;
-    s.rowHeight = *height;
-    s.fontName = lines.at(a - 7);
-    s.fontColor = *color;
-    s.fontSize = *size;
-    s.bold = lines.at(a - 4) == QLatin1String("1");
-    s.italic = lines.at(a - 3) == QLatin1String("1");
-    s.underline = lines.at(a - 2) == QLatin1String("1");
-    s.strikeOut = lines.at(a - 1) == QLatin1String("1");
-
-    // Cells come in whole columns of 25; anything else is a damaged file.
-    const qsizetype m = a - kSettingLines;
-    if (m % ProjectData::RowsPerColumn != 0)
-        return std::nullopt;
-    for (qsizetype start = 0; start < m; start += ProjectData::RowsPerColumn)
-        data.columns << lines.mid(start, ProjectData::RowsPerColumn);
-    return data;
+    qsizetype at = 0;
+    return decodeProject([&](QByteArrayView &piece) {
+        piece = QByteArrayView(bytes).sliced(at, qMin(kPieceBytes, bytes.size() - at));
+        at += piece.size();
+        return !piece.isEmpty();
+    });
 }
 
 bool WriteProjectFile(const QString &path, const ProjectData &data, QString &error)
@@ -208,7 +271,13 @@ std::optional<ProjectData> ReadProjectFile(const QString &path, QString &error)
                     .arg(QDir::toNativeSeparators(path));
         return std::nullopt;
     }
-    std::optional<ProjectData> data = DecodeProject(file.readAll());
+    // Read piece by piece: the file's bytes and text are never held whole beside its table.
+    QByteArray buffer(kPieceBytes, Qt::Uninitialized);
+    std::optional<ProjectData> data = decodeProject([&](QByteArrayView &piece) {
+        const qint64 read = file.read(buffer.data(), buffer.size());
+        piece = QByteArrayView(buffer.constData(), qMax<qint64>(read, 0));
+        return read > 0;
+    });
     if (!data) {
         error = QStringLiteral("Die Datei \"%1\" ist keine Projektdatei oder ist beschädigt.\n"
                                "Das aktuelle Projekt bleibt unverändert.")

@@ -628,7 +628,8 @@ void TAusgabe_Fenster::SpeedButton9Click()
     // Assembled in a string: a text box would turn the CR LF row ends into its own line breaks.
     const ResultTableModel &table = *StringGrid1->table();
     UiServices::instance().setClipboardText(TableClipboardText(
-        colCount() - 1, RowCount, [&table](int col, int row) -> const QString & { return table.text(col, row); },
+        colCount() - 1, RowCount,
+        [&table](int col, int row) -> const QString & { return table.columnTexts(col)[row]; },
         Label1->text(), Label_Summe->text()));
 }
 

@@ -27,6 +27,9 @@ public:
 
     void setColumnCount(int count);
     const QString &text(int col, int row) const;
+    // The 25 texts of column `col` (0 <= col < columnCount()), row 0 first: for passes over the
+    // whole table, without a bounds check per cell.
+    const std::array<QString, Rows> &columnTexts(int col) const { return m_columns[col]; }
     // Writes a cell; dataChanged tells the views.
     void setText(int col, int row, const QString &text);
     // Writes whole columns from column `first` on, with one change signal for all.

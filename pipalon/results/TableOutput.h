@@ -5,7 +5,9 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 // Text lines of a printed page: the title line, the 25 table rows and the footer line.
 constexpr int kPrintedLines = 27;
@@ -65,38 +67,48 @@ template <class Cell>
 QString TableClipboardText(int columnCount, int rowCount, const Cell &cell, const QString &sumCaption,
                            const QString &sumText)
 {
-    // The rows are gathered side by side, a block of columns at a time: a large table is read
-    // while its texts are still at hand instead of once per row all across.
-    constexpr int kBlock = 64;
-    QList<QString> rows(qMax(0, rowCount));
-    // Each row sized first (a text's length is kept beside its pointer, so this pass is cheap).
-    for (int row = 0; row < rowCount; ++row) {
-        qsizetype length = qMax(0, columnCount - 1);
-        for (int col = 0; col < columnCount; ++col)
-            length += cell(col, row).size();
-        rows[row].reserve(length);
+    // One string sized exactly beforehand, each row written straight to its place: no row is
+    // built apart and copied again, and nothing grows. The texts are held column by column; a
+    // large table's do not fit the processor's cache, so they are read in that order, a few
+    // columns at a time across the rows (their 25 texts then stay at hand while the rows are
+    // written), and never once per row all across.
+    constexpr int kBlock = 16;
+    columnCount = qMax(0, columnCount);
+    rowCount = qMax(0, rowCount);
+    std::vector<qsizetype> cursor(std::size_t(rowCount), 0);
+    for (int col = 0; col < columnCount; ++col) {
+        for (int row = 0; row < rowCount; ++row)
+            cursor[std::size_t(row)] += cell(col, row).size();
     }
+    // A row: its texts, a tab between two of them, CR LF.
+    const qsizetype separators = qMax(0, columnCount - 1) + 2;
+    qsizetype length = 0;
+    for (qsizetype &at : cursor) {
+        const qsizetype rowLength = at + separators;
+        at = length;
+        length += rowLength;
+    }
+    QString text(length + sumCaption.size() + sumText.size(), Qt::Uninitialized);
+    QChar *const out = text.data();
     for (int first = 0; first < columnCount; first += kBlock) {
         const int end = qMin(first + kBlock, columnCount);
         for (int row = 0; row < rowCount; ++row) {
-            QString &line = rows[row];
+            QChar *at = out + cursor[std::size_t(row)];
             for (int col = first; col < end; ++col) {
                 if (col > 0)
-                    line += QLatin1Char('\t');
-                line += cell(col, row);
+                    *at++ = QLatin1Char('\t');
+                const auto &value = cell(col, row);
+                at = std::copy(value.cbegin(), value.cend(), at);
             }
+            cursor[std::size_t(row)] = at - out;
         }
     }
-    qsizetype length = sumCaption.size() + sumText.size();
-    for (const QString &line : rows)
-        length += line.size() + 2;
-    QString text;
-    text.reserve(length);
-    for (const QString &line : rows) {
-        text += line;
-        text += QStringLiteral("\r\n");
+    for (const qsizetype at : cursor) {
+        out[at] = QLatin1Char('\r');
+        out[at + 1] = QLatin1Char('\n');
     }
-    return text + sumCaption + sumText;
+    std::copy(sumText.cbegin(), sumText.cend(), std::copy(sumCaption.cbegin(), sumCaption.cend(), out + length));
+    return text;
 }
 
 // A column width typed as a decimal integer: leading blanks, an optional sign and digits, nothing

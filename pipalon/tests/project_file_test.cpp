@@ -89,6 +89,39 @@ TEST(ProjectFile, ReadsLinesEndedByCrLfCrOrLf)
     }
 }
 
+// A file is read a piece at a time: a line end (CR LF split between two pieces included), an empty
+// line or a long line at the border of a piece must give the same lines as anywhere else.
+TEST(ProjectFile, LineEndsAtEveryPieceBorderReadAlike)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("P.PIP"));
+    for (const qsizetype length : {4095, 4096, 4097, 65534, 65535, 65536, 65537, 131071, 131072}) {
+        for (const char *ending : {"\r\n", "\r", "\n"}) {
+            SCOPED_TRACE(testing::Message() << length << " " << QByteArray(ending).toHex().constData());
+            QByteArray bytes = QByteArray(length, '\xe4') + "\r\n\r\n" + lines(23, "b") + settingLines();
+            bytes.replace("\r\n", ending);
+            const QStringList expected = QStringList{QString(length, QChar(0xe4)), QString()} +
+                                         QStringList(23, QStringLiteral("b"));
+
+            const auto decoded = DecodeProject(bytes);
+            ASSERT_TRUE(decoded);
+            EXPECT_EQ(decoded->columns, QList<QStringList>{expected});
+            EXPECT_EQ(decoded->settings, ProjectTableSettings{});
+
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            ASSERT_EQ(file.write(bytes), bytes.size());
+            file.close();
+            QString error;
+            const auto read = ReadProjectFile(path, error);
+            ASSERT_TRUE(read) << error.toStdString();
+            EXPECT_EQ(read->columns, QList<QStringList>{expected});
+            EXPECT_EQ(read->settings, ProjectTableSettings{});
+        }
+    }
+}
+
 TEST(ProjectFile, LastLineNeedsNoEnding)
 {
     QByteArray bytes = settingLines();

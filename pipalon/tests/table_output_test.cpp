@@ -139,6 +139,50 @@ TEST(TableClipboard, ShortColumnsGiveEmptyCells)
     EXPECT_EQ(TableClipboardText({}, 2, QStringLiteral("S"), QStringLiteral("T")), QStringLiteral("\r\n\r\nST"));
 }
 
+// The clipboard text as plainly as it can be said: row by row across all columns.
+QString clipboardTextRowByRow(const QList<QStringList> &columns, int rowCount, const QString &sumCaption,
+                              const QString &sumText)
+{
+    QString text;
+    for (int row = 0; row < rowCount; ++row) {
+        for (int col = 0; col < columns.size(); ++col) {
+            if (col > 0)
+                text += QLatin1Char('\t');
+            text += columns[col].value(row);
+        }
+        text += QStringLiteral("\r\n");
+    }
+    return text + sumCaption + sumText;
+}
+
+TEST(TableClipboard, SameTextAsRowByRowOnAVariedTable)
+{
+    // Columns of every length (none, shorter and longer than the rows asked for), empty cells,
+    // umlauts, characters beyond the Basic Multilingual Plane, tabs and line breaks inside cells.
+    const QString pieces[] = {QString(), QStringLiteral("1"), QStringLiteral("Wasser 20°C/flü."),
+                              QStringLiteral("Rohrlänge in m: 12,5"), QStringLiteral("a\tb"),
+                              QStringLiteral("Zeile\r\nzwei"), QString::fromUtf8("\xF0\x9D\x84\x9E"),
+                              QString(300, QLatin1Char('x'))};
+    QList<QStringList> columns;
+    for (int col = 0; col < 150; ++col) {
+        QStringList rows;
+        const int length = (col * 7) % 31;
+        for (int row = 0; row < length; ++row)
+            rows << pieces[(col * 3 + row * 5) % std::size(pieces)];
+        columns << rows;
+    }
+    for (const int rowCount : {0, 1, 25, 30}) {
+        for (const qsizetype columnCount : {0, 1, 2, 64, 150}) {
+            SCOPED_TRACE(testing::Message() << rowCount << " rows, " << columnCount << " columns");
+            const QList<QStringList> part = columns.first(columnCount);
+            EXPECT_EQ(TableClipboardText(part, rowCount, QStringLiteral("Summe :"), QStringLiteral("0,5 bar")),
+                      clipboardTextRowByRow(part, rowCount, QStringLiteral("Summe :"), QStringLiteral("0,5 bar")));
+            EXPECT_EQ(TableClipboardText(part, rowCount, QString(), QString()),
+                      clipboardTextRowByRow(part, rowCount, QString(), QString()));
+        }
+    }
+}
+
 TEST(ReadInteger, DecimalIntegersOnly)
 {
     struct Case
