@@ -190,6 +190,10 @@ TAusgabe_Fenster::~TAusgabe_Fenster()
 {
     if (Ausgabe_Fenster == this)
         Ausgabe_Fenster = nullptr;
+    // A cell editor still open commits its text while the grid goes down with this window, after
+    // this part of it is gone already: the table's signals must not reach it any more.
+    disconnect(StringGrid1->table(), nullptr, this, nullptr);
+    disconnect(StringGrid1->selectionModel(), nullptr, this, nullptr);
 }
 
 void TAusgabe_Fenster::FormCreate()
