@@ -19,3 +19,8 @@ TEST(FuzzInputs, NumberTexts)
 {
     RunFuzzInputs("numbers", PipalonChecks::CheckNumberInput);
 }
+
+TEST(FuzzInputs, PumpCharacteristicFile)
+{
+    RunFuzzInputs("pump", PipalonChecks::CheckPumpBytes);
+}

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(project benu numbers library settings)
+[ ${#targets[@]} -eq 0 ] && targets=(project benu numbers pump library settings)
 
 FUZZ_DEPS=1 ./scripts/install-deps.sh
 if [ ! -f build-fuzz/CMakeCache.txt ]; then

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/ProjectFile.h"
+#include "curves/PumpCurve.h"
 #include "curves/SystemCurve.h"
 #include "engine/CalcState.h"
 #include "engine/EngineHost.h"
@@ -358,6 +359,38 @@ inline QString CheckUserMediaBytes(const QByteArray &bytes)
         if (EncodeUserMedium(again.media.at(i)) != writtenBytes.mid(i * UserMediumSize, UserMediumSize))
             return QStringLiteral("record %1 is written with other bytes the second time").arg(i + 1);
     }
+    return {};
+}
+
+// The pump characteristic beside a project: an accepted file holds points the dialog would
+// accept, fits to a curve with finite heads over its range (or is refused with a message), and
+// writes back to the same points, the same bytes the second time.
+inline QString CheckPumpBytes(const QByteArray &bytes)
+{
+    QString error;
+    const std::optional<PumpPoints> points = DecodePumpFile(bytes, error);
+    if (!points)
+        return error.isEmpty() ? QStringLiteral("a refused pump file without a message") : QString();
+    if (const QString problem = CheckPumpPoints(*points); !problem.isEmpty())
+        return QStringLiteral("accepted points the dialog refuses: ") + problem;
+    QString fitError;
+    if (const std::optional<PumpFit> fit = FitPumpCurve(*points, &fitError)) {
+        for (const PumpPoint &p : *points) {
+            if (!std::isfinite(fit->head(p.flow)))
+                return QStringLiteral("a fitted head that is no number at %1 m³/h").arg(p.flow);
+        }
+    } else if (fitError.isEmpty()) {
+        return QStringLiteral("a refused fit without a message");
+    }
+    const QByteArray encoded = EncodePumpFile(*points);
+    QString againError;
+    const std::optional<PumpPoints> again = DecodePumpFile(encoded, againError);
+    if (!again)
+        return QStringLiteral("the written pump file is refused when read again: ") + againError;
+    if (*again != *points)
+        return QStringLiteral("the written pump file reads back with other points");
+    if (EncodePumpFile(*again) != encoded)
+        return QStringLiteral("writing the pump file again gives other bytes");
     return {};
 }
 
