@@ -1,5 +1,6 @@
 // The system characteristic through the windows: the range dialog, its messages, the curve window
 // with its diagram, printout and copied values.
+#include "CurveTestKit.h"
 #include "TestHelpers.h"
 #include "WindowTest.h"
 
@@ -26,42 +27,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
-
-namespace {
-
-// Fills the range dialog and presses "Berechnen"; returns what the dialog ended with.
-std::function<int(QDialog &)> range(const QString &from, const QString &to, const QString &count)
-{
-    return [=](QDialog &dialog) {
-        control<QLineEdit>(&dialog, "Edit_Von")->setText(from);
-        control<QLineEdit>(&dialog, "Edit_Bis")->setText(to);
-        control<QLineEdit>(&dialog, "Edit_Anzahl")->setText(count);
-        QTest::mouseClick(control<QPushButton>(&dialog, "OKBtn"), Qt::LeftButton);
-        return dialog.result();
-    };
-}
-
-// Saves a picture for a look by eye when PIPALON_SHOTS names a folder.
-void keepShot(const QImage &image, const QString &name)
-{
-    const QString folder = qEnvironmentVariable("PIPALON_SHOTS");
-    if (!folder.isEmpty())
-        image.save(QDir(folder).filePath(name));
-}
-
-int redPixels(const QImage &image)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.red() > 200 && c.green() < 80 && c.blue() < 80)
-                ++count;
-        }
-    return count;
-}
-
-} // namespace
 
 class TestCurves : public WindowTest
 {

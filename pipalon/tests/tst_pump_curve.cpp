@@ -1,5 +1,6 @@
 // The pump characteristic through the windows: entered in its dialog from the curve window, drawn
 // with the operating point, copied, exported as CSV and PDF, and kept beside the project file.
+#include "CurveTestKit.h"
 #include "TestHelpers.h"
 #include "WindowTest.h"
 
@@ -30,17 +31,6 @@
 
 namespace {
 
-std::function<int(QDialog &)> range(const QString &from, const QString &to, const QString &count)
-{
-    return [=](QDialog &dialog) {
-        control<QLineEdit>(&dialog, "Edit_Von")->setText(from);
-        control<QLineEdit>(&dialog, "Edit_Bis")->setText(to);
-        control<QLineEdit>(&dialog, "Edit_Anzahl")->setText(count);
-        QTest::mouseClick(control<QPushButton>(&dialog, "OKBtn"), Qt::LeftButton);
-        return dialog.result();
-    };
-}
-
 // Types the rows into the pump dialog and presses OK; returns what the dialog ended with.
 std::function<int(QDialog &)> pumpRows(const QList<std::pair<QString, QString>> &rows)
 {
@@ -58,25 +48,6 @@ std::function<int(QDialog &)> pumpRows(const QList<std::pair<QString, QString>> 
 
 using Rows = QList<std::pair<QString, QString>>;
 const Rows kPump = {{"0", "40"}, {"100", "30"}, {"200", "0"}};
-
-void keepShot(const QImage &image, const QString &name)
-{
-    const QString folder = qEnvironmentVariable("PIPALON_SHOTS");
-    if (!folder.isEmpty())
-        image.save(QDir(folder).filePath(name));
-}
-
-int bluePixels(const QImage &image)
-{
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.blue() > 180 && c.red() < 60 && c.green() < 120)
-                ++count;
-        }
-    return count;
-}
 
 QByteArray fileBytes(const QString &path)
 {
