@@ -24,6 +24,19 @@ QString fieldName(int k)
     return QStringLiteral("Va%1_Edit").arg(k);
 }
 
+// Ratios are computed from typed decimals, which binary floating point holds only approximately:
+// R = 3 over D = 0,3 comes out as 10.000000000000002. A ratio on an inclusive limit must pass, so
+// the comparisons allow for an error in the last digits.
+bool above(double ratio, double limit)
+{
+    return ratio > limit * (1 + 1e-12);
+}
+
+bool below(double ratio, double limit)
+{
+    return ratio < limit * (1 - 1e-12);
+}
+
 // Collects the findings of one element in order.
 class ElementChecker
 {
@@ -53,6 +66,17 @@ public:
             m_findings.append(CheckFinding{WrongInput + text, fieldName(focusField)});
     }
 
+    // The ratio of two values within [minimum, maximum]; judged only when both are positive, a
+    // value that is not having been refused already.
+    void ratioWithin(int numerator, int denominator, double minimum, double maximum, const QString &text,
+                     int focusField)
+    {
+        if (v(numerator) > 0 && v(denominator) > 0) {
+            const double ratio = v(numerator) / v(denominator);
+            refuseIf(below(ratio, minimum) || above(ratio, maximum), text, focusField);
+        }
+    }
+
     CheckFindings findings() const { return m_findings; }
 
 private:
@@ -60,19 +84,6 @@ private:
     const ElementCaptions &m_captions;
     CheckFindings m_findings;
 };
-
-// Ratios are computed from typed decimals, which binary floating point holds only approximately:
-// R = 3 over D = 0,3 comes out as 10.000000000000002. A ratio on an inclusive limit must pass, so
-// the comparisons allow for an error in the last digits.
-bool above(double ratio, double limit)
-{
-    return ratio > limit * (1 + 1e-12);
-}
-
-bool below(double ratio, double limit)
-{
-    return ratio < limit * (1 - 1e-12);
-}
 
 QString maxAngle(int degrees)
 {
@@ -138,13 +149,10 @@ CheckFindings CheckElementInputs(int group, int type, const ElementValues &va,
     case 401:
         c.positive({1, 2, 3});
         c.refuseIf(c.v(3) > 180, maxAngle(180), 3);
-        if (c.v(1) > 0 && c.v(2) > 0) {
-            const double ratio = c.v(2) / c.v(1);
-            c.refuseIf(above(ratio, 10) || below(ratio, 1),
-                       QStringLiteral("Das Verhältnis von Radius R zum Rohrdurchmsser D muß im folgenden "
-                                      "Bereich liegen:\nMaximalwert: 10\nMinimalwert:  1"),
-                       1);
-        }
+        c.ratioWithin(2, 1, 1, 10,
+                      QStringLiteral("Das Verhältnis von Radius R zum Rohrdurchmsser D muß im folgenden "
+                                     "Bereich liegen:\nMaximalwert: 10\nMinimalwert:  1"),
+                      1);
         break;
     case 402:
         c.positive({1, 2});
@@ -199,13 +207,10 @@ CheckFindings CheckElementInputs(int group, int type, const ElementValues &va,
         break;
     case 508:
         c.positive({1, 2});
-        if (c.v(1) > 0 && c.v(2) > 0) {
-            const double ratio = c.v(2) / c.v(1);
-            c.refuseIf(below(ratio, 0.5) || above(ratio, 2.0),
-                       QStringLiteral("Das Verhältnis von Radius R zum Rohrdurchmesser D muß im folgenden "
-                                      "Bereich liegen:\nMaximalwert: 2,0\nMinimalwert: 0,5"),
-                       2);
-        }
+        c.ratioWithin(2, 1, 0.5, 2.0,
+                      QStringLiteral("Das Verhältnis von Radius R zum Rohrdurchmesser D muß im folgenden "
+                                     "Bereich liegen:\nMaximalwert: 2,0\nMinimalwert: 0,5"),
+                      2);
         break;
     case 601:
         c.positive({1, 2});
@@ -228,13 +233,10 @@ CheckFindings CheckElementInputs(int group, int type, const ElementValues &va,
         break;
     case 704:
         c.positive({1, 2});
-        if (c.v(1) > 0 && c.v(2) > 0) {
-            const double ratio = c.v(2) / c.v(1);
-            c.refuseIf(below(ratio, 0.125) || above(ratio, 1.0),
-                       QStringLiteral("Das Verhältnis von Höhe H zum Rohrdurchmesser D muß im folgenden "
-                                      "Bereich liegen:\nMaximalwert: 1,0\nMinimalwert: 0,125"),
-                       1);
-        }
+        c.ratioWithin(2, 1, 0.125, 1.0,
+                      QStringLiteral("Das Verhältnis von Höhe H zum Rohrdurchmesser D muß im folgenden "
+                                     "Bereich liegen:\nMaximalwert: 1,0\nMinimalwert: 0,125"),
+                      1);
         break;
     case 705: // a zero or negative angle passes
         c.positive(1);

@@ -1,5 +1,6 @@
 // Project files through the windows: save, save under a new name, open with its save question,
 // the untitled project, cancelled dialogs, damaged files and failed writes.
+#include "FileProbes.h"
 #include "ResultsProbe.h"
 #include "ShortWrite.h"
 #include "TestHelpers.h"
@@ -33,20 +34,6 @@ namespace {
 const QString kQuestion = QStringLiteral("Vorhandenes Projekt speichern?");
 // Both cases: names are case-sensitive on this system.
 const QString kFilter = QStringLiteral("Projektdateien (*.pip *.PIP)");
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 
 } // namespace
 

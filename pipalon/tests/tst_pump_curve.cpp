@@ -1,6 +1,7 @@
 // The pump characteristic through the windows: entered in its dialog from the curve window, drawn
 // with the operating point, copied, exported as CSV and PDF, and kept beside the project file.
 #include "CurveTestKit.h"
+#include "FileProbes.h"
 #include "TestHelpers.h"
 #include "WindowTest.h"
 
@@ -21,7 +22,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -48,22 +48,6 @@ std::function<int(QDialog &)> pumpRows(const QList<std::pair<QString, QString>> 
 
 using Rows = QList<std::pair<QString, QString>>;
 const Rows kPump = {{"0", "40"}, {"100", "30"}, {"200", "0"}};
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000))
-        return QString();
-    // The PDF may set "fl" as one ligature glyph.
-    return QString::fromUtf8(process.readAllStandardOutput()).replace(QChar(0xFB02), QStringLiteral("fl"));
-}
 
 // The hand calculation: a loss coefficient of 2,5 in 100 mm, water of 1000 kg/m³ and the pump
 // H = 40 - 0,001 Q² meet where rho g (40 - 0,001 Q²) = K Q², K = zeta rho / 2 / (3600 A)².
@@ -208,9 +192,9 @@ private slots:
                               QStringLiteral("Das Diagramm wurde als PDF-Datei gespeichert:\n") + pdf
                                   + QStringLiteral(".pdf")}));
         QCOMPARE(services->messages.first().icon, QMessageBox::Information);
-        const QString info = run(QStringLiteral("pdfinfo"), {pdf + QStringLiteral(".pdf")});
+        const QString info = runTool(QStringLiteral("pdfinfo"), {pdf + QStringLiteral(".pdf")});
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
-        const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf + QStringLiteral(".pdf"), QStringLiteral("-")});
+        const QString text = pdfText(pdf + QStringLiteral(".pdf"));
         for (const QString &expected :
              {QStringLiteral("Druckverlust (bar)"), QStringLiteral("Anlagenkennlinie"), QStringLiteral("Pumpenkennlinie"),
               QStringLiteral("Betriebspunkt: Q = ") + ShortNumber(handFlow()) + QStringLiteral(" m³/h"),

@@ -1,6 +1,8 @@
 // Exports of the results table: the CSV file's bytes, the PDF painted by the printing code (page
 // count and text), the file name offered and completed, the messages, the refused empty table and
 // failed writes that leave an older file as it was.
+#include "FileProbes.h"
+#include "ResultsProbe.h"
 #include "ShortWrite.h"
 #include "TestHelpers.h"
 #include "WindowTest.h"
@@ -12,55 +14,11 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFile>
 #include <QLabel>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QToolButton>
 
 namespace {
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QStringLiteral("<%1 failed>").arg(program);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// The text of one page (all pages with page 0), the font's ligatures spelled out.
-QString pdfText(const QString &file, int page = 0)
-{
-    QStringList arguments{QStringLiteral("-layout")};
-    if (page > 0)
-        arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
-    arguments << file << QStringLiteral("-");
-    return run(QStringLiteral("pdftotext"), arguments)
-        .replace(QChar(0xFB01), QStringLiteral("fi"))
-        .replace(QChar(0xFB02), QStringLiteral("fl"));
-}
-
-int pdfPages(const QString &file)
-{
-    const QRegularExpression line(QStringLiteral("^Pages:\\s*(\\d+)"), QRegularExpression::MultilineOption);
-    const QRegularExpressionMatch match = line.match(run(QStringLiteral("pdfinfo"), {file}));
-    return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
 
 // Rows 1..24 of a column: padded numbers as the calculation writes them, a user label in row 6.
 QStringList columnRows(const QString &medium, const QString &label, const QString &element, const QString &mbar,
@@ -99,15 +57,8 @@ class TestTableExport : public WindowTest
             columnRows(QStringLiteral("Wasser/flü."), QString(), QStringLiteral("Rohreinlauf/1"),
                        QStringLiteral("    0,125"), QStringLiteral("  0,00013")),
         };
-        TAusgabe_Fenster *w = Ausgabe_Fenster;
-        for (const QStringList &rows : columns) {
-            const int col = w->colCount() - 1;
-            for (int row = 1; row < TAusgabe_Fenster::RowCount; ++row)
-                w->setCell(col, row, rows.value(row - 1));
-            w->appendEmptyColumn();
-        }
-        w->UpdateSum();
-        w->setWindowTitle(path(QStringLiteral("anlage.PIP")));
+        fillResultColumns(columns);
+        Ausgabe_Fenster->setWindowTitle(path(QStringLiteral("anlage.PIP")));
     }
 
     static QByteArray expectedCsv()

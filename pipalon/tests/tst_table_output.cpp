@@ -1,5 +1,7 @@
 // The results table's output commands: printing into a PDF through the scripted printer, the
 // clipboard copy and the column width dialog.
+#include "FileProbes.h"
+#include "ResultsProbe.h"
 #include "TestHelpers.h"
 #include "WindowTest.h"
 
@@ -13,14 +15,12 @@
 
 #include <QAction>
 #include <QDir>
-#include <QFile>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include "results/FrozenCaptionGrid.h"
@@ -56,30 +56,6 @@ QStringList elementRows(const QString &mark, const QString &label, const QString
     return rows;
 }
 
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QStringLiteral("<%1 failed>").arg(program);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// The page's text, with the typographic ligatures of the font ("fl" in "flü.") spelled out.
-QString pdfText(const QString &file, int page)
-{
-    return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
-                                              QStringLiteral("-l"), QString::number(page), file, QStringLiteral("-")})
-        .replace(QChar(0xFB01), QStringLiteral("fi"))
-        .replace(QChar(0xFB02), QStringLiteral("fl"));
-}
-
-QString pdfInfo(const QString &file, const QString &key)
-{
-    const QRegularExpression line(QStringLiteral("^%1:\\s*(.*)$").arg(key), QRegularExpression::MultilineOption);
-    return line.match(run(QStringLiteral("pdfinfo"), {file})).captured(1).trimmed();
-}
-
 // The layout a landscape page of the scripted PDF printer gives the table.
 TablePrintLayout printerLayout(const PrintedTable &table, const QString &probeFile)
 {
@@ -99,14 +75,8 @@ class TestTableOutput : public WindowTest
 
     void fillColumns(const QList<QStringList> &columns)
     {
+        fillResultColumns(columns);
         TAusgabe_Fenster *w = Ausgabe_Fenster;
-        for (const QStringList &rows : columns) {
-            const int col = w->colCount() - 1;
-            for (int row = 1; row < TAusgabe_Fenster::RowCount; ++row)
-                w->setCell(col, row, rows.value(row - 1));
-            w->appendEmptyColumn();
-        }
-        w->UpdateSum();
         for (QToolButton *button : {w->SpeedButton6, w->SpeedButton8, w->SpeedButton9, w->SpeedButton10})
             button->setEnabled(true);
     }

@@ -1,4 +1,5 @@
-// Reading the results window as a test sees it: its cells and the state of its project buttons.
+// The results window as a test sees it: its cells and the state of its project buttons, and
+// columns filled in as the calculation writes them.
 #pragma once
 
 #include "results/Ausgabe.h"
@@ -28,4 +29,17 @@ inline QList<bool> projectButtons()
                                  Ausgabe_Fenster->SpeedButton9, Ausgabe_Fenster->SpeedButton10})
         enabled << b->isEnabled();
     return enabled;
+}
+
+// Appends the columns (rows 1 to 24 each, row 0 numbered by the window) and updates the sum.
+inline void fillResultColumns(const QList<QStringList> &columns)
+{
+    TAusgabe_Fenster *w = Ausgabe_Fenster;
+    for (const QStringList &rows : columns) {
+        const int col = w->colCount() - 1;
+        for (int row = 1; row < TAusgabe_Fenster::RowCount; ++row)
+            w->setCell(col, row, rows.value(row - 1));
+        w->appendEmptyColumn();
+    }
+    w->UpdateSum();
 }
