@@ -6,6 +6,7 @@
 #include "engine/EngineHost.h"
 #include "model/SafeFile.h"
 #include "results/Ausgabe.h"
+#include "widgets/ExportFile.h"
 #include "widgets/FormKit.h"
 #include "widgets/Glyphs.h"
 #include "widgets/MainInputs.h"
@@ -13,10 +14,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -320,22 +319,7 @@ QString TKurve::exportFileName(const QString &caption, const QString &suffix, co
                        + QStringLiteral("_Kennlinie.") + suffix;
     if (info.isAbsolute())
         proposal = info.dir().filePath(proposal);
-    QString path = UiServices::instance().saveFileName(this, caption, proposal, filter);
-    if (path.isEmpty())
-        return QString();
-    if (QFileInfo(path).suffix().isEmpty()) {
-        // The dialog only asked about replacing the name as typed.
-        path += QLatin1Char('.') + suffix;
-        if (QFileInfo::exists(path)) {
-            const auto answer = UiServices::instance().message(
-                this, QMessageBox::Question, caption,
-                tr("%1 ist bereits vorhanden.\nMöchten Sie die Datei ersetzen?").arg(QDir::toNativeSeparators(path)),
-                QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-            if (answer != QMessageBox::Yes)
-                return QString();
-        }
-    }
-    return QFileInfo(path).absoluteFilePath();
+    return ChooseExportFile(this, caption, proposal, filter, suffix);
 }
 
 void TKurve::ExportierenCSV1Click()
@@ -362,24 +346,11 @@ void TKurve::ExportierenPDF1Click()
         exportFileName(tr("Exportieren als PDF"), QStringLiteral("pdf"), tr("PDF-Dateien (*.pdf);;Alle Dateien (*)"));
     if (path.isEmpty())
         return;
-    // The page goes into a file of its own first: the PDF printer writes as it goes, and a page
-    // that failed half-way must not replace an existing file.
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    QTemporaryDir work;
-    bool written = false;
-    if (work.isValid()) {
-        const QString temporary = work.filePath(QStringLiteral("Kennlinie.pdf"));
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(temporary);
-        printer.setPageSize(QPageSize(QPageSize::A4));
+    const bool written = WritePdfSafely(path, [this](QPrinter &printer) {
         PrinterSetup(printer);
-        if (PaintPage(printer)) {
-            QFile file(temporary);
-            const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-            written = bytes.startsWith("%PDF") && WriteFileSafely(path, bytes);
-        }
-    }
+        return PaintPage(printer);
+    });
     QApplication::restoreOverrideCursor();
     if (!written) {
         UiServices::error(this, tr("Das Diagramm kann nicht in der Datei \"%1\" gespeichert werden.\n"
