@@ -870,13 +870,7 @@ void TMyWindow::ShowFindings(const CheckFindings &findings)
 
 void TMyWindow::Neu1Click()
 {
-    const auto answer = UiServices::instance().message(
-        this, QMessageBox::Question, QStringLiteral("Achtung!"), QStringLiteral("Vorhandenes Projekt speichern?"),
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No);
-    if (answer == QMessageBox::Cancel)
-        return;
-    // A table whose saving did not happen (the file dialog cancelled, a write error) is kept.
-    if (answer == QMessageBox::Yes && !Speichern1Click())
+    if (!askToSaveBeforeReplacing())
         return;
     createResultsWindow();
     ClearProjectPump();
@@ -889,7 +883,8 @@ bool TMyWindow::askToSaveBeforeReplacing()
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No);
     if (answer == QMessageBox::Cancel)
         return false;
-    // Opening replaces the table: one that could not be saved is kept.
+    // A new or opened project replaces the table: one whose saving did not happen (the file dialog
+    // cancelled, a write error) is kept.
     return answer != QMessageBox::Yes || Speichern1Click();
 }
 
