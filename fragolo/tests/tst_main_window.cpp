@@ -122,6 +122,46 @@ private slots:
         QVERIFY(services.boxes.isEmpty());
     }
 
+    // The program itself shows the start picture before it builds the main window; the main
+    // window follows the picture's first paint, or comes at once with the user's first click.
+    void theStartPictureComesBeforeTheMainWindowIsBuilt()
+    {
+        const auto mainWindows = [] {
+            int count = 0;
+            for (QWidget *w : QApplication::topLevelWidgets())
+                count += qobject_cast<FragoloWindow *>(w) != nullptr;
+            return count;
+        };
+        for (const bool clickedAtOnce : {false, true}) {
+            ScriptedTrainerServices services;
+            services.audioOutputs = 1;
+            Environment() = TrainerEnvironment();
+            Settings() = TrainerSettings(); // as a fresh program has them before reading
+            TrainerWindows windows;
+            StartFragoloPictureFirst(windows);
+            StartBild &start = windows.startBild();
+            QVERIFY(start.isVisible());
+            QCOMPARE(mainWindows(), 0);
+            if (clickedAtOnce) {
+                QTest::mouseClick(&start, Qt::LeftButton);
+                QVERIFY(!start.isVisible());
+            } else {
+                QTRY_COMPARE(mainWindows(), 1);
+                QVERIFY(start.isVisible());
+                QVERIFY(!windows.main().isVisible());
+                QTest::mouseClick(&start, Qt::LeftButton);
+            }
+            FragoloWindow &main = windows.main();
+            QCOMPARE(mainWindows(), 1);
+            QVERIFY(main.isVisible());
+            QCOMPARE(main.windowTitle(), QStringLiteral("FRAGOLO - Der kleine Trainer für beliebige Fragestellungen !"));
+            QCOMPARE(Environment().soundAvailable, 1);
+            // Built before the settings were read, as in the other order.
+            QCOMPARE(control<QLabel>(&main, "FeldFrageModus")->text(), QStringLiteral("Fragemodus: "));
+            QVERIFY(services.boxes.isEmpty());
+        }
+    }
+
     // The start-up asks the services how many outputs there are: any one of them will do.
     void soundsPlayWithOneOutputOrMore()
     {

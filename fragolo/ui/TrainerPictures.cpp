@@ -1,10 +1,14 @@
 #include "ui/TrainerPictures.h"
 
 #include <QFontMetricsF>
+#include <QHash>
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
+
+#include <functional>
 
 namespace {
 const QColor kAsk(40, 90, 170);
@@ -221,11 +225,73 @@ void PaintStartPicture(QPainter &painter, const QRectF &area)
     painter.restore();
 }
 
+namespace {
+
+// Draws an icon only when a size of it is first asked for, and each size once: a button shows one
+// size only, and drawing every size of every icon at start delayed the first window.
+class DrawnIconEngine : public QIconEngine
+{
+public:
+    DrawnIconEngine(std::function<QPixmap(int)> draw, QList<int> sizes)
+        : m_draw(std::move(draw)), m_sizes(std::move(sizes))
+    {
+    }
+
+    QIconEngine *clone() const override { return new DrawnIconEngine(*this); }
+    QString key() const override { return QStringLiteral("DrawnIconEngine"); }
+    bool isNull() override { return false; }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (int side : m_sizes)
+            sizes << QSize(side, side);
+        return sizes;
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = qMax(1, qMin(size.width(), size.height()));
+        return {side, side};
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        const int side = actualSize(size, mode, state).width();
+        QPixmap &drawn = m_drawn[side];
+        if (drawn.isNull())
+            drawn = m_draw(side);
+        if (mode == QIcon::Normal || mode == QIcon::Active)
+            return drawn;
+        // Disabled and selected looks come from the style, as for any icon made of pixmaps.
+        return QIcon(drawn).pixmap(drawn.size(), mode, state);
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QPixmap shown = pixmap(rect.size(), mode, state);
+        const QSize at = shown.size();
+        painter->drawPixmap(QRect(rect.x() + (rect.width() - at.width()) / 2,
+                                  rect.y() + (rect.height() - at.height()) / 2, at.width(), at.height()),
+                            shown);
+    }
+
+private:
+    std::function<QPixmap(int)> m_draw;
+    QList<int> m_sizes;
+    QHash<int, QPixmap> m_drawn;
+};
+
+} // namespace
+
 QIcon CommandIcon(CommandPicture picture)
 {
-    QIcon icon;
-    for (int size : {16, 24, 32, 48})
-        icon.addPixmap(iconPixmap(picture, size));
+    // Copies share one engine, so each size is drawn once however often the icon is used.
+    static QHash<int, QIcon> icons;
+    QIcon &icon = icons[static_cast<int>(picture)];
+    if (icon.isNull())
+        icon = QIcon(new DrawnIconEngine([picture](int size) { return iconPixmap(picture, size); },
+                                         {16, 24, 32, 48}));
     return icon;
 }
 
@@ -243,8 +309,6 @@ QPixmap TrainerIconPixmap(int size)
 
 QIcon TrainerIcon()
 {
-    QIcon icon;
-    for (int size : {16, 32, 48})
-        icon.addPixmap(TrainerIconPixmap(size));
+    static const QIcon icon(new DrawnIconEngine(TrainerIconPixmap, {16, 32, 48}));
     return icon;
 }

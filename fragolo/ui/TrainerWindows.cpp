@@ -13,11 +13,15 @@
 #include "ui/TrainerServices.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QStandardPaths>
 #include <QTranslator>
+
+#include <functional>
+#include <utility>
 
 namespace {
 TrainerWindows *g_current = nullptr;
@@ -103,9 +107,12 @@ bool InstallGermanQtTexts()
     return true;
 }
 
-void StartFragolo(TrainerWindows &windows, const QString &library)
+namespace {
+
+// The main window, built invisibly before the settings are read (so that its mode label names no
+// mode yet), the settings, and the start picture's click that brings up the main window.
+void prepareMainWindow(TrainerWindows &windows, const QString &library)
 {
-    QApplication::setWindowIcon(TrainerIcon());
     FragoloWindow &main = windows.main();
     // An installed program's directory is not the user's to write: the settings then live in the
     // user's configuration folder.
@@ -122,6 +129,74 @@ void StartFragolo(TrainerWindows &windows, const QString &library)
         if (!library.isEmpty())
             main.openLibrary(library);
     });
+}
+
+// Runs its work once, just after `window` is first drawn, or at once when the user reaches the
+// program before that (a key, a click, closing), so that nothing the work sets up is ever missing.
+class AfterFirstPaint : public QObject
+{
+public:
+    AfterFirstPaint(QWidget *window, std::function<void()> work)
+        : QObject(window), m_window(window), m_work(std::move(work))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Paint:
+            // Queued, so that the painted window reaches the screen first.
+            if (watched == m_window)
+                QMetaObject::invokeMethod(this, &AfterFirstPaint::finish, Qt::QueuedConnection);
+            break;
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::Close:
+            finish();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void finish()
+    {
+        if (!m_work)
+            return;
+        qApp->removeEventFilter(this);
+        const std::function<void()> work = std::exchange(m_work, nullptr);
+        work();
+        deleteLater();
+    }
+
+    QWidget *m_window;
+    std::function<void()> m_work;
+};
+
+} // namespace
+
+void StartFragolo(TrainerWindows &windows, const QString &library)
+{
+    QApplication::setWindowIcon(TrainerIcon());
+    prepareMainWindow(windows, library);
+    ShowCentred(windows.startBild());
+}
+
+void StartFragoloPictureFirst(TrainerWindows &windows, const QString &library)
+{
+    QApplication::setWindowIcon(TrainerIcon());
+    StartBild &start = windows.startBild();
+    new AfterFirstPaint(&start, [&windows, library] { prepareMainWindow(windows, library); });
     ShowCentred(start);
 }
 
@@ -134,6 +209,7 @@ int RunFragolo()
     TrainerWindows windows;
     // A file manager passes the double-clicked library.
     const QStringList arguments = QCoreApplication::arguments();
-    StartFragolo(windows, arguments.size() > 1 ? QFileInfo(arguments.at(1)).absoluteFilePath() : QString());
+    StartFragoloPictureFirst(windows,
+                             arguments.size() > 1 ? QFileInfo(arguments.at(1)).absoluteFilePath() : QString());
     return QApplication::exec();
 }

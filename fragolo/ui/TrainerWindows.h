@@ -46,6 +46,10 @@ bool InstallGermanQtTexts();
 // file, sound device) and shows the start picture centred; a click on it shows the main window,
 // which then loads `library` when one was named (a file manager passes the double-clicked file).
 void StartFragolo(TrainerWindows &windows, const QString &library = QString());
+// The same with the start picture shown first: the main window and the settings follow just after
+// the picture is first drawn, or before the user's first key or click reaches the program,
+// whichever comes first. What the user sees and does is the same; the picture only shows sooner.
+void StartFragoloPictureFirst(TrainerWindows &windows, const QString &library = QString());
 
 // The whole program once the application object exists: German Qt texts, the windows, the
 // library named on the command line, then the event loop until the user ends it.

@@ -29,6 +29,7 @@
 #include "results/Zell_dlg.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
@@ -44,7 +45,7 @@ bool installGermanQtTexts()
     return true;
 }
 
-void createPipalonWindows()
+void createPipalonMainWindows()
 {
     // The design font of all windows; desktops without it get a narrow sans serif of like metrics.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
@@ -60,6 +61,12 @@ void createPipalonWindows()
     // its children, so they go when it goes.
     MyWindow = new TMyWindow;
     createResultsWindow();
+}
+
+void createPipalonDialogs()
+{
+    if (!MyWindow || ueberBox)
+        return;
     QWidget *owner = MyWindow;
     BtnBottomDlg = new TBtnBottomDlg(owner);
     Wasser_Dialog = new TWasser_Dialog(owner);
@@ -86,9 +93,74 @@ void createPipalonWindows()
     Anlagenkennlinie_Dlg = new TAnlagenkennlinie_Dlg(owner);
     Kurve = new TKurve(owner);
     ueberBox = new TueberBox(owner);
+}
 
+void showPipalonMainWindows()
+{
     MyWindow->show();
     Ausgabe_Fenster->show();
+}
+
+void createPipalonWindows()
+{
+    createPipalonMainWindows();
+    createPipalonDialogs();
+    showPipalonMainWindows();
+}
+
+namespace {
+
+// Makes the dialogs just after the main window is first drawn, so that the program shows its
+// windows without waiting for some twenty dialogs nobody sees yet. Anything the user does before
+// then (a key, a click, closing) makes them first, so no command ever finds one missing.
+class DialogsAfterFirstPaint : public QObject
+{
+public:
+    explicit DialogsAfterFirstPaint(QObject *parent) : QObject(parent) { qApp->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Paint:
+            // Queued, so that the painted window reaches the screen first.
+            if (watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == MyWindow)
+                QMetaObject::invokeMethod(this, &DialogsAfterFirstPaint::finish, Qt::QueuedConnection);
+            break;
+        case QEvent::KeyPress:
+        case QEvent::ShortcutOverride:
+        case QEvent::Shortcut:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+        case QEvent::ContextMenu:
+        case QEvent::DragEnter:
+        case QEvent::Drop:
+        case QEvent::Close:
+            finish();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void finish()
+    {
+        qApp->removeEventFilter(this);
+        createPipalonDialogs();
+        deleteLater();
+    }
+};
+
+} // namespace
+
+void createPipalonWindowsMainFirst()
+{
+    createPipalonMainWindows();
+    new DialogsAfterFirstPaint(MyWindow);
+    showPipalonMainWindows();
 }
 
 void openProjectFromArguments(const QStringList &arguments)
@@ -137,8 +209,12 @@ int runPipalon(QApplication &app)
 {
     app.setQuitOnLastWindowClosed(false);
     installGermanQtTexts();
-    createPipalonWindows();
-    openProjectFromArguments(QCoreApplication::arguments());
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1)
+        createPipalonWindows(); // opening a project may need any of them
+    else
+        createPipalonWindowsMainFirst();
+    openProjectFromArguments(arguments);
     QObject::connect(MyWindow, &TMyWindow::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     const int result = app.exec();
     destroyPipalonWindows();

@@ -15,6 +15,15 @@ bool installGermanQtTexts();
 // Sets the title and help file and creates every window once, in the fixed order; the main window
 // and the results window are shown.
 void createPipalonWindows();
+// The three steps of createPipalonWindows(): the font, title and help file with the main and the
+// results window; the dialogs (once; nothing without a main window); showing the two windows.
+void createPipalonMainWindows();
+void createPipalonDialogs();
+void showPipalonMainWindows();
+// The same windows with the main and the results window shown first: the dialogs follow just
+// after the main window is first drawn, or before the user's first key or click reaches the
+// program, whichever comes first.
+void createPipalonWindowsMainFirst();
 // Opens the project named by the first argument after the program's name (a file manager passes
 // the double-clicked file); a relative name counts from the current directory.
 void openProjectFromArguments(const QStringList &arguments);
@@ -22,4 +31,5 @@ void openProjectFromArguments(const QStringList &arguments);
 void destroyPipalonWindows();
 // The German Qt texts, createPipalonWindows(), the project named on the command line (a file
 // manager passes the double-clicked file), then the event loop until the main window closes.
+// Without a project to open, through createPipalonWindowsMainFirst().
 int runPipalon(QApplication &app);

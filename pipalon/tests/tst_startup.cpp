@@ -34,6 +34,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTest>
 #include <QTextBrowser>
@@ -152,6 +153,41 @@ private slots:
         destroyPipalonWindows();
         for (const Expected &e : allWindows())
             QVERIFY2(!e.window, e.global);
+    }
+
+    // The program itself shows its two windows before it makes the dialogs: they follow the main
+    // window's first paint, or come at once with the user's first key.
+    void dialogsFollowTheFirstPaintOrTheFirstKey()
+    {
+        for (const bool keyAtOnce : {false, true}) {
+            createPipalonWindowsMainFirst();
+            QVERIFY(MyWindow->isVisible());
+            QVERIFY(Ausgabe_Fenster->isVisible());
+            QVERIFY(!BtnBottomDlg);
+            QVERIFY(!ueberBox);
+            if (keyAtOnce) {
+                QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier);
+                QApplication::sendEvent(MyWindow, &key);
+                QVERIFY(ueberBox);
+            } else {
+                QTRY_VERIFY(ueberBox);
+            }
+            // The same windows, in the same order, as when all are made at once.
+            QStringList created{MyWindow->objectName()};
+            for (QObject *child : MyWindow->children()) {
+                auto *w = qobject_cast<QWidget *>(child);
+                if (w && w->isWindow())
+                    created << w->objectName();
+            }
+            QStringList expectedOrder;
+            for (const Expected &e : allWindows()) {
+                QVERIFY2(e.window, e.global);
+                expectedOrder << QString::fromLatin1(e.global);
+            }
+            QCOMPARE(created, expectedOrder);
+            destroyPipalonWindows();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
     }
 
     void programEndsWhenTheMainWindowCloses()

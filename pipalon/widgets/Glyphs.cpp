@@ -1,6 +1,7 @@
 #include "widgets/Glyphs.h"
 
 #include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -192,18 +193,66 @@ void paintGlyph(QPainter &p, Glyph glyph)
 
 } // namespace
 
+namespace {
+
+// Draws a glyph only when a size of it is first asked for, and each size once: most icons are
+// only ever shown at one size, and drawing all of them at start delayed the first window.
+class GlyphIconEngine : public QIconEngine
+{
+public:
+    explicit GlyphIconEngine(Glyph glyph) : m_glyph(glyph) {}
+
+    QIconEngine *clone() const override { return new GlyphIconEngine(*this); }
+    QString key() const override { return QStringLiteral("GlyphIconEngine"); }
+    bool isNull() override { return false; }
+
+    // The drawn sizes a window manager or the about box may ask for; any other is drawn too.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {QSize(18, 18), QSize(32, 32), QSize(64, 64)};
+    }
+
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = qMax(1, qMin(size.width(), size.height()));
+        return {side, side};
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        const int side = actualSize(size, mode, state).width();
+        QPixmap &drawn = m_drawn[side];
+        if (drawn.isNull())
+            drawn = glyphPixmap(m_glyph, side);
+        if (mode == QIcon::Normal || mode == QIcon::Active)
+            return drawn;
+        // Disabled and selected looks come from the style, as for any icon made of pixmaps.
+        return QIcon(drawn).pixmap(drawn.size(), mode, state);
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QPixmap shown = pixmap(rect.size(), mode, state);
+        const QSize at = shown.size();
+        painter->drawPixmap(QRect(rect.x() + (rect.width() - at.width()) / 2,
+                                  rect.y() + (rect.height() - at.height()) / 2, at.width(), at.height()),
+                            shown);
+    }
+
+private:
+    Glyph m_glyph;
+    QHash<int, QPixmap> m_drawn;
+};
+
+} // namespace
+
 QIcon glyphIcon(Glyph glyph)
 {
-    static QHash<int, QIcon> cache;
-    const int key = static_cast<int>(glyph);
-    auto it = cache.find(key);
-    if (it != cache.end())
-        return *it;
-    // The larger sizes serve window icons and the about box.
-    QIcon icon;
-    for (int size : {18, 32, 64})
-        icon.addPixmap(glyphPixmap(glyph, size));
-    cache.insert(key, icon);
+    // Copies share one engine, so each size of a glyph is drawn once for all its buttons.
+    static QHash<int, QIcon> icons;
+    QIcon &icon = icons[static_cast<int>(glyph)];
+    if (icon.isNull())
+        icon = QIcon(new GlyphIconEngine(glyph));
     return icon;
 }
 
