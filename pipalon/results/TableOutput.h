@@ -71,8 +71,9 @@ QString TableClipboardText(int columnCount, int rowCount, const Cell &cell, cons
     // built apart and copied again, and nothing grows. The texts are held column by column; a
     // large table's do not fit the processor's cache, so they are read in that order, a few
     // columns at a time across the rows (their 25 texts then stay at hand while the rows are
-    // written), and never once per row all across.
-    constexpr int kBlock = 16;
+    // written), and never once per row all across. 256 columns (150 KB of string heads) still fit
+    // the second-level cache, and each row is written in runs of some kilobytes.
+    constexpr int kBlock = 256;
     columnCount = qMax(0, columnCount);
     rowCount = qMax(0, rowCount);
     std::vector<qsizetype> cursor(std::size_t(rowCount), 0);

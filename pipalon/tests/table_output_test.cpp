@@ -164,7 +164,7 @@ TEST(TableClipboard, SameTextAsRowByRowOnAVariedTable)
                               QStringLiteral("Zeile\r\nzwei"), QString::fromUtf8("\xF0\x9D\x84\x9E"),
                               QString(300, QLatin1Char('x'))};
     QList<QStringList> columns;
-    for (int col = 0; col < 150; ++col) {
+    for (int col = 0; col < 600; ++col) {
         QStringList rows;
         const int length = (col * 7) % 31;
         for (int row = 0; row < length; ++row)
@@ -172,7 +172,8 @@ TEST(TableClipboard, SameTextAsRowByRowOnAVariedTable)
         columns << rows;
     }
     for (const int rowCount : {0, 1, 25, 30}) {
-        for (const qsizetype columnCount : {0, 1, 2, 64, 150}) {
+        // Across the borders of the blocks of columns the copy works through.
+        for (const qsizetype columnCount : {0, 1, 2, 255, 256, 257, 600}) {
             SCOPED_TRACE(testing::Message() << rowCount << " rows, " << columnCount << " columns");
             const QList<QStringList> part = columns.first(columnCount);
             EXPECT_EQ(TableClipboardText(part, rowCount, QStringLiteral("Summe :"), QStringLiteral("0,5 bar")),
