@@ -148,8 +148,10 @@ protected:
         switch (event->type()) {
         case QEvent::Paint:
             // Queued, so that the painted window reaches the screen first.
-            if (watched == m_window)
+            if (!m_queued && watched == m_window) {
+                m_queued = true;
                 QMetaObject::invokeMethod(this, &AfterFirstPaint::finish, Qt::QueuedConnection);
+            }
             break;
         case QEvent::KeyPress:
         case QEvent::ShortcutOverride:
@@ -181,6 +183,7 @@ private:
 
     QWidget *m_window;
     std::function<void()> m_work;
+    bool m_queued = false;
 };
 
 } // namespace

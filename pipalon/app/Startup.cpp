@@ -111,7 +111,7 @@ void createPipalonWindows()
 namespace {
 
 // Makes the dialogs just after the main window is first drawn, so that the program shows its
-// windows without waiting for some twenty dialogs nobody sees yet. Anything the user does before
+// windows without waiting for 25 dialogs nobody sees yet. Anything the user does before
 // then (a key, a click, closing) makes them first, so no command ever finds one missing.
 class DialogsAfterFirstPaint : public QObject
 {
@@ -124,8 +124,11 @@ protected:
         switch (event->type()) {
         case QEvent::Paint:
             // Queued, so that the painted window reaches the screen first.
-            if (watched->isWidgetType() && static_cast<QWidget *>(watched)->window() == MyWindow)
+            if (!m_queued && watched->isWidgetType()
+                && static_cast<QWidget *>(watched)->window() == MyWindow) {
+                m_queued = true;
                 QMetaObject::invokeMethod(this, &DialogsAfterFirstPaint::finish, Qt::QueuedConnection);
+            }
             break;
         case QEvent::KeyPress:
         case QEvent::ShortcutOverride:
@@ -148,10 +151,16 @@ protected:
 private:
     void finish()
     {
+        if (m_done)
+            return;
+        m_done = true;
         qApp->removeEventFilter(this);
         createPipalonDialogs();
         deleteLater();
     }
+
+    bool m_queued = false;
+    bool m_done = false;
 };
 
 } // namespace

@@ -84,6 +84,27 @@ QList<Expected> allWindows()
     };
 }
 
+// The windows in the order they were created: all are children of the main window, which keeps
+// its children in the order of their creation.
+QStringList createdWindows()
+{
+    QStringList created{MyWindow->objectName()};
+    for (QObject *child : MyWindow->children()) {
+        auto *w = qobject_cast<QWidget *>(child);
+        if (w && w->isWindow())
+            created << w->objectName();
+    }
+    return created;
+}
+
+QStringList expectedOrder()
+{
+    QStringList order;
+    for (const Expected &e : allWindows())
+        order << QString::fromLatin1(e.global);
+    return order;
+}
+
 } // namespace
 
 class TestStartup : public WindowTest
@@ -112,18 +133,7 @@ private slots:
 
         const QList<Expected> windows = allWindows();
         QCOMPARE(windows.size(), 27);
-        // Created in the order of the table: all are children of the main window, which keeps
-        // its children in the order of their creation.
-        QStringList created{MyWindow->objectName()};
-        for (QObject *child : MyWindow->children()) {
-            auto *w = qobject_cast<QWidget *>(child);
-            if (w && w->isWindow())
-                created << w->objectName();
-        }
-        QStringList expectedOrder;
-        for (const Expected &e : windows)
-            expectedOrder << QString::fromLatin1(e.global);
-        QCOMPARE(created, expectedOrder);
+        QCOMPARE(createdWindows(), expectedOrder());
         QStringList visible;
         for (const Expected &e : windows) {
             QVERIFY2(e.window, e.global);
@@ -173,18 +183,7 @@ private slots:
                 QTRY_VERIFY(ueberBox);
             }
             // The same windows, in the same order, as when all are made at once.
-            QStringList created{MyWindow->objectName()};
-            for (QObject *child : MyWindow->children()) {
-                auto *w = qobject_cast<QWidget *>(child);
-                if (w && w->isWindow())
-                    created << w->objectName();
-            }
-            QStringList expectedOrder;
-            for (const Expected &e : allWindows()) {
-                QVERIFY2(e.window, e.global);
-                expectedOrder << QString::fromLatin1(e.global);
-            }
-            QCOMPARE(created, expectedOrder);
+            QCOMPARE(createdWindows(), expectedOrder());
             destroyPipalonWindows();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
