@@ -45,6 +45,10 @@ bool installGermanQtTexts()
     return true;
 }
 
+namespace {
+
+// The three steps of the start: the font, title and help file with the main and the results
+// window; the dialogs (once; nothing without a main window); showing the two windows.
 void createPipalonMainWindows()
 {
     // The design font of all windows; desktops without it get a narrow sans serif of like metrics.
@@ -101,15 +105,6 @@ void showPipalonMainWindows()
     Ausgabe_Fenster->show();
 }
 
-void createPipalonWindows()
-{
-    createPipalonMainWindows();
-    createPipalonDialogs();
-    showPipalonMainWindows();
-}
-
-namespace {
-
 // Makes the dialogs just after the main window is first drawn, so that the program shows its
 // windows without waiting for 25 dialogs nobody sees yet. Anything the user does before
 // then (a key, a click, closing) makes them first, so no command ever finds one missing.
@@ -164,6 +159,13 @@ private:
 };
 
 } // namespace
+
+void createPipalonWindows()
+{
+    createPipalonMainWindows();
+    createPipalonDialogs();
+    showPipalonMainWindows();
+}
 
 void createPipalonWindowsMainFirst()
 {

@@ -15,11 +15,6 @@ bool installGermanQtTexts();
 // Sets the title and help file and creates every window once, in the fixed order; the main window
 // and the results window are shown.
 void createPipalonWindows();
-// The three steps of createPipalonWindows(): the font, title and help file with the main and the
-// results window; the dialogs (once; nothing without a main window); showing the two windows.
-void createPipalonMainWindows();
-void createPipalonDialogs();
-void showPipalonMainWindows();
 // The same windows with the main and the results window shown first: the dialogs follow just
 // after the main window is first drawn, or before the user's first key or click reaches the
 // program, whichever comes first.

@@ -191,10 +191,6 @@ void paintGlyph(QPainter &p, Glyph glyph)
     }
 }
 
-} // namespace
-
-namespace {
-
 // Draws a glyph only when a size of it is first asked for, and each size once: most icons are
 // only ever shown at one size, and drawing all of them at start delayed the first window.
 class GlyphIconEngine : public QIconEngine
