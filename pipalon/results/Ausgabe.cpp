@@ -277,11 +277,11 @@ void TAusgabe_Fenster::UpdateSum()
     double sum = 0;
     int notANumber = 0; // the first column whose loss is no number
     for (int col = 1; col < colCount() && !notANumber; ++col) {
-        const QString text = cell(col, RowDpMbar);
+        const QStringView text = StringGrid1->table()->textView(col, RowDpMbar);
         if (text.trimmed().isEmpty())
             continue; // the empty last column, or a loss the user deleted
         InputsValid = true;
-        const double loss = TextToReal(text);
+        const double loss = TextToReal(text.toString());
         if (!InputsValid)
             notANumber = col;
         sum += loss;
@@ -379,9 +379,12 @@ int TAusgabe_Fenster::neededWidth(int col)
 {
     // The cell's text margins on both sides and the grid line.
     const int margins = 2 * (StringGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, StringGrid1) + 1) + 2;
+    const ResultTableModel &table = *StringGrid1->table();
+    if (col < 0 || col >= table.columnCount())
+        return 0;
     int needed = 0;
     for (int row = 0; row < RowCount; ++row)
-        needed = qMax(needed, textWidth(cell(col, row)) + margins);
+        needed = qMax(needed, textWidth(table.textView(col, row)) + margins);
     return needed;
 }
 
@@ -400,7 +403,7 @@ void TAusgabe_Fenster::fitAllColumns(int width)
     StringGrid1->setColumnWidths(widths, width);
 }
 
-int TAusgabe_Fenster::textWidth(const QString &text)
+int TAusgabe_Fenster::textWidth(QStringView text)
 {
     // Most cells of a large project repeat a few texts (media, element names, captions).
     const QFont &font = StringGrid1->font();
@@ -408,11 +411,12 @@ int TAusgabe_Fenster::textWidth(const QString &text)
         m_textWidths.clear();
         m_measuredFont = font;
     }
-    auto known = m_textWidths.constFind(text);
-    if (known != m_textWidths.constEnd())
-        return *known;
-    const int width = QFontMetrics(font).horizontalAdvance(text);
-    m_textWidths.insert(text, width);
+    const auto known = m_textWidths.find(text);
+    if (known != m_textWidths.end())
+        return known->second;
+    const QString copy = text.toString();
+    const int width = QFontMetrics(font).horizontalAdvance(copy);
+    m_textWidths.emplace(copy, width);
     return width;
 }
 
@@ -631,10 +635,12 @@ void TAusgabe_Fenster::SpeedButton9Click()
 {
     // Assembled in a string: a text box would turn the CR LF row ends into its own line breaks.
     const ResultTableModel &table = *StringGrid1->table();
+    const int columns = colCount() - 1; // without the empty last column
     UiServices::instance().setClipboardText(TableClipboardText(
-        colCount() - 1, RowCount,
-        [&table](int col, int row) -> const QString & { return table.columnTexts(col)[row]; },
-        Label1->text(), Label_Summe->text()));
+        columns, RowCount,
+        [&table](int col, int row) { return table.textView(col, row); },
+        [&table, columns](int row) { return table.rowTextLength(row, columns); }, Label1->text(),
+        Label_Summe->text()));
 }
 
 void TAusgabe_Fenster::SpeedButton10Click()

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QString>
 #include <functional>
+#include <unordered_map>
 #include <QWidget>
 
 class QFrame;
@@ -140,8 +141,19 @@ private:
     void fitAllColumns(int width);
     int neededWidth(int col);
     // The widths of texts in the table's current font, each text measured once.
-    int textWidth(const QString &text);
-    QHash<QString, int> m_textWidths;
+    int textWidth(QStringView text);
+    // Looked up by the cells' views, so that measuring a known text copies nothing.
+    struct TextHash
+    {
+        using is_transparent = void;
+        size_t operator()(QStringView text) const { return qHash(text); }
+    };
+    struct TextEqual
+    {
+        using is_transparent = void;
+        bool operator()(QStringView a, QStringView b) const { return a == b; }
+    };
+    std::unordered_map<QString, int, TextHash, TextEqual> m_textWidths;
     QFont m_measuredFont;
     // Default sizes that, as in the designed grid, also resize every existing row or column
     // (columns no narrower than their texts).

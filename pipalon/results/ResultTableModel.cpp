@@ -1,7 +1,5 @@
 #include "results/ResultTableModel.h"
 
-#include <QSet>
-
 ResultTableModel::ResultTableModel(int columns, QObject *parent)
     : QAbstractTableModel(parent)
 {
@@ -26,7 +24,7 @@ QVariant ResultTableModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        return m_columns[index.column()][index.row()];
+        return text(index.column(), index.row());
     case Qt::BackgroundRole:
         return head && m_headBackground.style() != Qt::NoBrush ? QVariant(m_headBackground) : QVariant();
     case Qt::ForegroundRole:
@@ -68,6 +66,10 @@ bool ResultTableModel::removeColumns(int column, int count, const QModelIndex &p
     if (parent.isValid() || column < 0 || count < 1 || column + count > m_columns.size())
         return false;
     beginRemoveColumns(QModelIndex(), column, column + count - 1);
+    for (int col = column; col < column + count; ++col) {
+        for (int row = 0; row < Rows; ++row)
+            m_rowLengths[row] -= textView(col, row).size();
+    }
     m_columns.remove(column, count);
     endRemoveColumns();
     return true;
@@ -82,19 +84,42 @@ void ResultTableModel::setColumnCount(int count)
         removeColumns(count, old - count);
 }
 
-const QString &ResultTableModel::text(int col, int row) const
+qsizetype ResultTableModel::rowTextLength(int row, int columns) const
 {
-    static const QString none;
+    if (row < 0 || row >= Rows)
+        return 0;
+    columns = int(qBound(qsizetype(0), qsizetype(columns), m_columns.size()));
+    // Counted from whichever end is nearer: the copy leaves out only the empty last column.
+    qsizetype length = 0;
+    if (columns < m_columns.size() / 2) {
+        for (int col = 0; col < columns; ++col)
+            length += textView(col, row).size();
+        return length;
+    }
+    length = m_rowLengths[row];
+    for (int col = columns; col < m_columns.size(); ++col)
+        length -= textView(col, row).size();
+    return length;
+}
+
+QString ResultTableModel::text(int col, int row) const
+{
     if (col < 0 || col >= m_columns.size() || row < 0 || row >= Rows)
-        return none;
-    return m_columns[col][row];
+        return {};
+    const QStringView view = textView(col, row);
+    return view.isEmpty() ? QString() : view.toString();
 }
 
 void ResultTableModel::setText(int col, int row, const QString &text)
 {
     if (col < 0 || col >= m_columns.size() || row < 0 || row >= Rows)
         return;
-    m_columns[col][row] = text;
+    Column &column = m_columns[col];
+    const qsizetype old = column.ends[row + 1] - column.ends[row];
+    column.texts.replace(column.ends[row], old, text);
+    for (int later = row + 1; later <= Rows; ++later)
+        column.ends[later] += text.size() - old;
+    m_rowLengths[row] += text.size() - old;
     const QModelIndex cell = index(row, col);
     emit dataChanged(cell, cell, {Qt::DisplayRole, Qt::EditRole});
 }
@@ -104,15 +129,23 @@ void ResultTableModel::setColumns(int first, const QList<QStringList> &columns)
     const int last = int(qMin<qsizetype>(first + columns.size(), m_columns.size())) - 1;
     if (first < 0 || last < first)
         return;
-    // The columns of a project repeat most of their texts (medium, element, captions of the
-    // values): each distinct text is kept once and shared.
-    QSet<QString> distinct;
     for (int col = first; col <= last; ++col) {
         const QStringList &rows = columns[col - first];
+        Column &column = m_columns[col];
+        for (int row = 0; row < Rows; ++row)
+            m_rowLengths[row] -= textView(col, row).size();
+        qsizetype length = 0;
+        for (int row = 0; row < Rows && row < rows.size(); ++row)
+            length += rows[row].size();
+        QString texts;
+        texts.reserve(length);
         for (int row = 0; row < Rows; ++row) {
-            const QString text = rows.value(row);
-            m_columns[col][row] = text.isEmpty() ? QString() : *distinct.insert(text);
+            if (row < rows.size())
+                texts += rows[row];
+            column.ends[row + 1] = texts.size();
+            m_rowLengths[row] += column.ends[row + 1] - column.ends[row];
         }
+        column.texts = texts;
     }
     emit dataChanged(index(0, first), index(Rows - 1, last), {Qt::DisplayRole, Qt::EditRole});
 }

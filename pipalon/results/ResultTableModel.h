@@ -1,4 +1,4 @@
-// The texts of the results table: 25 rows per column, each column held once as plain strings.
+// The texts of the results table: 25 rows per column, each column's texts held together.
 // Column 0 and row 0 are the heads (captions and column numbers): drawn in the button colours and
 // never edited; every other cell is edited in place.
 #pragma once
@@ -7,6 +7,7 @@
 #include <QBrush>
 #include <QList>
 #include <QString>
+#include <QStringView>
 #include <array>
 
 class ResultTableModel : public QAbstractTableModel
@@ -26,10 +27,18 @@ public:
     bool removeColumns(int column, int count, const QModelIndex &parent = QModelIndex()) override;
 
     void setColumnCount(int count);
-    const QString &text(int col, int row) const;
-    // The 25 texts of column `col` (0 <= col < columnCount()), row 0 first: for passes over the
-    // whole table, without a bounds check per cell.
-    const std::array<QString, Rows> &columnTexts(int col) const { return m_columns[col]; }
+    // The text of a cell; empty outside the table.
+    QString text(int col, int row) const;
+    // The same without a copy, for passes over many cells (0 <= col < columnCount(),
+    // 0 <= row < Rows). Valid until the column changes.
+    QStringView textView(int col, int row) const
+    {
+        const Column &column = m_columns[col];
+        return QStringView(column.texts).sliced(column.ends[row], column.ends[row + 1] - column.ends[row]);
+    }
+    // The summed length of row `row`'s texts over the first `columns` columns, kept as the texts
+    // change: a pass over all texts can size its result without reading them first.
+    qsizetype rowTextLength(int row, int columns) const;
     // Writes a cell; dataChanged tells the views.
     void setText(int col, int row, const QString &text);
     // Writes whole columns from column `first` on, with one change signal for all.
@@ -38,7 +47,17 @@ public:
     void setHeadBrushes(const QBrush &background, const QBrush &foreground);
 
 private:
-    QList<std::array<QString, Rows>> m_columns;
+    // A column's 25 texts one after another in one string, row r at [ends[r], ends[r + 1]): the
+    // texts of a large table then lie in few places, and a pass over all of them runs through
+    // memory in order instead of following a pointer per cell.
+    struct Column
+    {
+        QString texts;
+        std::array<qsizetype, Rows + 1> ends{};
+    };
+
+    QList<Column> m_columns;
+    std::array<qsizetype, Rows> m_rowLengths{}; // over all columns
     QBrush m_headBackground;
     QBrush m_headForeground;
 };

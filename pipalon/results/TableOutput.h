@@ -62,54 +62,93 @@ QString PrintPageNumberText(int page, int pages);
 // `columns` holds the texts of each column by row.
 QString TableClipboardText(const QList<QStringList> &columns, int rowCount, const QString &sumCaption,
                            const QString &sumText);
-// The same for `columnCount` columns whose texts `cell(col, row)` gives.
-template <class Cell>
-QString TableClipboardText(int columnCount, int rowCount, const Cell &cell, const QString &sumCaption,
-                           const QString &sumText)
+namespace TableClipboardDetail {
+
+// Writes the text when `rowLength(row)` gives the summed length of row `row`'s texts over the
+// columns; nullopt, with nothing written past the text, when any of them does not.
+template <class Cell, class RowLength>
+std::optional<QString> WriteSized(int columnCount, int rowCount, const Cell &cell, const RowLength &rowLength,
+                                  const QString &sumCaption, const QString &sumText)
 {
-    // One string sized exactly beforehand, each row written straight to its place: no row is
-    // built apart and copied again, and nothing grows. The texts are held column by column; a
-    // large table's do not fit the processor's cache, so they are read in that order, a few
-    // columns at a time across the rows (their 25 texts then stay at hand while the rows are
-    // written), and never once per row all across. 256 columns (150 KB of string heads) still fit
-    // the second-level cache, and each row is written in runs of some kilobytes.
-    constexpr int kBlock = 256;
-    columnCount = qMax(0, columnCount);
-    rowCount = qMax(0, rowCount);
+    // One string sized exactly beforehand, each text written straight to its place: no row is
+    // built apart and copied again, and nothing grows. The texts are held column by column, and a
+    // large table's do not fit the processor's cache: so they are read once, in that order, each
+    // column's texts going to the rows' write positions. The reads then run straight through
+    // memory, and the places being written, one a row, stay at hand.
     std::vector<qsizetype> cursor(std::size_t(rowCount), 0);
-    for (int col = 0; col < columnCount; ++col) {
-        for (int row = 0; row < rowCount; ++row)
-            cursor[std::size_t(row)] += cell(col, row).size();
-    }
+    std::vector<qsizetype> rowEnd(std::size_t(rowCount), 0);
     // A row: its texts, a tab between two of them, CR LF.
-    const qsizetype separators = qMax(0, columnCount - 1) + 2;
+    const qsizetype tabs = qMax(0, columnCount - 1);
     qsizetype length = 0;
-    for (qsizetype &at : cursor) {
-        const qsizetype rowLength = at + separators;
-        at = length;
-        length += rowLength;
+    for (int row = 0; row < rowCount; ++row) {
+        const qsizetype texts = rowLength(row);
+        if (texts < 0)
+            return std::nullopt;
+        cursor[std::size_t(row)] = length;
+        rowEnd[std::size_t(row)] = length + texts + tabs;
+        length = rowEnd[std::size_t(row)] + 2;
     }
     QString text(length + sumCaption.size() + sumText.size(), Qt::Uninitialized);
     QChar *const out = text.data();
-    for (int first = 0; first < columnCount; first += kBlock) {
-        const int end = qMin(first + kBlock, columnCount);
+    bool fits = true;
+    for (int col = 0; col < columnCount; ++col) {
+        const qsizetype tab = col > 0 ? 1 : 0;
         for (int row = 0; row < rowCount; ++row) {
-            QChar *at = out + cursor[std::size_t(row)];
-            for (int col = first; col < end; ++col) {
-                if (col > 0)
-                    *at++ = QLatin1Char('\t');
-                const auto &value = cell(col, row);
-                at = std::copy(value.cbegin(), value.cend(), at);
+            const auto &value = cell(col, row);
+            qsizetype &at = cursor[std::size_t(row)];
+            if (tab + value.size() > rowEnd[std::size_t(row)] - at) {
+                fits = false;
+                continue;
             }
-            cursor[std::size_t(row)] = at - out;
+            if (tab)
+                out[at++] = QLatin1Char('\t');
+            at = std::copy(value.cbegin(), value.cend(), out + at) - out;
         }
     }
-    for (const qsizetype at : cursor) {
+    for (int row = 0; row < rowCount && fits; ++row)
+        fits = cursor[std::size_t(row)] == rowEnd[std::size_t(row)];
+    if (!fits)
+        return std::nullopt;
+    for (const qsizetype at : rowEnd) {
         out[at] = QLatin1Char('\r');
         out[at + 1] = QLatin1Char('\n');
     }
     std::copy(sumText.cbegin(), sumText.cend(), std::copy(sumCaption.cbegin(), sumCaption.cend(), out + length));
     return text;
+}
+
+} // namespace TableClipboardDetail
+
+// The same for `columnCount` columns whose texts `cell(col, row)` gives.
+template <class Cell>
+QString TableClipboardText(int columnCount, int rowCount, const Cell &cell, const QString &sumCaption,
+                           const QString &sumText)
+{
+    columnCount = qMax(0, columnCount);
+    rowCount = qMax(0, rowCount);
+    std::vector<qsizetype> lengths(std::size_t(rowCount), 0);
+    for (int col = 0; col < columnCount; ++col) {
+        for (int row = 0; row < rowCount; ++row)
+            lengths[std::size_t(row)] += cell(col, row).size();
+    }
+    return *TableClipboardDetail::WriteSized(
+        columnCount, rowCount, cell, [&lengths](int row) { return lengths[std::size_t(row)]; }, sumCaption,
+        sumText);
+}
+
+// The same when the summed length of each row's texts over the columns is kept by the table, as
+// `rowLength(row)`: the texts are then read only once. Lengths that do not match the texts are
+// counted again from them.
+template <class Cell, class RowLength>
+QString TableClipboardText(int columnCount, int rowCount, const Cell &cell, const RowLength &rowLength,
+                           const QString &sumCaption, const QString &sumText)
+{
+    columnCount = qMax(0, columnCount);
+    rowCount = qMax(0, rowCount);
+    if (std::optional<QString> text =
+            TableClipboardDetail::WriteSized(columnCount, rowCount, cell, rowLength, sumCaption, sumText))
+        return *std::move(text);
+    return TableClipboardText(columnCount, rowCount, cell, sumCaption, sumText);
 }
 
 // A column width typed as a decimal integer: leading blanks, an optional sign and digits, nothing

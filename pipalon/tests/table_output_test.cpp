@@ -172,7 +172,7 @@ TEST(TableClipboard, SameTextAsRowByRowOnAVariedTable)
         columns << rows;
     }
     for (const int rowCount : {0, 1, 25, 30}) {
-        // Across the borders of the blocks of columns the copy works through.
+        // Few and many columns, on either side of some powers of two.
         for (const qsizetype columnCount : {0, 1, 2, 255, 256, 257, 600}) {
             SCOPED_TRACE(testing::Message() << rowCount << " rows, " << columnCount << " columns");
             const QList<QStringList> part = columns.first(columnCount);
@@ -181,6 +181,37 @@ TEST(TableClipboard, SameTextAsRowByRowOnAVariedTable)
             EXPECT_EQ(TableClipboardText(part, rowCount, QString(), QString()),
                       clipboardTextRowByRow(part, rowCount, QString(), QString()));
         }
+    }
+}
+
+TEST(TableClipboard, KeptRowLengthsThatDoNotMatchTheTextsAreCountedAgain)
+{
+    const QList<QStringList> columns = {{"Berechnungsnummer:", "Fördermedium:", QString()},
+                                        {"1", "Wasser/flü.", "10"},
+                                        {"2", QString(), "Zeile\r\nzwei"}};
+    const QString expected = clipboardTextRowByRow(columns, 3, QStringLiteral("Summe :"), QStringLiteral("1 bar"));
+    const auto cell = [&columns](int col, int row) { return columns[col].value(row); };
+    std::vector<qsizetype> right(3, 0);
+    for (const QStringList &rows : columns) {
+        for (int row = 0; row < 3; ++row)
+            right[std::size_t(row)] += rows.value(row).size();
+    }
+    struct Case
+    {
+        const char *what;
+        int row;
+        qsizetype change;
+    };
+    const Case cases[] = {{"right", 0, 0},          {"first row one short", 0, -1}, {"last row one long", 2, 1},
+                          {"middle row far long", 1, 1000}, {"negative", 1, -100},       {"all texts one row", 2, 33}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<qsizetype> lengths = right;
+        lengths[std::size_t(c.row)] += c.change;
+        EXPECT_EQ(TableClipboardText(
+                      3, 3, cell, [&lengths](int row) { return lengths[std::size_t(row)]; },
+                      QStringLiteral("Summe :"), QStringLiteral("1 bar")),
+                  expected);
     }
 }
 

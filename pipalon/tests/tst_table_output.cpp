@@ -269,6 +269,56 @@ private slots:
         QVERIFY(services->clipboard.endsWith("\r\nSumme der Druckverluste :14,000 mbar oder 0,014 bar"));
     }
 
+    // The table keeps each row's text length for the copy; every way a cell changes keeps it
+    // true, and the copy stays the table's text.
+    void theCopyFollowsEveryChangeOfTheCells()
+    {
+        TAusgabe_Fenster *w = Ausgabe_Fenster;
+        ResultTableModel *table = w->StringGrid1->table();
+        const auto check = [&](const char *step) {
+            const QList<QStringList> texts = tableTexts();
+            QString expected;
+            for (int row = 0; row < TAusgabe_Fenster::RowCount; ++row) {
+                qsizetype length = 0;
+                for (int col = 0; col < texts.size(); ++col) {
+                    if (col + 1 == texts.size()) {
+                        QVERIFY2(table->rowTextLength(row, col) == length, step);
+                        expected += QStringLiteral("\r\n");
+                    } else if (col > 0) {
+                        expected += QLatin1Char('\t');
+                    }
+                    if (col + 1 < texts.size())
+                        expected += texts[col][row];
+                    length += texts[col][row].size();
+                }
+                QVERIFY2(table->rowTextLength(row, int(texts.size())) == length, step);
+            }
+            w->SpeedButton9Click();
+            QVERIFY2(services->clipboard == expected + w->Label1->text() + w->Label_Summe->text(), step);
+        };
+
+        fillColumns({elementRows("A", "Pumpe 1", "12,5"), elementRows("B", QString(), "1,5"),
+                     elementRows("C", "Strang C", "0,25")});
+        check("filled");
+        QVERIFY(table->setData(table->index(6, 2), QStringLiteral("ein viel längerer Name des Elements")));
+        check("typed longer");
+        w->setCell(1, 8, QStringLiteral("x"));
+        w->setCell(3, 23, QString());
+        w->setCell(2, 5, QStringLiteral("neu"));
+        check("shortened, emptied, filled");
+        w->StringGrid1->setCurrentCell(5, 2);
+        w->SpeedButton6Click();
+        check("column removed");
+        w->undoColumnRemoval();
+        check("removal undone");
+        w->setColumns(1, {QStringList{"1", "Luft/gas."}, elementRows("D", "lang lang lang", "7")});
+        check("columns written over");
+        w->setColCount(3);
+        check("shrunk");
+        fillColumns({elementRows("E", QString(), "2")});
+        check("grown again");
+    }
+
     void columnWidthDialogDesign()
     {
         TZellbreiteDlg *d = ZellbreiteDlg;
