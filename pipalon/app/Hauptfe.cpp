@@ -1045,16 +1045,13 @@ bool TMyWindow::writeProject(const QString &path)
     const TAusgabe_Fenster *table = Ausgabe_Fenster;
     if (!table)
         return false;
-    ProjectData project;
-    for (int col = 1; col < table->colCount() - 1; ++col) {
-        QStringList rows;
-        for (int row = 0; row < TAusgabe_Fenster::RowCount; ++row)
-            rows << table->cell(col, row);
-        project.columns << rows;
-    }
-    project.settings = table->tableSettings();
+    // The element columns, without the captions and the empty last column, read in place.
+    const ResultTableModel &cells = *table->StringGrid1->table();
     QString error;
-    if (!WriteProjectFile(path, project, error) || !SaveProjectPump(path, error)) {
+    if (!WriteProjectFile(
+            path, table->colCount() - 2, [&cells](int col, int row) { return cells.textView(col + 1, row); },
+            table->tableSettings(), error)
+        || !SaveProjectPump(path, error)) {
         UiServices::error(this, error);
         Calc().ProjectSaved = false;
         return false;

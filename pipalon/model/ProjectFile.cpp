@@ -168,27 +168,38 @@ std::optional<ProjectData> decodeProject(const NextPiece &nextPiece)
 
 } // namespace
 
-std::optional<QByteArray> EncodeProject(const ProjectData &data, std::pair<int, int> *badCell,
+std::optional<QByteArray> EncodeProject(int columns, const std::function<QStringView(int col, int row)> &cell,
+                                        const ProjectTableSettings &s, std::pair<int, int> *badCell,
                                         QString *badCharacter)
 {
-    QStringList lines;
-    for (const QStringList &column : data.columns) {
-        for (int row = 0; row < ProjectData::RowsPerColumn; ++row)
-            lines << (row < column.size() ? column.at(row) : QString());
-    }
-    const ProjectTableSettings &s = data.settings;
-    lines << QString::number(s.colWidth) << QString::number(s.rowHeight) << s.fontName
-          << QString::number(s.fontColor) << QString::number(s.fontSize) << flag(s.bold) << flag(s.italic)
-          << flag(s.underline) << flag(s.strikeOut);
+    constexpr int Rows = ProjectData::RowsPerColumn;
+    columns = qMax(0, columns);
+    const QString settingLines[] = {QString::number(s.colWidth), QString::number(s.rowHeight), s.fontName,
+                                    QString::number(s.fontColor), QString::number(s.fontSize), flag(s.bold),
+                                    flag(s.italic), flag(s.underline), flag(s.strikeOut)};
+    const qsizetype cellLines = qsizetype(columns) * Rows;
+    const qsizetype lineCount = cellLines + qsizetype(std::size(settingLines));
+    const auto line = [&](qsizetype i) -> QStringView {
+        return i < cellLines ? cell(int(i / Rows), int(i % Rows)) : QStringView(settingLines[i - cellLines]);
+    };
 
     // The whole text in one pass when every line goes into the code page unchanged; only a text
     // that does not go is searched line by line for the cell to name.
-    const bool plainLines = std::all_of(lines.cbegin(), lines.cend(), [](const QString &line) {
-        return std::none_of(line.cbegin(), line.cend(),
-                            [](QChar c) { return c.unicode() < 0x20 && c != QLatin1Char('\t'); });
-    });
+    bool plainLines = true;
+    qsizetype length = 0;
+    for (qsizetype i = 0; i < lineCount && plainLines; ++i) {
+        const QStringView text = line(i);
+        plainLines = std::none_of(text.cbegin(), text.cend(),
+                                  [](QChar c) { return c.unicode() < 0x20 && c != QLatin1Char('\t'); });
+        length += text.size() + 2;
+    }
     if (plainLines) {
-        const QString text = lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+        QString text;
+        text.reserve(length);
+        for (qsizetype i = 0; i < lineCount; ++i) {
+            text += line(i);
+            text += QLatin1String("\r\n");
+        }
         QStringEncoder encodeAll(kCodePage);
         QByteArray all = encodeAll(text);
         QStringDecoder decodeAll(kCodePage);
@@ -198,24 +209,33 @@ std::optional<QByteArray> EncodeProject(const ProjectData &data, std::pair<int, 
 
     QByteArray bytes;
     QStringEncoder encode(kCodePage);
-    for (int i = 0; i < lines.size(); ++i) {
-        const QString &line = lines.at(i);
+    for (qsizetype i = 0; i < lineCount; ++i) {
+        const QString text = line(i).toString();
         // A line break inside a cell would shift every following line.
-        const std::optional<QString> bad = FirstUnwritableCharacter(line, true);
+        const std::optional<QString> bad = FirstUnwritableCharacter(text, true);
         if (bad) {
-            if (badCell) {
-                *badCell = i < data.columns.size() * ProjectData::RowsPerColumn
-                               ? std::pair{i / ProjectData::RowsPerColumn + 1, i % ProjectData::RowsPerColumn}
-                               : std::pair{0, 0};
-            }
+            if (badCell)
+                *badCell = i < cellLines ? std::pair{int(i / Rows) + 1, int(i % Rows)} : std::pair{0, 0};
             if (badCharacter)
                 *badCharacter = *bad;
             return std::nullopt;
         }
-        bytes += encode(line);
+        bytes += encode(text);
         bytes += "\r\n";
     }
     return bytes;
+}
+
+std::optional<QByteArray> EncodeProject(const ProjectData &data, std::pair<int, int> *badCell,
+                                        QString *badCharacter)
+{
+    return EncodeProject(
+        int(data.columns.size()),
+        [&data](int col, int row) {
+            const QStringList &column = data.columns.at(col);
+            return row < column.size() ? QStringView(column.at(row)) : QStringView();
+        },
+        data.settings, badCell, badCharacter);
 }
 
 std::optional<ProjectData> DecodeProject(const QByteArray &bytes)
@@ -230,9 +250,21 @@ std::optional<ProjectData> DecodeProject(const QByteArray &bytes)
 
 bool WriteProjectFile(const QString &path, const ProjectData &data, QString &error)
 {
+    return WriteProjectFile(
+        path, int(data.columns.size()),
+        [&data](int col, int row) {
+            const QStringList &column = data.columns.at(col);
+            return row < column.size() ? QStringView(column.at(row)) : QStringView();
+        },
+        data.settings, error);
+}
+
+bool WriteProjectFile(const QString &path, int columns, const std::function<QStringView(int col, int row)> &cell,
+                      const ProjectTableSettings &settings, QString &error)
+{
     std::pair<int, int> badCell;
     QString badCharacter;
-    const std::optional<QByteArray> bytes = EncodeProject(data, &badCell, &badCharacter);
+    const std::optional<QByteArray> bytes = EncodeProject(columns, cell, settings, &badCell, &badCharacter);
     if (!bytes) {
         error = QStringLiteral("Die Tabelle enthält in Spalte %1, Zeile %2 %3, das in einer "
                                "Projektdatei nicht gespeichert werden kann.\nDas Projekt wurde nicht gespeichert.")

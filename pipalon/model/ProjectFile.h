@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <functional>
 #include <optional>
 
 // Display settings of the table as the file stores them.
@@ -38,6 +40,12 @@ struct ProjectData
 std::optional<QByteArray> EncodeProject(const ProjectData &data, std::pair<int, int> *badCell = nullptr,
                                         QString *badCharacter = nullptr);
 
+// The same for the cells of `columns` element columns that `cell(col, row)` shows (col from 0, row
+// 0 to 24), read where they are held: a large table is written without a copy of its texts.
+std::optional<QByteArray> EncodeProject(int columns, const std::function<QStringView(int col, int row)> &cell,
+                                        const ProjectTableSettings &settings,
+                                        std::pair<int, int> *badCell = nullptr, QString *badCharacter = nullptr);
+
 // The project in the bytes; nullopt when they are no project file.
 std::optional<ProjectData> DecodeProject(const QByteArray &bytes);
 
@@ -45,4 +53,6 @@ std::optional<ProjectData> DecodeProject(const QByteArray &bytes);
 // when complete; a name that is not a regular file is neither written nor read. On failure
 // `error` receives the German message for the user.
 bool WriteProjectFile(const QString &path, const ProjectData &data, QString &error);
+bool WriteProjectFile(const QString &path, int columns, const std::function<QStringView(int col, int row)> &cell,
+                      const ProjectTableSettings &settings, QString &error);
 std::optional<ProjectData> ReadProjectFile(const QString &path, QString &error);

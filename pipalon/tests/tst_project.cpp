@@ -381,6 +381,27 @@ private slots:
         QCOMPARE(Ausgabe_Fenster, before.data());
     }
 
+    // A text the code page lacks, typed into the second element column: the message names that
+    // cell, and the file on disk stays as it was.
+    void aCellThatCannotBeWrittenIsNamed()
+    {
+        calculate(2, 1, QStringLiteral("Wasser"), true);
+        calculate(4, 1, QStringLiteral("Wasser"), true);
+        const QString file = path(QStringLiteral("anlage.PIP"));
+        writeBytes(file, "altes Projekt\r\n");
+        Ausgabe_Fenster->setWindowTitle(file);
+        Ausgabe_Fenster->setCell(2, 6, QStringLiteral("Strang Ω"));
+        services->messages.clear();
+
+        QVERIFY(!MyWindow->Speichern1Click());
+        QCOMPARE(services->messages.size(), 1);
+        QCOMPARE(services->messages[0].text,
+                 QStringLiteral("Die Tabelle enthält in Spalte 2, Zeile 6 das Zeichen \"Ω\" (U+03A9), das in einer "
+                                "Projektdatei nicht gespeichert werden kann.\nDas Projekt wurde nicht gespeichert."));
+        QCOMPARE(fileBytes(file), QByteArray("altes Projekt\r\n"));
+        QVERIFY(!Calc().ProjectSaved);
+    }
+
     // The disk fills up during the save: the buffered write used to report success, the project
     // counted as saved and the old file was replaced by a truncated one.
     void shortWriteIsReportedAndKeepsTheOldFile()
