@@ -411,6 +411,8 @@ int TAusgabe_Fenster::textWidth(QStringView text)
         m_textWidths.clear();
         m_measuredFont = font;
     }
+    if (text.isEmpty())
+        return 0; // about half the cells of a calculated column
     const auto known = m_textWidths.find(text);
     if (known != m_textWidths.end())
         return known->second;
