@@ -47,9 +47,9 @@ bool installGermanQtTexts()
 
 namespace {
 
-// The three steps of the start: the font, title and help file with the main and the results
+// The steps of the start: the font, title and help file with the main window; the results
 // window; the dialogs (once; nothing without a main window); showing the two windows.
-void createPipalonMainWindows()
+void createPipalonMainWindow()
 {
     // The design font of all windows; desktops without it get a narrow sans serif of like metrics.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
@@ -64,7 +64,6 @@ void createPipalonMainWindows()
     // The main window comes first: the results window copies captions from it. All others are
     // its children, so they go when it goes.
     MyWindow = new TMyWindow;
-    createResultsWindow();
 }
 
 void createPipalonDialogs()
@@ -105,13 +104,13 @@ void showPipalonMainWindows()
     Ausgabe_Fenster->show();
 }
 
-// Makes the dialogs just after the main window is first drawn, so that the program shows its
-// windows without waiting for 25 dialogs nobody sees yet. Anything the user does before
+// Makes the results window and the dialogs just after the main window is first drawn, so that
+// the program shows its first window without waiting for them. Anything the user does before
 // then (a key, a click, closing) makes them first, so no command ever finds one missing.
-class DialogsAfterFirstPaint : public QObject
+class WindowsAfterFirstPaint : public QObject
 {
 public:
-    explicit DialogsAfterFirstPaint(QObject *parent) : QObject(parent) { qApp->installEventFilter(this); }
+    explicit WindowsAfterFirstPaint(QObject *parent) : QObject(parent) { qApp->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -122,7 +121,7 @@ protected:
             if (!m_queued && watched->isWidgetType()
                 && static_cast<QWidget *>(watched)->window() == MyWindow) {
                 m_queued = true;
-                QMetaObject::invokeMethod(this, &DialogsAfterFirstPaint::finish, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(this, &WindowsAfterFirstPaint::finish, Qt::QueuedConnection);
             }
             break;
         case QEvent::KeyPress:
@@ -150,6 +149,8 @@ private:
             return;
         m_done = true;
         qApp->removeEventFilter(this);
+        if (MyWindow && !Ausgabe_Fenster)
+            createResultsWindow(); // shows itself
         createPipalonDialogs();
         deleteLater();
     }
@@ -162,16 +163,17 @@ private:
 
 void createPipalonWindows()
 {
-    createPipalonMainWindows();
+    createPipalonMainWindow();
+    createResultsWindow();
     createPipalonDialogs();
     showPipalonMainWindows();
 }
 
 void createPipalonWindowsMainFirst()
 {
-    createPipalonMainWindows();
-    new DialogsAfterFirstPaint(MyWindow);
-    showPipalonMainWindows();
+    createPipalonMainWindow();
+    new WindowsAfterFirstPaint(MyWindow);
+    MyWindow->show();
 }
 
 void openProjectFromArguments(const QStringList &arguments)

@@ -15,8 +15,8 @@ bool installGermanQtTexts();
 // Sets the title and help file and creates every window once, in the fixed order; the main window
 // and the results window are shown.
 void createPipalonWindows();
-// The same windows with the main and the results window shown first: the dialogs follow just
-// after the main window is first drawn, or before the user's first key or click reaches the
+// The same windows with the main window shown first: the results window and the dialogs follow
+// just after the main window is first drawn, or before the user's first key or click reaches the
 // program, whichever comes first.
 void createPipalonWindowsMainFirst();
 // Opens the project named by the first argument after the program's name (a file manager passes

@@ -165,14 +165,14 @@ private slots:
             QVERIFY2(!e.window, e.global);
     }
 
-    // The program itself shows its two windows before it makes the dialogs: they follow the main
-    // window's first paint, or come at once with the user's first key.
+    // The program itself shows its main window before it makes the results window and the
+    // dialogs: they follow the main window's first paint, or come at once with the user's first key.
     void dialogsFollowTheFirstPaintOrTheFirstKey()
     {
         for (const bool keyAtOnce : {false, true}) {
             createPipalonWindowsMainFirst();
             QVERIFY(MyWindow->isVisible());
-            QVERIFY(Ausgabe_Fenster->isVisible());
+            QVERIFY(!Ausgabe_Fenster);
             QVERIFY(!BtnBottomDlg);
             QVERIFY(!ueberBox);
             if (keyAtOnce) {
@@ -182,6 +182,9 @@ private slots:
             } else {
                 QTRY_VERIFY(ueberBox);
             }
+            QVERIFY(Ausgabe_Fenster);
+            QVERIFY(Ausgabe_Fenster->isVisible());
+            QCOMPARE(Ausgabe_Fenster->pos(), QPoint(0, 193));
             // The same windows, in the same order, as when all are made at once.
             QCOMPARE(createdWindows(), expectedOrder());
             destroyPipalonWindows();
