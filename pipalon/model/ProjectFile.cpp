@@ -116,6 +116,15 @@ private:
     bool m_plain = true;
 };
 
+// The cells of a project's columns as the writer reads them; rows a column lacks are empty.
+std::function<QStringView(int, int)> columnCells(const ProjectData &data)
+{
+    return [&data](int col, int row) {
+        const QStringList &column = data.columns.at(col);
+        return row < column.size() ? QStringView(column.at(row)) : QStringView();
+    };
+}
+
 QString flag(bool on)
 {
     return on ? QStringLiteral("1") : QStringLiteral("0");
@@ -229,13 +238,7 @@ std::optional<QByteArray> EncodeProject(int columns, const std::function<QString
 std::optional<QByteArray> EncodeProject(const ProjectData &data, std::pair<int, int> *badCell,
                                         QString *badCharacter)
 {
-    return EncodeProject(
-        int(data.columns.size()),
-        [&data](int col, int row) {
-            const QStringList &column = data.columns.at(col);
-            return row < column.size() ? QStringView(column.at(row)) : QStringView();
-        },
-        data.settings, badCell, badCharacter);
+    return EncodeProject(int(data.columns.size()), columnCells(data), data.settings, badCell, badCharacter);
 }
 
 std::optional<ProjectData> DecodeProject(const QByteArray &bytes)
@@ -250,13 +253,7 @@ std::optional<ProjectData> DecodeProject(const QByteArray &bytes)
 
 bool WriteProjectFile(const QString &path, const ProjectData &data, QString &error)
 {
-    return WriteProjectFile(
-        path, int(data.columns.size()),
-        [&data](int col, int row) {
-            const QStringList &column = data.columns.at(col);
-            return row < column.size() ? QStringView(column.at(row)) : QStringView();
-        },
-        data.settings, error);
+    return WriteProjectFile(path, int(data.columns.size()), columnCells(data), data.settings, error);
 }
 
 bool WriteProjectFile(const QString &path, int columns, const std::function<QStringView(int col, int row)> &cell,

@@ -88,16 +88,9 @@ qsizetype ResultTableModel::rowTextLength(int row, int columns) const
 {
     if (row < 0 || row >= Rows)
         return 0;
-    columns = int(qBound(qsizetype(0), qsizetype(columns), m_columns.size()));
-    // Counted from whichever end is nearer: the copy leaves out only the empty last column.
-    qsizetype length = 0;
-    if (columns < m_columns.size() / 2) {
-        for (int col = 0; col < columns; ++col)
-            length += textView(col, row).size();
-        return length;
-    }
-    length = m_rowLengths[row];
-    for (int col = columns; col < m_columns.size(); ++col)
+    // The kept sum less the columns left out: the copy leaves out only the empty last column.
+    qsizetype length = m_rowLengths[row];
+    for (int col = int(qMax(qsizetype(0), qsizetype(columns))); col < m_columns.size(); ++col)
         length -= textView(col, row).size();
     return length;
 }
