@@ -375,17 +375,20 @@ void TAusgabe_Fenster::setDefaultColWidth(int width)
     fitAllColumns(width);
 }
 
+int TAusgabe_Fenster::cellMargins() const
+{
+    return 2 * (StringGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, StringGrid1) + 1) + 2;
+}
+
 int TAusgabe_Fenster::neededWidth(int col)
 {
-    // The cell's text margins on both sides and the grid line.
-    const int margins = 2 * (StringGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, StringGrid1) + 1) + 2;
     const ResultTableModel &table = *StringGrid1->table();
     if (col < 0 || col >= table.columnCount())
         return 0;
-    int needed = 0;
+    int widest = 0;
     for (int row = 0; row < RowCount; ++row)
-        needed = qMax(needed, textWidth(table.textView(col, row)) + margins);
-    return needed;
+        widest = qMax(widest, m_textWidths.width(StringGrid1->font(), table.textView(col, row)));
+    return widest + cellMargins();
 }
 
 void TAusgabe_Fenster::fitColumn(int col)
@@ -397,29 +400,14 @@ void TAusgabe_Fenster::fitColumn(int col)
 
 void TAusgabe_Fenster::fitAllColumns(int width)
 {
+    const ResultTableModel &table = *StringGrid1->table();
+    const std::vector<int> widest = m_textWidths.widest(
+        StringGrid1->font(), colCount(), RowCount, [&table](int col, int row) { return table.textView(col, row); });
+    const int margins = cellMargins();
     QList<int> widths(colCount());
     for (int col = 0; col < colCount(); ++col)
-        widths[col] = qMax(width > 0 ? width : StringGrid1->columnWidth(col), neededWidth(col));
+        widths[col] = qMax(width > 0 ? width : StringGrid1->columnWidth(col), widest[std::size_t(col)] + margins);
     StringGrid1->setColumnWidths(widths, width);
-}
-
-int TAusgabe_Fenster::textWidth(QStringView text)
-{
-    // Most cells of a large project repeat a few texts (media, element names, captions).
-    const QFont &font = StringGrid1->font();
-    if (!(font == m_measuredFont)) {
-        m_textWidths.clear();
-        m_measuredFont = font;
-    }
-    if (text.isEmpty())
-        return 0; // about half the cells of a calculated column
-    const auto known = m_textWidths.find(text);
-    if (known != m_textWidths.end())
-        return known->second;
-    const QString copy = text.toString();
-    const int width = QFontMetrics(font).horizontalAdvance(copy);
-    m_textWidths.emplace(copy, width);
-    return width;
 }
 
 namespace {

@@ -5,12 +5,12 @@
 #include "model/ProjectFile.h"
 #include "results/FrozenCaptionGrid.h"
 #include "results/TablePainter.h"
+#include "results/TextWidths.h"
 
 #include <QFont>
 #include <QHash>
 #include <QString>
 #include <functional>
-#include <unordered_map>
 #include <QWidget>
 
 class QFrame;
@@ -140,21 +140,10 @@ private:
     // The same for every column, all widths set at once; a positive width is first given to all.
     void fitAllColumns(int width);
     int neededWidth(int col);
-    // The widths of texts in the table's current font, each text measured once.
-    int textWidth(QStringView text);
-    // Looked up by the cells' views, so that measuring a known text copies nothing.
-    struct TextHash
-    {
-        using is_transparent = void;
-        size_t operator()(QStringView text) const { return qHash(text); }
-    };
-    struct TextEqual
-    {
-        using is_transparent = void;
-        bool operator()(QStringView a, QStringView b) const { return a == b; }
-    };
-    std::unordered_map<QString, int, TextHash, TextEqual> m_textWidths;
-    QFont m_measuredFont;
+    // The cell's text margins on both sides and the grid line.
+    int cellMargins() const;
+    // The widths of the texts in the table's current font.
+    TextWidths m_textWidths;
     // Default sizes that, as in the designed grid, also resize every existing row or column
     // (columns no narrower than their texts).
     void setDefaultRowHeight(int height);

@@ -8,6 +8,7 @@ list(APPEND PIPALON_UI_SOURCES
   results/FrozenCaptionGrid.h results/FrozenCaptionGrid.cpp
   results/ResultTableModel.h results/ResultTableModel.cpp
   results/TablePainter.h results/TablePainter.cpp
+  results/TextWidths.h results/TextWidths.cpp
   results/TableExport.h results/TableExport.cpp
   results/Zell_dlg.h results/Zell_dlg.cpp
 )
