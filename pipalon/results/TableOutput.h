@@ -102,6 +102,10 @@ std::optional<QString> WriteSized(int columnCount, int rowCount, const Cell &cel
             }
             if (tab)
                 out[at++] = QLatin1Char('\t');
+            // A large table's rows are written at as many places at once, more than the processor
+            // follows on its own: the memory a few texts on in this row is asked for ahead, so it
+            // is at hand when the next columns get there.
+            __builtin_prefetch(out + qMin(at + 128, length), 1, 3);
             at = std::copy(value.cbegin(), value.cend(), out + at) - out;
         }
     }
