@@ -98,11 +98,12 @@ std::vector<int> TextWidths::widest(const QFont &font, int columns, int rows,
     columns = qMax(0, columns);
     rows = qMax(0, rows);
     std::vector<int> widest(std::size_t(columns), 0);
-    // Cells whose texts are measured below, after the pass.
+    // Cells whose texts are measured after the pass: their columns, and their texts' places in
+    // `unknown`. Kept small, as on a change of font it has an entry for most cells.
     struct Waiting
     {
         int col;
-        const int *width;
+        int text;
     };
     std::vector<Waiting> waiting;
     Unknown unknown;
@@ -120,7 +121,7 @@ std::vector<int> TextWidths::widest(const QFont &font, int columns, int rows,
             if (!entry || before[std::size_t(row)] != text) {
                 auto known = m_widths.find(text);
                 if (known == m_widths.end()) {
-                    known = m_widths.emplace(text.toString(), -1).first;
+                    known = m_widths.emplace(text.toString(), -1 - int(unknown.size())).first;
                     unknown.push_back(&*known);
                 }
                 entry = &*known; // the map's elements stay where they are as it grows
@@ -129,12 +130,13 @@ std::vector<int> TextWidths::widest(const QFont &font, int columns, int rows,
             if (entry->second >= 0)
                 widest[std::size_t(col)] = qMax(widest[std::size_t(col)], entry->second);
             else
-                waiting.push_back({col, &entry->second});
+                waiting.push_back({col, -1 - entry->second});
         }
     }
     measure(unknown);
     for (const Waiting &cellWidth : waiting)
-        widest[std::size_t(cellWidth.col)] = qMax(widest[std::size_t(cellWidth.col)], *cellWidth.width);
+        widest[std::size_t(cellWidth.col)] =
+            qMax(widest[std::size_t(cellWidth.col)], unknown[std::size_t(cellWidth.text)]->second);
     return widest;
 }
 
@@ -145,7 +147,7 @@ void TextWidths::measure(const Unknown &unknown) const
     std::vector<std::unique_ptr<Helper>> helpers;
     QThreadPool *pool = QThreadPool::globalInstance();
     if (unknown.size() >= std::size_t(HelpedFrom)) {
-        const std::size_t wanted = std::min<std::size_t>(std::size_t(qMax(0, QThread::idealThreadCount() - 1)),
+        const std::size_t wanted = std::min<std::size_t>(std::size_t(qBound(0, QThread::idealThreadCount() - 1, MostHelpers)),
                                                          unknown.size() / (HelpedFrom / 2));
         for (std::size_t i = 0; i < wanted; ++i) {
             helpers.push_back(std::make_unique<Helper>(m_font, unknown, next, finished));

@@ -25,6 +25,9 @@ public:
     // From this many unknown texts on, other threads help to measure them: below it, starting
     // them costs more than they save.
     static constexpr int HelpedFrom = 1024;
+    // Each helper keeps the font's data for its thread, some hundred kilobytes: a few give most of
+    // the gain.
+    static constexpr int MostHelpers = 3;
 
 private:
     struct Hash
@@ -37,11 +40,11 @@ private:
         using is_transparent = void;
         bool operator()(QStringView a, QStringView b) const { return a == b; }
     };
-    // Not yet measured: -1.
+    // A text not yet measured has -1 - its place among the texts being measured.
     std::unordered_map<QString, int, Hash, Equal> m_widths;
     QFont m_font;
 
     void use(const QFont &font);
-    // Measures the texts whose widths are -1.
+    // Measures the texts given, writing their widths in their places.
     void measure(const std::vector<std::pair<const QString, int> *> &unknown) const;
 };
