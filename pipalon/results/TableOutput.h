@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -64,6 +65,12 @@ QString TableClipboardText(const QList<QStringList> &columns, int rowCount, cons
                            const QString &sumText);
 namespace TableClipboardDetail {
 
+// How far ahead a large table's copy asks for memory: the texts of the column this many on, in
+// this many cache lines, and each row's place this many bytes on.
+constexpr int ReadAhead = 4;
+constexpr int AheadLines = 5;
+constexpr std::uintptr_t WriteAheadBytes = 256;
+
 // Writes the text when `rowLength(row)` gives the summed length of row `row`'s texts over the
 // columns; nullopt, with nothing written past the text, when any of them does not.
 template <class Cell, class RowLength>
@@ -93,6 +100,12 @@ std::optional<QString> WriteSized(int columnCount, int rowCount, const Cell &cel
     bool fits = true;
     for (int col = 0; col < columnCount; ++col) {
         const qsizetype tab = col > 0 ? 1 : 0;
+        if (col + ReadAhead < columnCount && rowCount > 0) {
+            // A column's texts, a few columns on, asked for ahead (a table holds them together).
+            const QChar *ahead = cell(col + ReadAhead, 0).constData();
+            for (int line = 0; line < AheadLines; ++line)
+                __builtin_prefetch(ahead + line * 32, 0, 3);
+        }
         for (int row = 0; row < rowCount; ++row) {
             const auto &value = cell(col, row);
             qsizetype &at = cursor[std::size_t(row)];
@@ -104,8 +117,10 @@ std::optional<QString> WriteSized(int columnCount, int rowCount, const Cell &cel
                 out[at++] = QLatin1Char('\t');
             // A large table's rows are written at as many places at once, more than the processor
             // follows on its own: the memory a few texts on in this row is asked for ahead, so it
-            // is at hand when the next columns get there.
-            __builtin_prefetch(out + qMin(at + 128, length), 1, 3);
+            // is at hand when the next columns get there. Counted as a number, as that place may
+            // lie past the text's end; a request ahead never faults.
+            __builtin_prefetch(
+                reinterpret_cast<const void *>(reinterpret_cast<std::uintptr_t>(out + at) + WriteAheadBytes), 1, 3);
             at = std::copy(value.cbegin(), value.cend(), out + at) - out;
         }
     }
