@@ -119,8 +119,8 @@ std::optional<QString> WriteSized(int columnCount, int rowCount, const Cell &cel
             // follows on its own: the memory a few texts on in this row is asked for ahead, so it
             // is at hand when the next columns get there. Counted as a number, as that place may
             // lie past the text's end; a request ahead never faults.
-            __builtin_prefetch(
-                reinterpret_cast<const void *>(reinterpret_cast<std::uintptr_t>(out + at) + WriteAheadBytes), 1, 3);
+            const std::uintptr_t later = reinterpret_cast<std::uintptr_t>(out + at) + WriteAheadBytes;
+            __builtin_prefetch(reinterpret_cast<const void *>(later), 1, 3);
             at = std::copy(value.cbegin(), value.cend(), out + at) - out;
         }
     }

@@ -26,8 +26,9 @@ void measureRuns(const QFont &font, const Unknown &texts, std::atomic<std::size_
         if (first >= texts.size())
             return;
         const std::size_t last = std::min(texts.size(), first + Run);
+        // Never below 0, which marks a text not yet measured.
         for (std::size_t i = first; i < last; ++i)
-            texts[i]->second = metrics.horizontalAdvance(texts[i]->first);
+            texts[i]->second = qMax(0, metrics.horizontalAdvance(texts[i]->first));
     }
 }
 
@@ -46,10 +47,10 @@ class Helper : public QRunnable
 {
 public:
     Helper(const QFont &font, const Unknown &texts, std::atomic<std::size_t> &next, QSemaphore &finished)
-        : m_font(ownCopy(font))
-        , m_texts(texts)
-        , m_next(next)
-        , m_finished(finished)
+        : m_font(ownCopy(font)),
+          m_texts(texts),
+          m_next(next),
+          m_finished(finished)
     {
         setAutoDelete(false);
     }
@@ -86,7 +87,7 @@ int TextWidths::width(const QFont &font, QStringView text)
     if (known != m_widths.end())
         return known->second;
     QString copy = text.toString();
-    const int width = QFontMetrics(m_font).horizontalAdvance(copy);
+    const int width = qMax(0, QFontMetrics(m_font).horizontalAdvance(copy));
     m_widths.emplace(std::move(copy), width);
     return width;
 }
@@ -135,8 +136,8 @@ std::vector<int> TextWidths::widest(const QFont &font, int columns, int rows,
     }
     measure(unknown);
     for (const Waiting &cellWidth : waiting)
-        widest[std::size_t(cellWidth.col)] =
-            qMax(widest[std::size_t(cellWidth.col)], unknown[std::size_t(cellWidth.text)]->second);
+        widest[std::size_t(cellWidth.col)] = qMax(widest[std::size_t(cellWidth.col)],
+                                                  unknown[std::size_t(cellWidth.text)]->second);
     return widest;
 }
 
@@ -147,8 +148,9 @@ void TextWidths::measure(const Unknown &unknown) const
     std::vector<std::unique_ptr<Helper>> helpers;
     QThreadPool *pool = QThreadPool::globalInstance();
     if (unknown.size() >= std::size_t(HelpedFrom)) {
-        const std::size_t wanted = std::min<std::size_t>(std::size_t(qBound(0, QThread::idealThreadCount() - 1, MostHelpers)),
-                                                         unknown.size() / (HelpedFrom / 2));
+        const int processors = QThread::idealThreadCount();
+        const std::size_t wanted = std::min(std::size_t(qBound(0, processors - 1, MostHelpers)),
+                                            unknown.size() / std::size_t(HelpedFrom / 2));
         for (std::size_t i = 0; i < wanted; ++i) {
             helpers.push_back(std::make_unique<Helper>(m_font, unknown, next, finished));
             pool->start(helpers.back().get());

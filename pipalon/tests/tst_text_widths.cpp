@@ -34,8 +34,8 @@ struct Table
     QList<QStringList> cells;
 
     Table(int columns, int rows)
-        : columns(columns)
-        , rows(rows)
+        : columns(columns),
+          rows(rows)
     {
         for (int col = 0; col < columns; ++col) {
             QStringList texts;
