@@ -385,10 +385,9 @@ int TAusgabe_Fenster::neededWidth(int col)
     const ResultTableModel &table = *StringGrid1->table();
     if (col < 0 || col >= table.columnCount())
         return 0;
-    int widest = 0;
-    for (int row = 0; row < RowCount; ++row)
-        widest = qMax(widest, m_textWidths.width(StringGrid1->font(), table.textView(col, row)));
-    return widest + cellMargins();
+    const std::vector<int> widest = m_textWidths.widest(
+        StringGrid1->font(), 1, RowCount, [&table, col](int, int row) { return table.textView(col, row); });
+    return widest.front() + cellMargins();
 }
 
 void TAusgabe_Fenster::fitColumn(int col)

@@ -7,8 +7,6 @@
 #include "results/TablePainter.h"
 #include "results/TextWidths.h"
 
-#include <QFont>
-#include <QHash>
 #include <QString>
 #include <functional>
 #include <QWidget>

@@ -81,7 +81,7 @@ std::optional<QString> WriteSized(int columnCount, int rowCount, const Cell &cel
     // built apart and copied again, and nothing grows. The texts are held column by column, and a
     // large table's do not fit the processor's cache: so they are read once, in that order, each
     // column's texts going to the rows' write positions. The reads then run straight through
-    // memory, and the places being written, one a row, stay at hand.
+    // memory; the places being written, one a row, are asked for ahead (below).
     std::vector<qsizetype> cursor(std::size_t(rowCount), 0);
     std::vector<qsizetype> rowEnd(std::size_t(rowCount), 0);
     // A row: its texts, a tab between two of them, CR LF.
