@@ -60,8 +60,9 @@ constexpr CurvePoint uBend[] = {{0, 0.33}, {2, 0.21}, {5, 0.21}};
 constexpr CurvePoint gate[] = {{0.125, 97.8}, {0.2, 35},  {0.3, 10},   {0.4, 4.6},  {0.5, 2.06},
                                {0.6, 0.98},   {0.7, 0.44}, {0.8, 0.17}, {0.9, 0.06}, {1.0, 0}};
 constexpr CurvePoint cock[] = {{0, 0}, {10, 0.31}, {20, 1.84}, {30, 6.15}, {40, 20.7}, {50, 95.3}};
+// The butterfly valve's classic series; 751 at 70 degrees keeps the growth toward the closed valve.
 constexpr CurvePoint flap[] = {{0, 0},     {10, 0.52}, {20, 1.54}, {30, 3.91},
-                               {40, 10.8}, {50, 32.6}, {60, 118},  {70, 251}};
+                               {40, 10.8}, {50, 32.6}, {60, 118},  {70, 751}};
 constexpr CurvePoint checkFlap[] = {{25, 2.2}, {50, 2.0}, {100, 1.5}, {150, 1.3}, {200, 1.2}};
 constexpr CurvePoint orifice[] = {{0.05, 800}, {0.1, 250}, {0.2, 50}, {0.3, 18},
                                   {0.4, 8},    {0.5, 4},   {0.6, 2}};

@@ -127,7 +127,9 @@ INSTANTIATE_TEST_SUITE_P(
         FittingCase{7, 2, {100}, 0, 2.0, "2,00"}, FittingCase{7, 3, {100}, 0, 3.0, "3,00"},
         FittingCase{7, 4, {100, 100}, 0, 0, "0,00"}, FittingCase{7, 4, {100, 50}, 0, 2.06, "2,06"},
         FittingCase{7, 5, {100, 45}, 0, 58, "58,00"},
-        FittingCase{7, 6, {100, 65}, 0, 184.5, "184,5"},
+        // The flap's last point is 751 (its growth toward the closed valve); 65 degrees lies halfway.
+        FittingCase{7, 6, {100, 70}, 0, 751, "751,0"}, FittingCase{7, 6, {100, 65}, 0, 434.5, "434,5"},
+        FittingCase{7, 6, {100, 60}, 0, 118, "118,0"},
         // Check valves.
         FittingCase{8, 1, {100}, 0, 5.5, "5,50"}, FittingCase{8, 2, {100}, 0, 2.5, "2,50"},
         FittingCase{8, 3, {200}, 0, 1.0, "1,00"}, FittingCase{8, 3, {20}, 0, 2.2, "2,20"},

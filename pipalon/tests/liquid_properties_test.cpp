@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -33,7 +34,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SlotCase{0, 0, "-40", "855", "713"},     // Aceton
                       SlotCase{1, 0, "", "", ""},              // Ameisensäure: first slot empty
                       SlotCase{1, 3, "60", "1169", "890"},
-                      SlotCase{9, 2, "40", "1251", "284000"},  // Glycerin
+                      SlotCase{6, 1, "20", "1049", "1210"},    // Essigsäure: 1049, not 1490
+                      SlotCase{6, 2, "40", "1028", "900"},
+                      SlotCase{9, 1, "20", "1263", "1412000"}, // Glycerin: seven characters
+                      SlotCase{9, 2, "40", "1251", "284000"},
+                      SlotCase{9, 3, "60", "1237", "81600"},
+                      SlotCase{9, 4, "80", "1224", "31900"},
+                      SlotCase{9, 5, "100", "1210", "14800"},
                       SlotCase{10, 4, "80", "736", ""},        // Methanol: no viscosity
                       SlotCase{11, 0, "0", "960", ""},         // Methylchlorid
                       SlotCase{13, 0, "", "", "3091"},         // Nitrobenzol: value, no temperature
@@ -68,7 +75,8 @@ TEST(LiquidTable, EveryTextFitsItsWidthAndEveryNonEmptyTextIsANumber)
         for (int slot = 0; slot < LiquidSlotCount; ++slot) {
             EXPECT_LE(std::strlen(medium.temperature[slot]), 3u);
             EXPECT_LE(std::strlen(medium.density[slot]), 4u);
-            EXPECT_LE(std::strlen(medium.viscosity[slot]), 6u);
+            // Glycerin at 20 °C needs seven characters (1412000).
+            EXPECT_LE(std::strlen(medium.viscosity[slot]), 7u);
             for (const char *text : {medium.temperature[slot], medium.density[slot], medium.viscosity[slot]}) {
                 if (*text == '\0')
                     continue;
@@ -76,6 +84,40 @@ TEST(LiquidTable, EveryTextFitsItsWidthAndEveryNonEmptyTextIsANumber)
                 TextToReal(QString::fromUtf8(text));
                 EXPECT_EQ(ConversionCode, 0) << medium.name << " " << text;
                 EXPECT_TRUE(InputsValid) << medium.name << " " << text;
+            }
+        }
+    }
+}
+
+// A liquid's density falls and its viscosity falls with the temperature: a text that breaks the
+// order of its column is a slip in the table (Glycerin's viscosities once rose from 20 to 40 °C,
+// Essigsäure's density fell by 462 kg/m³ in 20 K).
+TEST(LiquidTable, DensityAndViscosityFallWithTheTemperature)
+{
+    for (const LiquidMedium &medium : LiquidMedia()) {
+        double lastDensity = 0, lastViscosity = 0;
+        double densityTemperature = 0;
+        for (int slot = 0; slot < LiquidSlotCount; ++slot) {
+            if (*medium.temperature[slot] == '\0')
+                continue;
+            const double temperature = std::atof(medium.temperature[slot]);
+            if (*medium.density[slot] != '\0') {
+                const double density = std::atof(medium.density[slot]);
+                if (lastDensity > 0) {
+                    EXPECT_LE(density, lastDensity) << medium.name << " at " << temperature;
+                    // The liquids of the table lose less than 3 kg/m³ per kelvin.
+                    EXPECT_LE((lastDensity - density) / (temperature - densityTemperature), 3.0)
+                        << medium.name << " at " << temperature;
+                }
+                lastDensity = density;
+                densityTemperature = temperature;
+            }
+            if (*medium.viscosity[slot] != '\0') {
+                const double viscosity = std::atof(medium.viscosity[slot]);
+                if (lastViscosity > 0) {
+                    EXPECT_LT(viscosity, lastViscosity) << medium.name << " at " << temperature;
+                }
+                lastViscosity = viscosity;
             }
         }
     }

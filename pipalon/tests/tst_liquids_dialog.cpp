@@ -9,6 +9,7 @@
 #include "engine/CalcState.h"
 #include "engine/NumberText.h"
 #include "media/Med_dlg.h"
+#include "results/Ausgabe.h"
 
 #include <QAction>
 #include <QLabel>
@@ -133,7 +134,10 @@ private slots:
         QTest::addColumn<QString>("density");
         QTest::addColumn<QString>("viscosity");
         QTest::newRow("first medium at once") << -1 << -1 << "Aceton" << "855" << "713";
+        QTest::newRow("Glycerin 20 °C") << 9 << 1 << "Glycerin" << "1263" << "1412000";
         QTest::newRow("Glycerin 40 °C") << 9 << 2 << "Glycerin" << "1251" << "284000";
+        QTest::newRow("Glycerin 100 °C") << 9 << 5 << "Glycerin" << "1210" << "14800";
+        QTest::newRow("Essigsäure 20 °C") << 6 << 1 << "Essigsäure" << "1049" << "1210";
         QTest::newRow("Sole") << 14 << 2 << "Sole (20% MgCl)" << "1184" << "2855";
         QTest::newRow("Tetrachlorkohlenstoff") << 17 << 5 << "Tetrachlorkohlenstoff" << "1420" << "404";
         QTest::newRow("Methanol 80 °C, no viscosity") << 10 << 4 << "Methanol" << "736" << "";
@@ -226,6 +230,32 @@ private slots:
         QCOMPARE(field("Eingabe_Medium"), QStringLiteral("Spindelöl"));
         QCOMPARE(field("Eingabe_Dichte"), QStringLiteral("832"));
         QCOMPARE(field("Eingabe_Viskositaet"), QStringLiteral("2830"));
+    }
+
+    // The seven characters of Glycerin at 20 °C pass whole through the dialog's field, the main
+    // window's viscosity field and the column the calculation writes.
+    void sevenCharacterViscosityReachesTheTable()
+    {
+        Seen glycerin;
+        services->modalScript.push_back(choose(9, 1, "OKBtn", &glycerin));
+        openFromButton();
+        QCOMPARE(glycerin.viscosity, QStringLiteral("1412000"));
+        QCOMPARE(field("Eingabe_Viskositaet"), QStringLiteral("1412000"));
+
+        // A laminar straight pipe asks for no roughness.
+        Calc().ElementGroup = 1;
+        Calc().ElementType = 1;
+        MyWindow->ShowElementInputs();
+        MyWindow->Va5_Edit->setText(QStringLiteral("1"));
+        services->messages.clear(); // a missing element picture is not this test's matter
+        QTest::mouseClick(MyWindow->Berechnungsschalter, Qt::LeftButton);
+        QCOMPARE(services->messageTexts(), QStringList());
+        QCOMPARE(Ausgabe_Fenster->colCount(), 3);
+        QCOMPARE(Ausgabe_Fenster->cell(1, 1), QStringLiteral("Glycerin/flü."));
+        QCOMPARE(Ausgabe_Fenster->cell(1, 3), QStringLiteral("1263"));
+        QCOMPARE(Ausgabe_Fenster->cell(1, 4), QStringLiteral("1412000"));
+        QCOMPARE(Ausgabe_Fenster->cell(1, 17), QStringLiteral("laminar"));
+        QCOMPARE(Calc().Viskositaet, 1412000.0);
     }
 
     void anotherMediumStartsAtItsFirstSlot()
