@@ -32,11 +32,25 @@ FlowPoint CircularFlow(double q, double d, double rho, double eta)
     return p;
 }
 
+double RectangleHydraulicDiameter(double b, double h)
+{
+    return 2 * b * h / (b + h);
+}
+
 FlowPoint RectangleFlow(double q, double b, double h, double rho, double eta)
 {
     FlowPoint p;
     p.velocity = q * 10000 / (h * b * 36);
-    p.hydraulicDiameter = 2 * b * h / (b + h);
+    p.hydraulicDiameter = RectangleHydraulicDiameter(b, h);
+    p.reynolds = reynoldsOf(p.hydraulicDiameter, rho, p.velocity, eta);
+    return p;
+}
+
+FlowPoint ChannelFlow(double q, double b, double h, double rho, double eta)
+{
+    FlowPoint p = RectangleFlow(q, b, h, rho, eta);
+    // The free surface is no wall: the wetted perimeter is the bottom and the two sides.
+    p.hydraulicDiameter = 4 * b * h / (b + 2 * h);
     p.reynolds = reynoldsOf(p.hydraulicDiameter, rho, p.velocity, eta);
     return p;
 }
@@ -66,15 +80,16 @@ void CalcFlowState(CalcState &s)
     const double eta = s.Viskositaet;
     const int t = s.ElementType;
 
-    enum class Shape { None, Circular, Rectangle, Annulus, Arbitrary, TwoCircles, HeightDifference };
+    enum class Shape { None, Circular, Rectangle, Channel, Annulus, Arbitrary, TwoCircles, HeightDifference };
     Shape shape = Shape::None;
     switch (s.ElementGroup) {
     case 1:
-        shape = t == 1                ? Shape::Circular
-                : (t == 2 || t == 4) ? Shape::Rectangle // the open channel uses the closed duct's formulas
-                : t == 3              ? Shape::Annulus
-                : t == 5              ? Shape::Arbitrary
-                                      : Shape::None;
+        shape = t == 1   ? Shape::Circular
+                : t == 2 ? Shape::Rectangle
+                : t == 3 ? Shape::Annulus
+                : t == 4 ? Shape::Channel
+                : t == 5 ? Shape::Arbitrary
+                         : Shape::None;
         break;
     case 2:
         shape = inRange(t, 1, 4) ? Shape::Circular : Shape::None;
@@ -125,6 +140,10 @@ void CalcFlowState(CalcState &s)
     }
     case Shape::Rectangle:
         p = RectangleFlow(q, s.Va1, s.Va2, rho, eta);
+        s.Hydr_Durchmesser = p.hydraulicDiameter;
+        break;
+    case Shape::Channel:
+        p = ChannelFlow(q, s.Va1, s.Va2, rho, eta);
         s.Hydr_Durchmesser = p.hydraulicDiameter;
         break;
     case Shape::Annulus:

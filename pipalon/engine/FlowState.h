@@ -23,8 +23,14 @@ struct FlowPoint
     double hydraulicDiameter = 0; // mm
 };
 
+// Hydraulic diameter 2 · b · h / (b + h) of the closed rectangle b × h (mm).
+double RectangleHydraulicDiameter(double b, double h);
+
 FlowPoint CircularFlow(double q, double d, double rho, double eta);
 FlowPoint RectangleFlow(double q, double b, double h, double rho, double eta);
+// Open channel of width b and liquid height h: the velocity of the rectangle b × h, the hydraulic
+// diameter 4 · b · h / (b + 2 · h) of its wetted perimeter.
+FlowPoint ChannelFlow(double q, double b, double h, double rho, double eta);
 FlowPoint AnnulusFlow(double q, double d, double di, double rho, double eta);
 // Arbitrary shape: area a in m², wetted perimeter u in m.
 FlowPoint ArbitraryShapeFlow(double q, double a, double u, double rho, double eta);

@@ -1,6 +1,7 @@
 // Velocities, Reynolds numbers, hydraulic diameters and their texts for every element type.
 #include "engine/CalcState.h"
 #include "engine/FlowState.h"
+#include "engine/NumberText.h"
 
 #include <gtest/gtest.h>
 
@@ -44,17 +45,36 @@ TEST(CalcFlowState, SmallReynoldsNumbersAreWrittenWithoutDecimals)
     EXPECT_EQ(s.GeschwText, "0,04");
 }
 
-TEST(CalcFlowState, RectangleAndChannelUseTheClosedDuctFormulas)
+TEST(CalcFlowState, RectangleIsAClosedDuct)
 {
-    for (int type : {2, 4}) {
-        CalcState s = water(1, type, 100, 50, 1);
+    CalcState s = water(1, 2, 100, 50, 1);
+    CalcFlowState(s);
+    const double w = 10 * 10000 / (50.0 * 100 * 36);
+    const double dh = 2 * 100.0 * 50 / 150;
+    EXPECT_DOUBLE_EQ(s.Geschwindigkeit, w);
+    EXPECT_DOUBLE_EQ(s.Hydr_Durchmesser, dh);
+    EXPECT_DOUBLE_EQ(s.Reynolds, dh * 998.2 * w * 1000 / 1002);
+}
+
+// The channel's free surface is no wall: d_h = 4 · B · H / (B + 2 · H), the velocity that of the
+// rectangle B × H.
+TEST(CalcFlowState, ChannelCountsTheBottomAndTwoSidesAsWall)
+{
+    struct Case
+    {
+        double b, h, dh;
+    };
+    for (const Case c : {Case{1000, 1000, 4000.0 / 3}, Case{100, 50, 100}, Case{1000, 100, 1000.0 / 3}}) {
+        CalcState s = water(1, 4, c.b, c.h, 1);
         CalcFlowState(s);
-        const double w = 10 * 10000 / (50.0 * 100 * 36);
-        const double dh = 2 * 100.0 * 50 / 150;
-        EXPECT_DOUBLE_EQ(s.Geschwindigkeit, w) << type;
-        EXPECT_DOUBLE_EQ(s.Hydr_Durchmesser, dh) << type;
-        EXPECT_DOUBLE_EQ(s.Reynolds, dh * 998.2 * w * 1000 / 1002) << type;
+        const double w = 10 * 10000 / (c.b * c.h * 36);
+        EXPECT_DOUBLE_EQ(s.Geschwindigkeit, w) << c.b << " x " << c.h;
+        EXPECT_NEAR(s.Hydr_Durchmesser, c.dh, 1e-12 * c.dh) << c.b << " x " << c.h;
+        EXPECT_NEAR(s.Reynolds, c.dh * 998.2 * w * 1000 / 1002, 1e-9 * s.Reynolds) << c.b << " x " << c.h;
     }
+    CalcState square = water(1, 4, 1000, 1000, 1);
+    CalcFlowState(square);
+    EXPECT_EQ(FormatDecimal(square.Hydr_Durchmesser, 1), QStringLiteral("1333,3"));
 }
 
 TEST(CalcFlowState, AnnulusUsesTheDifferenceOfDiameters)

@@ -453,6 +453,10 @@ INSTANTIATE_TEST_SUITE_P(
         // The same kind of duct, 200 × 50 mm, laminar: r = 0.25, factor 1.15.
         HandCase{"RectangleDuctLaminar", 1, 2, {200, 50, 10}, 0, 0.05, 0, false, 1, none, 0.0013888888888888887,
                  0.664921658986175, none, 8.002083333333329e-07, none, ""},
+        // Open channel 1000 mm wide, 500 mm deep, 100 m, 1800 m³/h, k = 1 mm: w = 1 m/s and
+        // d_h = 4 · 0.5 m² / 2 m = 1000 mm (the closed duct's 667 mm gave 0.0165 bar).
+        HandCase{"Channel", 1, 4, {1000, 500, 100}, 0, 1800, 0, false, 1, 1, 1.0, 0.019923210147264947,
+                 1.9923210147264947, 0.009943674184499936, none, "2,0"},
         // Annulus 100 / 60 mm, 10 m, 20 m³/h, k = 0.05 mm: d_h = 40 mm.
         HandCase{"Annulus", 1, 3, {100, 60, 10}, 0, 20, 0, false, 1, 0.05, 1.105242660360384, 0.025078755686686986,
                  6.269688921671746, 0.03822511866249095, none, "6,3"},
