@@ -40,6 +40,9 @@ struct CalcState
     double Dp_bar = 0;
     double Dp_mbar = 0;
     double Dp_abzw_mbar = 0;
+    // m/s: the velocity the element's loss rule used (the second cross-section's for some changes
+    // of cross-section); 0 for a rule without one, such as the height difference.
+    double LossVelocity = 0;
 
     // Result texts, each cut to its field length when stored (see storeText).
     QString GeschwText;

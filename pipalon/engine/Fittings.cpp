@@ -285,6 +285,7 @@ void CalcFittingLoss(EngineHost &host, CalcState &s)
         case 1:
             // Height difference in m: the static head, whatever the flow.
             s.Dp_bar = s.Va1 * s.Dichte * 9.81 * 0.00001;
+            s.LossVelocity = 0;
             s.ZetaText.clear();
             return;
         case 2:
@@ -300,4 +301,5 @@ void CalcFittingLoss(EngineHost &host, CalcState &s)
     }
 
     s.Dp_bar = known ? fittingLoss(s.Zeta, s.Dichte, w) : 0.0;
+    s.LossVelocity = known ? w : 0.0;
 }

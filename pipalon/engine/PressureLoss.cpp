@@ -26,6 +26,14 @@ QString GasTooLargeMessage()
                           "Eingangsdruck erhöhen.");
 }
 
+QString GasSonicSpeedMessage()
+{
+    return QStringLiteral("Das gasförmige Medium würde in diesem Element die Schallgeschwindigkeit "
+                          "erreichen, der Druckverlust kann daher nicht berechnet werden!\n"
+                          "Abhilfe: Volumenstrom verrringern oder Durchmesser vergrößern oder "
+                          "Eingangsdruck erhöhen.");
+}
+
 QString TransitionMessage()
 {
     return QStringLiteral("Die Strömung liegt im Übergangsbereich zwischen laminarer und turbulenter "
@@ -151,6 +159,7 @@ void CalcStraightPipeLoss(EngineHost &host, CalcState &s)
     const double w = s.Geschwindigkeit;
     const double dh = s.Hydr_Durchmesser;
     s.Rohrreibungszahl = 0;
+    s.LossVelocity = w;
 
     if (s.LaminarFlow) {
         switch (t) {
@@ -201,6 +210,37 @@ void CalcStraightPipeLoss(EngineHost &host, CalcState &s)
     s.Dp_bar = StraightPipeLoss(lambda, length, rho, w, d);
 }
 
+bool GasReachesSonicSpeed(double lossBar, double density, double velocity, double p1Bar)
+{
+    if (velocity == 0 || !(p1Bar > 0))
+        return false; // no velocity (height difference): nothing flows toward the speed of sound
+    // Isothermal flow with its acceleration: p1² − p2² = ρ1 · p1 · w1² · (K + 2 · ln(p1 / p2)),
+    // K = Δp_incompressible / (ρ1 · w1² / 2). With y = ρ1 · w1² / p1, the square of the inlet
+    // velocity over the isothermal speed of sound √(p1 / ρ1), and r = p2 / p1, the left side minus
+    // the right, over p1², is 1 − r² − y · (K − 2 · ln r). It is −y · K at r = 1 and largest at
+    // r = √y, where the outlet velocity w1 / r equals the speed of sound; a subsonic outlet
+    // pressure exists only while that largest value is not below 0:
+    //     1 − y · (1 + K − ln y) ≥ 0,  that is  Δp_incompressible / p1 ≤ (1 − y + y · ln y) / 2.
+    // The bound falls from 1/2 (a slow gas: the limit of the correction itself) to 0 at y = 1.
+    const double y = density * velocity * velocity * 0.00001 / p1Bar; // Pa over bar
+    if (!(y < 1))
+        return true; // the gas is as fast as sound already when it enters
+    return lossBar / p1Bar > 0.5 * (1 - y + y * std::log(y));
+}
+
+namespace {
+
+void refuseGas(EngineHost &host, CalcState &s, const QString &message)
+{
+    s.CalculationAborted = true;
+    if (s.CharacteristicRunning)
+        s.CharacteristicGasError = true;
+    else
+        host.showMessage(EngineMessageKind::Error, message);
+}
+
+} // namespace
+
 bool GasCorrection(EngineHost &host, CalcState &s)
 {
     const double p1 = s.Eingangsdruck_bar;
@@ -209,6 +249,11 @@ bool GasCorrection(EngineHost &host, CalcState &s)
     const double dp = s.Dp_bar;
 
     bool calculable = !(dp > 0.5 * p1) && p1 > 0 && t1 > 0;
+    if (calculable && GasReachesSonicSpeed(dp, s.Dichte, s.LossVelocity, p1)) {
+        // The correction would still give a number, for a flow that cannot exist.
+        refuseGas(host, s, GasSonicSpeedMessage());
+        return false;
+    }
     if (calculable) {
         // p1² − p2² = 2 · p1 · Δp · T_mean / T1, solved for p1 − p2.
         const double x = (t1 + t2) * (2 * dp / p1) * 0.5 / t1;
@@ -221,11 +266,7 @@ bool GasCorrection(EngineHost &host, CalcState &s)
     if (calculable)
         return true;
 
-    s.CalculationAborted = true;
-    if (s.CharacteristicRunning)
-        s.CharacteristicGasError = true;
-    else
-        host.showMessage(EngineMessageKind::Error, GasTooLargeMessage());
+    refuseGas(host, s, GasTooLargeMessage());
     return false;
 }
 
@@ -235,6 +276,7 @@ void CalcPressureLoss(EngineHost &host, CalcState &s)
     const int t = s.ElementType;
     // Only this calculation's loss may reach the correction and the texts.
     s.Dp_bar = 0;
+    s.LossVelocity = 0;
     s.RefusalMessage.clear();
 
     if (IsAnnulus(g, t) && !(s.Va1 > s.Va2)) {

@@ -19,15 +19,23 @@ void CalcPressureLoss(EngineHost &host, CalcState &state = Calc());
 void CalcStraightPipeLoss(EngineHost &host, CalcState &state);
 void CalcFittingLoss(EngineHost &host, CalcState &state);
 
+
 // Corrects Dp_bar (bar, one element) for the expansion of a gas. Returns false, sets
 // CalculationAborted and reports (message, or CharacteristicGasError during the characteristic
-// run) when the loss cannot be calculated: above half the inlet pressure, or beyond the range of
-// the relation.
+// run) when the loss cannot be calculated: above half the inlet pressure, where the gas would
+// reach the speed of sound in the element (see GasReachesSonicSpeed, with LossVelocity), or
+// beyond the range of the relation.
 bool GasCorrection(EngineHost &host, CalcState &state = Calc());
+
+// Whether an isothermal gas flow with this incompressible loss (bar, one element), inlet density
+// (kg/m³), velocity of the loss rule (m/s) and inlet pressure (bar) has no subsonic outlet
+// pressure. A velocity of 0 means the rule has none: false.
+bool GasReachesSonicSpeed(double lossBar, double density, double velocity, double p1Bar);
 
 // Texts the engine shows, also for the windows that report the same conditions.
 QString LaminarMessage();
 QString GasTooLargeMessage();
+QString GasSonicSpeedMessage();
 QString TransitionMessage();
 QString AnnulusWithoutCrossSectionMessage();
 // The friction factor's iteration found no root: k and d in mm, d the hydraulic diameter unless

@@ -81,6 +81,7 @@ TEST_P(FittingRule, CoefficientTextAndLoss)
     EXPECT_EQ(s.ZetaText, QString::fromUtf8(c.text));
     const double w = c.secondVelocity ? s.Geschwindigkeit2 : s.Geschwindigkeit;
     EXPECT_NEAR(s.Dp_bar, loss(c.zeta, s, w), 1e-12 * std::fabs(s.Dp_bar) + 1e-15);
+    EXPECT_EQ(s.LossVelocity, w); // the gas correction's check for the speed of sound uses it
     EXPECT_FALSE(s.CalculationAborted);
     EXPECT_TRUE(host.messages.empty());
 }

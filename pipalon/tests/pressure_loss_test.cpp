@@ -561,6 +561,145 @@ TEST(GasCorrection, CasesWithoutARealSolutionCountAsTooLarge)
     }
 }
 
+// Isothermal flow with acceleration, p1² − p2² = ρ1 · p1 · w1² · (K + 2 · ln(p1 / p2)), has a
+// subsonic solution only up to an incompressible loss that depends on K = loss / (ρ1 · w1² / 2):
+// 0.106 · p1 for K = 0.5, 0.159 for 1, 0.367 for 10, 0.473 for 100 (the limit of 1/2 of the
+// correction for a very long element).
+TEST(GasSonicSpeed, LimitOfTheIncompressibleLossOverK)
+{
+    struct Case
+    {
+        double k;
+        double limit; // loss over p1
+    };
+    const double p1 = 1.0;
+    const double rho = 1.19;
+    for (const Case c : {Case{0.5, 0.106}, Case{1, 0.159}, Case{10, 0.367}, Case{100, 0.473}}) {
+        for (const double factor : {0.995, 1.005}) {
+            const double loss = factor * c.limit * p1;
+            // The velocity that makes this loss one of coefficient K.
+            const double w = std::sqrt(2 * loss / (c.k * rho * 0.00001));
+            EXPECT_EQ(GasReachesSonicSpeed(loss, rho, w, p1), factor > 1) << "K " << c.k << ", loss " << loss;
+        }
+    }
+    // The inlet beyond the speed of sound already, and no velocity at all.
+    EXPECT_TRUE(GasReachesSonicSpeed(0, 1.19, 1.01 * std::sqrt(1e5 / 1.19), 1.0));
+    EXPECT_FALSE(GasReachesSonicSpeed(0.4, 1.19, 0, 1.0));
+    // A pressure gain (negative coefficient of a branch piece) below the speed of sound.
+    EXPECT_FALSE(GasReachesSonicSpeed(-0.01, 1.19, 100, 1.0));
+}
+
+namespace {
+
+// Air at 1000 mbar, 20 °C in and out, through a known coefficient in 100 mm; the flow that gives
+// the incompressible loss `share` · p1.
+CalcState airThroughZeta(double zeta, double share)
+{
+    CalcState s = element(10, 2, 100, zeta);
+    s.GasFlag = true;
+    s.Dichte = 1.19;
+    s.Viskositaet = 18.2;
+    s.Eingangsdruck_bar = 1;
+    s.Eingangstemperatur_K = 293.15;
+    s.Ausgangstemperatur_K = 293.15;
+    const double w = std::sqrt(2 * share * 1e5 / (zeta * s.Dichte));
+    s.Volumenstrom = w * std::numbers::pi / 4 * 0.1 * 0.1 * 3600;
+    return s;
+}
+
+} // namespace
+
+TEST(CalcPressureLoss, GasThatWouldReachTheSpeedOfSoundIsRefused)
+{
+    const QString sonic = QStringLiteral(
+        "Das gasförmige Medium würde in diesem Element die Schallgeschwindigkeit erreichen, der "
+        "Druckverlust kann daher nicht berechnet werden!\nAbhilfe: Volumenstrom verrringern oder "
+        "Durchmesser vergrößern oder Eingangsdruck erhöhen.");
+    EXPECT_EQ(GasSonicSpeedMessage(), sonic);
+
+    // ζ = 1 at 0.2 · p1: beyond the limit of 0.159 · p1, although below half the inlet pressure.
+    CalcState choked = airThroughZeta(1, 0.2);
+    ScriptedHost host(choked);
+    run(choked, host);
+    EXPECT_TRUE(choked.CalculationAborted);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].kind, EngineMessageKind::Error);
+    EXPECT_EQ(host.messages[0].text, sonic);
+
+    // ζ = 1 at 0.1 · p1: the correction as before, x = 0.2.
+    CalcState subsonic = airThroughZeta(1, 0.1);
+    ScriptedHost quiet(subsonic);
+    run(subsonic, quiet);
+    EXPECT_FALSE(subsonic.CalculationAborted);
+    EXPECT_TRUE(quiet.messages.empty());
+    EXPECT_NEAR(subsonic.Dp_bar, 1 - std::sqrt(0.8), 1e-12);
+
+    // During the characteristic run: the curve's gas error, no message.
+    CalcState curve = airThroughZeta(1, 0.2);
+    curve.CharacteristicRunning = true;
+    ScriptedHost silent(curve);
+    run(curve, silent);
+    EXPECT_TRUE(curve.CalculationAborted);
+    EXPECT_TRUE(curve.CharacteristicGasError);
+    EXPECT_TRUE(silent.messages.empty());
+}
+
+// A long pipe (K about 100) chokes only close to half the inlet pressure: at 0.45 · p1 it is
+// still calculated with the correction unchanged.
+TEST(CalcPressureLoss, LongGasPipeIsStillCalculatedAtFortyFivePercent)
+{
+    CalcState s = element(1, 1, 50, 250);
+    s.Dichte = 1.19;
+    s.Viskositaet = 18.2;
+    s.Rauhigkeit = 0.05;
+    s.Eingangsdruck_bar = 1;
+    s.Eingangstemperatur_K = 293.15;
+    s.Ausgangstemperatur_K = 293.15;
+    s.CharacteristicRunning = true; // no roughness dialog
+    // The flow whose incompressible loss is 0.45 bar, by bisection.
+    double lo = 1, hi = 1000;
+    for (int i = 0; i < 100; ++i) {
+        s.Volumenstrom = 0.5 * (lo + hi);
+        QuietEngineHost none;
+        CalcFlowState(s);
+        CalcPressureLoss(none, s);
+        (s.Dp_bar < 0.45 ? lo : hi) = s.Volumenstrom;
+    }
+    ASSERT_NEAR(s.Dp_bar, 0.45, 1e-9);
+    const double k = s.Dp_bar / (0.5 * 0.00001 * s.Dichte * s.Geschwindigkeit * s.Geschwindigkeit);
+    EXPECT_GT(k, 80);
+    EXPECT_LT(k, 120);
+
+    s.CharacteristicRunning = false;
+    s.GasFlag = true;
+    ScriptedHost host(s);
+    host.answerRoughness(0.05);
+    run(s, host);
+    EXPECT_FALSE(s.CalculationAborted);
+    EXPECT_TRUE(host.messages.empty());
+    EXPECT_NEAR(s.Dp_bar, 1 - std::sqrt(1 - 0.9), 1e-8);
+}
+
+// The height difference has no velocity: its loss is never checked against the speed of sound,
+// whatever velocity an earlier element left behind.
+TEST(CalcPressureLoss, HeightDifferenceOfAGasIsNotCheckedForTheSpeedOfSound)
+{
+    CalcState s = element(10, 1, 1000);
+    s.GasFlag = true;
+    s.Dichte = 1.19;
+    s.Eingangsdruck_bar = 1;
+    s.Eingangstemperatur_K = 293.15;
+    s.Ausgangstemperatur_K = 293.15;
+    s.Geschwindigkeit = 400;
+    s.LossVelocity = 400;
+    ScriptedHost host(s);
+    run(s, host);
+    EXPECT_FALSE(s.CalculationAborted);
+    EXPECT_TRUE(host.messages.empty());
+    const double incompressible = 1000 * 1.19 * 9.81 * 0.00001;
+    EXPECT_NEAR(s.Dp_bar, 1 - std::sqrt(1 - 2 * incompressible), 1e-12);
+}
+
 TEST(CalcPressureLoss, GasCorrectionBeforeTheElementCount)
 {
     CalcState s = element(10, 2, 100, 2);
