@@ -7,9 +7,11 @@
 #include "engine/NumberText.h"
 #include "engine/PressureLoss.h"
 #include "model/InputChecks.h"
+#include "model/ResultColumn.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -63,7 +65,19 @@ bool LoadCurveColumn(const CurveTable &table, int col, CalcState &s, int *badRow
     double *values[] = {&s.Va1, &s.Va2, &s.Va3, &s.Va4};
     for (int k = 0; k < 4; ++k)
         *values[k] = number(AfterCaption(table.cell(col, CurveRows::FirstValue + k)), CurveRows::FirstValue + k);
-    s.Zeta = number(table.cell(col, CurveRows::Zeta), CurveRows::Zeta);
+    // The table keeps the coefficient only as its rounded text ("0,00" for a rectangular bend of
+    // 0,0044): an element with an option has it determined again, from the column's values and
+    // the option of row 12 read as the copy into the inputs reads it.
+    std::optional<double> optionZeta;
+    if (found) {
+        QStringList rows;
+        for (int row = 0; row < ResultRow::Count; ++row)
+            rows << table.cell(col, row);
+        const ColumnReading reading = ReadResultColumn(rows, s.ElementGroup, s.ElementType);
+        if (reading.optionIndex >= 0)
+            optionZeta = OptionZeta(s, reading.optionIndex);
+    }
+    s.Zeta = optionZeta ? *optionZeta : number(table.cell(col, CurveRows::Zeta), CurveRows::Zeta);
     if (IsStraightPipe(s.ElementGroup))
         s.Rauhigkeit = number(table.cell(col, CurveRows::Roughness), CurveRows::Roughness);
     InputsValid = inputsValid;

@@ -50,6 +50,9 @@ struct CurveRun
 
 // Loads the element of one table column into the state: element identity (kept when the name is
 // unknown; the return value is then false), Va1 … Va5, Zeta and, for straight pipes, Rauhigkeit.
+// Zeta is the text of row 20, but for an element with an option (the branch pieces aside, whose
+// branch flow the column does not keep) the value OptionZeta gives for the column's values and
+// the option named in row 12.
 // A blank text reads as 0; `badRow` (if given) receives the first row whose text is no number, or
 // -1. InputsValid is left as it was.
 bool LoadCurveColumn(const CurveTable &table, int col, CalcState &state, int *badRow = nullptr);

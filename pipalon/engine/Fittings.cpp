@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace {
 
@@ -42,7 +43,45 @@ double bendFactor(double angle, double radiusRatio, int option)
     return Curves::BendAngle.at(angle) * bend.at(radiusRatio);
 }
 
+double rectangularBendFactor(const CalcState &s, int option)
+{
+    const double dh = RectangleHydraulicDiameter(s.Va1, s.Va2);
+    const double zetaC = bendFactor(s.Va4, s.Va3 / dh, option);
+    const double ratio = s.Va2 / s.Va1; // H / B
+    return ratio <= 1 ? zetaC * ratio : zetaC * std::sqrt(ratio);
+}
+
+double throttleOpening(const CalcState &s)
+{
+    return (s.Va2 / s.Va1) * (s.Va2 / s.Va1); // m = (D2 / D1)²
+}
+
 } // namespace
+
+std::optional<double> OptionZeta(const CalcState &s, int option)
+{
+    const bool first = option == 0;
+    switch (s.ElementGroup * 10 + s.ElementType) {
+    case 21: // sharp inlet: sharp-edged or broken edge
+        return first ? 0.5 : 0.25;
+    case 24: // far protruding inlet
+        return first ? 3.0 : 1.0;
+    case 41: // circular bend: smooth or rough
+        return bendFactor(s.Va3, s.Va2 / s.Va1, option);
+    case 44: // rectangular bend: its surface in the extra window
+        return rectangularBendFactor(s, option);
+    case 45: // circular knee
+        return (first ? Curves::KneeSmooth : Curves::KneeRough).at(s.Va2);
+    case 62: // lyre bend: smooth or corrugated tube
+        return first ? 0.7 : 1.4;
+    case 71: // globe valve: forged or cast
+        return first ? 6.5 : 4.0;
+    case 93: // venturi nozzle: 15 or 30 degrees
+        return (first ? Curves::Venturi15 : Curves::Venturi30).at(throttleOpening(s));
+    default:
+        return std::nullopt;
+    }
+}
 
 void CalcFittingLoss(EngineHost &host, CalcState &s)
 {
@@ -58,12 +97,8 @@ void CalcFittingLoss(EngineHost &host, CalcState &s)
     case 2:
         switch (t) {
         case 1:
-            if (determineOptional) {
-                if (option == 0)
-                    zeta.fixed(0.5, "0,5");
-                else
-                    zeta.fixed(0.25, "0,25");
-            }
+            if (determineOptional)
+                zeta.fixed(*OptionZeta(s, option), option == 0 ? "0,5" : "0,25");
             break;
         case 2:
             zeta.fixed(0.05, "0,05");
@@ -74,12 +109,8 @@ void CalcFittingLoss(EngineHost &host, CalcState &s)
             break;
         }
         case 4:
-            if (determineOptional) {
-                if (option == 0)
-                    zeta.fixed(3.0, "3,0");
-                else
-                    zeta.fixed(1.0, "1,0");
-            }
+            if (determineOptional)
+                zeta.fixed(*OptionZeta(s, option), option == 0 ? "3,0" : "1,0");
             break;
         default:
             known = false;
@@ -128,7 +159,7 @@ void CalcFittingLoss(EngineHost &host, CalcState &s)
         switch (t) {
         case 1:
             if (determineOptional)
-                zeta.value(bendFactor(s.Va3, s.Va2 / s.Va1, option), 2);
+                zeta.value(*OptionZeta(s, option), 2);
             break;
         case 2:
             zeta.value(Curves::Segment.at(s.Va2), 2);
@@ -137,15 +168,12 @@ void CalcFittingLoss(EngineHost &host, CalcState &s)
             zeta.value(Curves::CastIron.at(s.Va1), 2);
             break;
         case 4:
-            if (determineOptional) {
-                const double zetaC = bendFactor(s.Va4, s.Va3 / s.Hydr_Durchmesser, option);
-                const double ratio = s.Va2 / s.Va1; // H / B
-                zeta.value(ratio <= 1 ? zetaC * ratio : zetaC * std::sqrt(ratio), 2);
-            }
+            if (determineOptional)
+                zeta.value(*OptionZeta(s, option), 2);
             break;
         case 5:
             if (determineOptional)
-                zeta.value((option == 0 ? Curves::KneeSmooth : Curves::KneeRough).at(s.Va2), 2);
+                zeta.value(*OptionZeta(s, option), 2);
             break;
         case 6:
             zeta.value(Curves::KneeRect.at(s.Va3), 2);
@@ -207,7 +235,7 @@ void CalcFittingLoss(EngineHost &host, CalcState &s)
             break;
         case 2:
             if (determineOptional)
-                zeta.value(option == 0 ? 0.7 : 1.4, 2);
+                zeta.value(*OptionZeta(s, option), 2);
             break;
         case 3:
             zeta.value(Curves::UBend.at(s.Va2 / s.Va1), 2);
@@ -221,7 +249,7 @@ void CalcFittingLoss(EngineHost &host, CalcState &s)
         switch (t) {
         case 1:
             if (determineOptional)
-                zeta.value(option == 0 ? 6.5 : 4.0, 2);
+                zeta.value(*OptionZeta(s, option), 2);
             break;
         case 2:
             zeta.value(2.0, 2);
@@ -260,7 +288,7 @@ void CalcFittingLoss(EngineHost &host, CalcState &s)
         break;
 
     case 9: {
-        const double m = (s.Va2 / s.Va1) * (s.Va2 / s.Va1);
+        const double m = throttleOpening(s);
         switch (t) {
         case 1:
             zeta.value(Curves::Orifice.at(m), 2);
@@ -271,7 +299,7 @@ void CalcFittingLoss(EngineHost &host, CalcState &s)
         case 3:
             if (determineOptional) {
                 s.FirstOption = option == 0; // 15 degrees
-                zeta.value((s.FirstOption ? Curves::Venturi15 : Curves::Venturi30).at(m), 2);
+                zeta.value(*OptionZeta(s, option), 2);
             }
             break;
         default:

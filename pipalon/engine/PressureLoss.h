@@ -12,6 +12,8 @@
 
 #include <QString>
 
+#include <optional>
+
 void CalcPressureLoss(EngineHost &host, CalcState &state = Calc());
 
 // The loss of the element in the state's flow form, without gas correction and element count.
@@ -19,6 +21,11 @@ void CalcPressureLoss(EngineHost &host, CalcState &state = Calc());
 void CalcStraightPipeLoss(EngineHost &host, CalcState &state);
 void CalcFittingLoss(EngineHost &host, CalcState &state);
 
+// The loss coefficient of an element with an option from its values Va1 … Va4 and the option
+// (0: the first item, 1: the second), as the calculation determines it; nullopt for an element
+// without an option and for the branch pieces, whose coefficient depends on the branch flow too.
+// The characteristic run takes it instead of the rounded text of the table.
+std::optional<double> OptionZeta(const CalcState &state, int option);
 
 // Corrects Dp_bar (bar, one element) for the expansion of a gas. Returns false, sets
 // CalculationAborted and reports (message, or CharacteristicGasError during the characteristic
