@@ -36,6 +36,10 @@ bool unlikelyAsUtf8(char32_t c, char32_t before, char32_t after)
     }
     if (QChar::isNonCharacter(c))
         return true;
+    // A small letter ending a word of capitals: "CAFɠ" is "CAFÉ" and a no-break space in 1252.
+    // ("GROß" is written so in capitals.)
+    if (QChar::isLower(c) && c != U'ß' && QChar::isUpper(before) && !QChar::isLetter(after))
+        return true;
     const QChar::Script script = QChar::script(c);
     if (script == QChar::Script_Latin || script == QChar::Script_Common || script == QChar::Script_Inherited)
         return false;

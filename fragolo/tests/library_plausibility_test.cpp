@@ -97,6 +97,8 @@ TEST(TextEncodingPlausibility, ValidUtf8IsTakenOnlyWhenItReadsAsWords)
         {"#Zitate\r\nwei\xDF\xBB_white\r\nSpa\xDF\x85_fun\r\n", TextEncoding::Windows1252}, // DF BB, DF 85
         {"#Ma\xDF\xB0_x\r\n", TextEncoding::Windows1252},                                    // DF B0
         {"#G\r\nK\xD6\x96_x\r\n", TextEncoding::Windows1252},                                // D6 96: Hebrew
+        {"#G\r\nCAF\xC9\xA0_x\r\n", TextEncoding::Windows1252},                            // C9 A0: a small ɠ
+        {"#G\r\nGRO\xC3\x9F_big\r\n", TextEncoding::Utf8},                                 // "GROß" in capitals
         // UTF-8: the same letters as in the 1252 reading would sit oddly ("StraÃŸe", "Ã„rger").
         {"#G\r\nStra\xC3\x9F" "e_street\r\n", TextEncoding::Utf8},
         {"#G\r\n\xC3\x84rger_trouble\r\n", TextEncoding::Utf8},
