@@ -64,10 +64,13 @@ QString trimBlanks(const QString &line)
     return line.mid(begin, end - begin);
 }
 
+// The control characters are U+0000..U+001F and U+007F..U+009F; compared as ranges, since every
+// character of every line passes here.
 bool holdsControlCharacter(QStringView line)
 {
     for (const QChar c : line) {
-        if (c.category() == QChar::Other_Control && c != QLatin1Char('\t'))
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != u'\t') || (u >= 0x7F && u <= 0x9F))
             return true;
     }
     return false;
