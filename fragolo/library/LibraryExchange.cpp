@@ -1,9 +1,13 @@
 #include "library/LibraryExchange.h"
+#include "library/Codepage1252.h"
 #include "library/LibraryText.h"
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 const QChar kTab = QLatin1Char('\t');
@@ -20,53 +24,6 @@ QString trimmedBlanks(QStringView text)
     while (end > begin && text[end - 1] == kBlank)
         --end;
     return text.mid(begin, end - begin).toString();
-}
-
-// The fields of one line; nothing when a quoted field is not closed properly.
-std::optional<QStringList> splitFields(QStringView line, QChar separator)
-{
-    QStringList fields;
-    qsizetype i = 0;
-    const qsizetype n = line.size();
-    for (;;) {
-        qsizetype start = i;
-        while (start < n && line[start] == kBlank)
-            ++start;
-        if (start < n && line[start] == kQuote) {
-            QString field;
-            qsizetype j = start + 1;
-            for (;;) {
-                if (j >= n)
-                    return std::nullopt;
-                if (line[j] == kQuote) {
-                    if (j + 1 < n && line[j + 1] == kQuote) {
-                        field += kQuote;
-                        j += 2;
-                        continue;
-                    }
-                    ++j;
-                    break;
-                }
-                field += line[j++];
-            }
-            while (j < n && line[j] == kBlank)
-                ++j;
-            if (j < n && line[j] != separator)
-                return std::nullopt;
-            fields.append(field);
-            if (j >= n)
-                return fields;
-            i = j + 1;
-        } else {
-            qsizetype j = line.indexOf(separator, i);
-            if (j < 0)
-                j = n;
-            fields.append(trimmedBlanks(line.mid(i, j - i)));
-            if (j >= n)
-                return fields;
-            i = j + 1;
-        }
-    }
 }
 
 bool needsQuotes(const QString &field)
@@ -99,75 +56,503 @@ bool isBlankLine(const QString &line)
 }
 } // namespace
 
+namespace {
+const QChar kComma = QLatin1Char(',');
+
+bool isLineEnd(QChar c)
+{
+    return c == QLatin1Char('\r') || c == QLatin1Char('\n');
+}
+
+// The text of a file whose bytes are no text: a NUL (no text file holds one, nearly every binary
+// format does), or control characters throughout, more than one of twenty characters; a few in
+// a word list are refused with their lines instead.
+bool looksBinary(QStringView text)
+{
+    qsizetype controls = 0;
+    for (const QChar c : text) {
+        if (c.unicode() == 0)
+            return true;
+        if (c.category() == QChar::Other_Control && c != kTab && !isLineEnd(c) && c != QLatin1Char('\f'))
+            ++controls;
+    }
+    return controls >= 16 && controls * 20 > text.size();
+}
+
+// One record as the text holds it: its fields, whether each holds a line break, its lines.
+struct TextRecord
+{
+    int firstLine = 0;
+    int lastLine = 0;
+    QStringList fields;
+    QList<bool> broken;
+    bool unclosed = false;   // a quoted field not closed properly: the record is refused
+};
+
+// Splits the text from `pos` (on line `line`) into records at `separator` and line ends. A quoted
+// field runs to its closing quotation mark, over line ends too, but only when that mark is
+// followed by the separator or a line end; otherwise the opening mark was no quoting, and the
+// line it stands on is refused alone, so that one stray mark cannot swallow the rest of the file.
+// How far a quoted field is followed before its opening mark counts as a stray one: further than
+// any flash card's field runs, and short enough that a file full of stray marks is read quickly.
+constexpr int kLongestQuotedLines = 20;
+constexpr qsizetype kLongestQuotedField = 4096;
+
+QList<TextRecord> splitRecords(QStringView text, qsizetype pos, int line, QChar separator)
+{
+    QList<TextRecord> records;
+    const qsizetype n = text.size();
+    const auto passLineEnd = [&](qsizetype i) {
+        return text[i] == QLatin1Char('\r') && i + 1 < n && text[i + 1] == QLatin1Char('\n') ? i + 2 : i + 1;
+    };
+    const auto nextLine = [&](qsizetype i) {
+        while (i < n && !isLineEnd(text[i]))
+            ++i;
+        return i < n ? passLineEnd(i) : n;
+    };
+    while (pos < n) {
+        TextRecord record;
+        record.firstLine = line;
+        qsizetype i = pos;
+        for (;;) {
+            qsizetype start = i;
+            while (start < n && text[start] == kBlank)
+                ++start;
+            if (start < n && text[start] == kQuote) {
+                QString field;
+                bool broken = false;
+                bool closed = false;
+                int lines = line;
+                qsizetype j = start + 1;
+                while (j < n && lines - line <= kLongestQuotedLines && j - start <= kLongestQuotedField) {
+                    if (text[j] == kQuote) {
+                        if (j + 1 < n && text[j + 1] == kQuote) {
+                            field += kQuote;
+                            j += 2;
+                            continue;
+                        }
+                        qsizetype k = j + 1;
+                        while (k < n && text[k] == kBlank)
+                            ++k;
+                        closed = k >= n || text[k] == separator || isLineEnd(text[k]);
+                        j = k;
+                        break;
+                    }
+                    if (isLineEnd(text[j])) {
+                        broken = true;
+                        field += QLatin1Char('\n');
+                        j = passLineEnd(j);
+                        ++lines;
+                        continue;
+                    }
+                    field += text[j++];
+                }
+                if (!closed) {
+                    record.unclosed = true;
+                    record.lastLine = line;
+                    i = nextLine(start);
+                    ++line;
+                    break;
+                }
+                record.fields.append(field);
+                record.broken.append(broken);
+                line = lines;
+                i = j;
+            } else {
+                qsizetype j = i;
+                while (j < n && text[j] != separator && !isLineEnd(text[j]))
+                    ++j;
+                record.fields.append(trimmedBlanks(text.mid(i, j - i)));
+                record.broken.append(false);
+                i = j;
+            }
+            if (i < n && text[i] == separator) {
+                ++i;
+                continue;
+            }
+            record.lastLine = line;
+            if (i < n) {
+                i = passLineEnd(i);
+                ++line;
+            }
+            break;
+        }
+        pos = i;
+        records.append(record);
+    }
+    return records;
+}
+
+// Records that a separator separates: what decides between tab, semicolon and comma.
+qsizetype separatedRecords(const QList<TextRecord> &records)
+{
+    qsizetype count = 0;
+    for (const TextRecord &record : records) {
+        if (!record.unclosed && record.fields.size() >= 2)
+            ++count;
+    }
+    return count;
+}
+
+QString noSeparatorText(QChar separator)
+{
+    if (separator == kTab)
+        return QStringLiteral("Zwischen Frage und Antwort steht kein Tabulator !");
+    if (separator == kSemicolon)
+        return QStringLiteral("Zwischen Frage und Antwort steht kein Semikolon !");
+    if (separator == kComma)
+        return QStringLiteral("Zwischen Frage und Antwort steht kein Komma !");
+    return QStringLiteral("Zwischen Frage und Antwort steht kein Trennzeichen %1 !").arg(separator);
+}
+
+// What a flash-card program's settings lines say, as far as they concern us.
+struct TextSettings
+{
+    QChar separator;   // null: decided from the records
+    bool html = false;
+    // Columns (1-based) that hold no question or answer, each with its name for the note.
+    QList<std::pair<int, QString>> otherColumns;
+    QStringList notes;
+};
+
+// The separator a "#separator:" line names, or a null character for one we do not take.
+QChar namedSeparator(const QString &value)
+{
+    static const struct { const char *name; char character; } names[] = {
+        {"tab", '\t'}, {"semicolon", ';'}, {"comma", ','}, {"pipe", '|'}, {"colon", ':'},
+    };
+    for (const auto &entry : names) {
+        if (value.compare(QLatin1String(entry.name), Qt::CaseInsensitive) == 0 || value == QLatin1Char(entry.character))
+            return QLatin1Char(entry.character);
+    }
+    return QChar();
+}
+
+// A settings line: "#" + key + ":" + value; the key in lower case and the value, or nothing.
+std::optional<std::pair<QString, QString>> settingsLine(const QString &line)
+{
+    const QString trimmed = trimmedBlanks(line);
+    const qsizetype colon = trimmed.indexOf(QLatin1Char(':'));
+    if (!trimmed.startsWith(QLatin1Char('#')) || colon < 2)
+        return std::nullopt;
+    return std::pair{trimmed.mid(1, colon - 1).trimmed().toLower(), trimmed.mid(colon + 1)};
+}
+
+// Only a line naming the separator or the HTML setting, as such an export begins, opens the
+// settings: "#Hauptstädte: Europa" stays a general question.
+bool opensSettings(const QString &line)
+{
+    const auto setting = settingsLine(line);
+    if (!setting)
+        return false;
+    if (setting->first == QLatin1String("separator"))
+        return !setting->second.isEmpty();
+    if (setting->first == QLatin1String("html"))
+        return setting->second.trimmed() == QLatin1String("true") || setting->second.trimmed() == QLatin1String("false");
+    return false;
+}
+
+void applySetting(TextSettings &settings, const QString &key, const QString &value)
+{
+    static const struct { const char *key; const char *name; } columns[] = {
+        {"tags column", "Schlagwörter"}, {"notetype column", "Notiztyp"}, {"deck column", "Stapel"},
+        {"guid column", "Kennung"},
+    };
+    if (key == QLatin1String("separator")) {
+        // A blank or tab as value is the value itself, not padding.
+        const QString name = value.size() == 1 ? value : value.trimmed();
+        settings.separator = namedSeparator(name);
+        if (settings.separator.isNull())
+            settings.notes.append(QStringLiteral("Das Trennzeichen „%1“ der Zeile #separator wird nicht unterstützt; "
+                                                 "es wird aus den Zeilen bestimmt.").arg(name));
+        return;
+    }
+    if (key == QLatin1String("html")) {
+        settings.html = value.trimmed() == QLatin1String("true");
+        return;
+    }
+    for (const auto &column : columns) {
+        if (key == QLatin1String(column.key)) {
+            bool ok = false;
+            const int number = value.trimmed().toInt(&ok);
+            if (ok && number > 0)
+                settings.otherColumns.append({number, QString::fromUtf8(column.name)});
+            return;
+        }
+    }
+    // Further settings (deck, note type, column names) concern the flash-card program only.
+}
+
+QString countedFields(int count)
+{
+    return count == 1 ? QStringLiteral("1 Feld") : QStringLiteral("%1 Feldern").arg(count);
+}
+
+QString codePointText(const QString &character)
+{
+    return QString::number(character.toUcs4().value(0), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+}
+
+// The named entities an export writes, and the letters German and its neighbours need.
+const struct { const char *name; char16_t character; } kEntities[] = {
+    {"nbsp", u' '}, {"amp", u'&'}, {"lt", u'<'}, {"gt", u'>'}, {"quot", u'"'}, {"apos", u'\''},
+    {"auml", u'ä'}, {"ouml", u'ö'}, {"uuml", u'ü'}, {"Auml", u'Ä'}, {"Ouml", u'Ö'}, {"Uuml", u'Ü'},
+    {"szlig", u'ß'}, {"euro", u'€'}, {"eacute", u'é'}, {"egrave", u'è'}, {"agrave", u'à'},
+    {"aacute", u'á'}, {"ccedil", u'ç'}, {"ntilde", u'ñ'}, {"oacute", u'ó'}, {"iacute", u'í'},
+    {"uacute", u'ú'}, {"ecirc", u'ê'}, {"acirc", u'â'}, {"ocirc", u'ô'}, {"Eacute", u'É'},
+    {"ndash", u'–'}, {"mdash", u'—'}, {"hellip", u'…'}, {"laquo", u'«'}, {"raquo", u'»'},
+    {"bdquo", u'„'}, {"ldquo", u'“'}, {"rdquo", u'”'}, {"lsquo", u'‘'}, {"rsquo", u'’'},
+    {"deg", u'°'}, {"sup2", u'²'}, {"sup3", u'³'}, {"middot", u'·'}, {"shy", u'\u00AD'},
+};
+
+// The entity at `i` ("&...;"), decoded, and where it ends; nothing for a lone ampersand.
+std::optional<std::pair<QString, qsizetype>> entityAt(const QString &html, qsizetype i)
+{
+    const qsizetype end = html.indexOf(QLatin1Char(';'), i + 1);
+    if (end < 0 || end - i > 12)
+        return std::nullopt;
+    const QString name = html.mid(i + 1, end - i - 1);
+    if (name.startsWith(QLatin1Char('#'))) {
+        bool ok = false;
+        const bool hex = name.size() > 1 && (name[1] == QLatin1Char('x') || name[1] == QLatin1Char('X'));
+        const uint value = name.mid(hex ? 2 : 1).toUInt(&ok, hex ? 16 : 10);
+        if (!ok || value == 0 || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+            return std::nullopt;
+        const char32_t character = value == 0xA0 ? U' ' : char32_t(value);
+        return std::pair{QString::fromUcs4(&character, 1), end + 1};
+    }
+    for (const auto &entity : kEntities) {
+        if (name == QLatin1String(entity.name))
+            return std::pair{QString(QChar(entity.character)), end + 1};
+    }
+    return std::nullopt;
+}
+
+bool breaksLine(const QString &tag)
+{
+    static const char *const blocks[] = {"br", "div", "p", "li", "tr", "td", "th", "hr", "h1", "h2",
+                                         "h3", "h4", "h5", "h6", "ul", "ol", "table", "blockquote"};
+    for (const char *block : blocks) {
+        if (tag == QLatin1String(block))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+QString HtmlFieldText(const QString &html)
+{
+    QString text;
+    const qsizetype n = html.size();
+    for (qsizetype i = 0; i < n;) {
+        const QChar c = html[i];
+        if (c == QLatin1Char('<')) {
+            const qsizetype end = html.indexOf(QLatin1Char('>'), i + 1);
+            if (end > i + 1) {
+                QStringView tag = QStringView(html).mid(i + 1, end - i - 1).trimmed();
+                if (tag.startsWith(QLatin1Char('/')))
+                    tag = tag.mid(1);
+                qsizetype nameEnd = 0;
+                while (nameEnd < tag.size() && tag[nameEnd].isLetterOrNumber())
+                    ++nameEnd;
+                if (breaksLine(tag.left(nameEnd).toString().toLower()))
+                    text += kBlank;
+                i = end + 1;
+                continue;
+            }
+        } else if (c == QLatin1Char('&')) {
+            if (const auto entity = entityAt(html, i)) {
+                text += entity->first;
+                i = entity->second;
+                continue;
+            }
+        }
+        text += c.isSpace() ? kBlank : c;
+        ++i;
+    }
+    return text.simplified();
+}
+
 ExchangeImport ParseExchangeText(QByteArrayView bytes, const QString &fallbackGeneralQuestion)
 {
     ExchangeImport result;
     result.generalQuestion = fallbackGeneralQuestion;
-    const QStringList lines = SplitLibraryLines(DecodeLibraryText(bytes));
+    const QString text = DecodeLibraryText(bytes);
+    if (looksBinary(text)) {
+        result.binary = true;
+        return result;
+    }
 
-    // The first line that is not empty may carry the general question.
-    qsizetype first = 0;
-    while (first < lines.size() && isBlankLine(lines[first]))
-        ++first;
-    qsizetype recordsFrom = first;
-    if (first < lines.size() && trimmedBlanks(lines[first]).startsWith(QLatin1Char('#'))) {
-        recordsFrom = first + 1;
-        const QString general = trimmedBlanks(lines[first]).mid(1);
-        const QString refusal = GeneralQuestionRefusal(general);
+    // The first lines: empty ones passed over, then settings lines or the general question.
+    qsizetype pos = 0;
+    int line = 1;
+    const auto takeLine = [&]() {
+        qsizetype end = pos;
+        while (end < text.size() && !isLineEnd(text[end]))
+            ++end;
+        const QString taken = text.mid(pos, end - pos);
+        if (end < text.size())
+            end += text[end] == QLatin1Char('\r') && end + 1 < text.size() && text[end + 1] == QLatin1Char('\n') ? 2 : 1;
+        pos = end;
+        ++line;
+        return taken;
+    };
+    const auto peekLine = [&]() {
+        qsizetype end = pos;
+        while (end < text.size() && !isLineEnd(text[end]))
+            ++end;
+        return text.mid(pos, end - pos);
+    };
+    while (pos < text.size() && isBlankLine(peekLine()))
+        takeLine();
+
+    TextSettings settings;
+    if (pos < text.size() && opensSettings(peekLine())) {
+        result.fromSettings = true;
+        while (pos < text.size() && trimmedBlanks(peekLine()).startsWith(QLatin1Char('#'))) {
+            if (const auto setting = settingsLine(takeLine()))
+                applySetting(settings, setting->first, setting->second);
+        }
+        settings.notes.prepend(QStringLiteral("Die Datei beginnt mit Einstellungen (#separator, #html, ...), nicht "
+                                              "mit einer allgemeinen Frage: diese ist der Name der Datei."));
+    } else if (pos < text.size() && trimmedBlanks(peekLine()).startsWith(QLatin1Char('#'))) {
+        const int headerLine = line;
+        const QString general = trimmedBlanks(takeLine()).mid(1);
+        const QString refusal = GeneralQuestionRefusal(general, TextEncoding::Utf8);
         if (refusal.isEmpty()) {
             result.generalQuestion = general;
             result.generalQuestionFromText = true;
         } else {
-            result.refused.append({int(first) + 1, refusal});
+            result.refused.append({headerLine, headerLine, refusal});
         }
     }
 
-    result.separator = kSemicolon;
-    for (qsizetype i = recordsFrom; i < lines.size(); ++i) {
-        if (lines[i].contains(kTab)) {
-            result.separator = kTab;
-            break;
+    QList<TextRecord> records;
+    if (!settings.separator.isNull()) {
+        result.separator = settings.separator;
+        records = splitRecords(text, pos, line, result.separator);
+    } else {
+        // What separates the most records outside quotes, so that a tab inside a quoted cell
+        // or a comma inside an answer does not decide; the semicolon when nothing separates.
+        qsizetype best = 0;
+        for (const QChar candidate : {kTab, kSemicolon, kComma}) {
+            QList<TextRecord> split = splitRecords(text, pos, line, candidate);
+            const qsizetype separated = separatedRecords(split);
+            if (separated > best) {
+                best = separated;
+                result.separator = candidate;
+                records = std::move(split);
+            }
+        }
+        if (best == 0) {
+            result.separator = kSemicolon;
+            records = splitRecords(text, pos, line, kSemicolon);
         }
     }
-    const QString noSeparator = result.separator == kTab
-        ? QStringLiteral("Zwischen Frage und Antwort steht kein Tabulator !")
-        : QStringLiteral("Zwischen Frage und Antwort steht kein Semikolon !");
+    const QString noSeparator = noSeparatorText(result.separator);
+    const QString reasonUnclosed = QStringLiteral("Ein Feld in Anführungszeichen ist nicht richtig abgeschlossen !");
+    const QString reasonBroken = QStringLiteral("Ein Feld enthält einen Zeilenumbruch !");
 
-    for (qsizetype i = recordsFrom; i < lines.size(); ++i) {
-        const int lineNumber = int(i) + 1;
-        if (isBlankLine(lines[i]))
+    const auto isOtherColumn = [&](int column) {
+        for (const auto &other : settings.otherColumns) {
+            if (other.first == column)
+                return true;
+        }
+        return false;
+    };
+    QList<int> leftOut;   // columns after question and answer that held something
+    QString unencodable;
+    if (result.generalQuestionFromText)
+        unencodable = FirstUnencodableCharacter(result.generalQuestion);
+    int htmlChanged = 0;
+
+    for (const TextRecord &record : records) {
+        const auto refuse = [&](const QString &reason) {
+            result.refused.append({record.firstLine, record.lastLine, reason});
+        };
+        if (record.unclosed) {
+            refuse(reasonUnclosed);
             continue;
-        const std::optional<QStringList> fields = splitFields(lines[i], result.separator);
-        if (!fields) {
-            result.refused.append({lineNumber, QStringLiteral("Ein Feld in Anführungszeichen ist nicht richtig "
-                                                              "abgeschlossen !")});
-            continue;
+        }
+        // The fields that may be question and answer, with their column numbers.
+        QStringList fields;
+        QList<bool> broken;
+        QList<int> columns;
+        for (qsizetype i = 0; i < record.fields.size(); ++i) {
+            const int column = int(i) + 1;
+            if (isOtherColumn(column)) {
+                if (!record.fields[i].trimmed().isEmpty() && !leftOut.contains(column))
+                    leftOut.append(column);
+                continue;
+            }
+            fields.append(record.fields[i]);
+            broken.append(record.broken[i] && !settings.html);
+            columns.append(column);
         }
         // A spreadsheet's empty row is only separators; columns left empty at the end are no content.
-        qsizetype used = fields->size();
-        while (used > 0 && fields->at(used - 1).isEmpty())
+        qsizetype used = fields.size();
+        while (used > 0 && fields.at(used - 1).isEmpty())
             --used;
         if (used == 0)
             continue;
-        if (fields->size() < 2) {
-            result.refused.append({lineNumber, noSeparator});
+        if (fields.size() < 2) {
+            refuse(noSeparator);
+            continue;
+        }
+        if (broken[0] || broken[1]) {
+            refuse(reasonBroken);
             continue;
         }
         if (used > 2) {
-            result.refused.append({lineNumber, QStringLiteral("Die Zeile hat mehr als zwei Spalten !")});
-            continue;
+            if (!result.fromSettings) {
+                refuse(QStringLiteral("Die Zeile hat mehr als zwei Spalten !"));
+                continue;
+            }
+            // A flash card's further fields (notes, examples) are left out, not the card.
+            for (qsizetype i = 2; i < used; ++i) {
+                if (!fields[i].isEmpty() && !leftOut.contains(columns[i]))
+                    leftOut.append(columns[i]);
+            }
         }
-        const LibraryRecordText record{fields->at(0), fields->at(1)};
-        const QString refusal = RecordRefusal(record.question, record.answer);
+        LibraryRecordText taken{fields[0], fields[1]};
+        if (settings.html) {
+            const LibraryRecordText raw = taken;
+            taken = {HtmlFieldText(raw.question), HtmlFieldText(raw.answer)};
+            htmlChanged += int(taken.question != raw.question) + int(taken.answer != raw.answer);
+        }
+        const QString refusal = RecordRefusal(taken.question, taken.answer, TextEncoding::Utf8);
         if (!refusal.isEmpty()) {
-            result.refused.append({lineNumber, refusal});
+            refuse(refusal);
             continue;
         }
         if (result.records.size() == kMaxRecords) {
-            result.refused.append({lineNumber, LibraryErrorText(TooManyRecordsError)});
+            refuse(LibraryErrorText(TooManyRecordsError));
             continue;
         }
-        result.records.append(record);
+        if (unencodable.isEmpty())
+            unencodable = FirstUnencodableCharacter(QString(taken.question + taken.answer));
+        result.records.append(taken);
+        result.recordLines.append(record.firstLine);
+    }
+
+    result.notes = settings.notes;
+    std::sort(leftOut.begin(), leftOut.end());
+    for (const int column : leftOut) {
+        QString name;
+        for (const auto &other : settings.otherColumns) {
+            if (other.first == column)
+                name = QStringLiteral(" (%1)").arg(other.second);
+        }
+        result.notes.append(QStringLiteral("Die Spalte %1%2 wird nicht übernommen.").arg(column).arg(name));
+    }
+    if (htmlChanged > 0)
+        result.notes.append(QStringLiteral("In %1 wurden HTML-Auszeichnungen entfernt oder Zeichen wie &nbsp; und "
+                                           "&amp; umgewandelt.").arg(countedFields(htmlChanged)));
+    if (!unencodable.isEmpty()) {
+        result.encoding = TextEncoding::Utf8;
+        result.notes.append(QStringLiteral("Die Bibliothek wird in UTF-8 geschrieben, denn das Zeichen „%1“ (U+%2) "
+                                           "gibt es in der Windows-Codepage 1252 nicht.")
+                                .arg(unencodable, codePointText(unencodable)));
     }
     return result;
 }

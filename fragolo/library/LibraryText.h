@@ -15,7 +15,8 @@ enum class TextEncoding { Windows1252, Utf8, Utf8WithMark, Utf16LE, Utf16BE };
 inline constexpr qsizetype kEncodingSampleBytes = 1024 * 1024;
 
 // A byte-order mark decides; without one, bytes that are valid UTF-8 and use at least one
-// multi-byte sequence are UTF-8 (no German Windows-1252 text looks like that); all else is 1252.
+// multi-byte sequence are UTF-8 unless that reading is implausible where the Windows-1252 one is
+// not ("Fuß²" is DF B2, an N'Ko letter in UTF-8, beside Latin letters); all else is 1252.
 // Only the first kEncodingSampleBytes are looked at; longer input counts as cut there, so a
 // sequence split by the cut is no fault.
 TextEncoding DetectTextEncoding(QByteArrayView bytes);

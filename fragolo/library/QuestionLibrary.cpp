@@ -27,6 +27,7 @@ const QString kErrorTexts[] = {
     QStringLiteral("Eine Antwort hat mehr wie 69 Zeichen !"),
     QStringLiteral("Eine Antwort hat keinen Inhalt !"),
     QStringLiteral("Die Datei kann nicht gelesen werden !"),
+    QStringLiteral("Eine Zeile enthält ein unzulässiges Steuerzeichen !"),
 };
 
 const QChar kSeparator = QLatin1Char('_');
@@ -63,9 +64,32 @@ QString trimBlanks(const QString &line)
     return line.mid(begin, end - begin);
 }
 
-// The format checks of one line, in their fixed order. A cut line is longer than the kept part
-// and than any limit, which settles every check the kept part cannot.
+// The control characters are U+0000..U+001F and U+007F..U+009F; compared as ranges, since every
+// character of every line passes here.
+bool holdsControlCharacter(QStringView line)
+{
+    for (const QChar c : line) {
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != u'\t') || (u >= 0x7F && u <= 0x9F))
+            return true;
+    }
+    return false;
+}
+
+LibraryError checkFormat(const LibraryLine &read, int lineIndex);
+
+// The format checks of one line in their fixed order, then the check for control characters. A
+// cut line is longer than the kept part and than any limit, which settles every check the kept
+// part cannot.
 LibraryError checkLine(const LibraryLine &read, int lineIndex)
+{
+    const LibraryError error = checkFormat(read, lineIndex);
+    if (error == NoLibraryError && holdsControlCharacter(read.text))
+        return ControlCharacterError;
+    return error;
+}
+
+LibraryError checkFormat(const LibraryLine &read, int lineIndex)
 {
     const QString &line = read.text;
     if (line.isEmpty() && !read.cut)
@@ -513,10 +537,12 @@ LibraryError CheckLibraryLine(const QString &line, int lineIndex)
     return checkLine(LibraryLine{trimBlanks(line)}, lineIndex);
 }
 
-QString RecordRefusal(const QString &question, const QString &answer)
+QString RecordRefusal(const QString &question, const QString &answer, TextEncoding encoding)
 {
-    if (const auto refusal = refuseUnencodable({question, answer}))
-        return refusal->text;
+    if (encoding == TextEncoding::Windows1252) {
+        if (const auto refusal = refuseUnencodable({question, answer}))
+            return refusal->text;
+    }
     // The reader would split the line at this separator: the record would not read back as meant.
     if (question.contains(kSeparator))
         return QStringLiteral("Die Frage enthält das Trennzeichen Underscore (_) !");
@@ -529,10 +555,12 @@ QString RecordRefusal(const QString &question, const QString &answer)
     return QString();
 }
 
-QString GeneralQuestionRefusal(const QString &generalQuestion)
+QString GeneralQuestionRefusal(const QString &generalQuestion, TextEncoding encoding)
 {
-    if (const auto refusal = refuseUnencodable({generalQuestion}))
-        return refusal->text;
+    if (encoding == TextEncoding::Windows1252) {
+        if (const auto refusal = refuseUnencodable({generalQuestion}))
+            return refusal->text;
+    }
     const QString line = QLatin1Char('#') + generalQuestion;
     const LibraryError error = CheckLibraryLine(line, 1);
     if (error != NoLibraryError)
@@ -543,22 +571,25 @@ QString GeneralQuestionRefusal(const QString &generalQuestion)
 }
 
 LibraryWrite CreateLibraryFile(const QString &path, const QString &generalQuestion,
-                               const QList<LibraryRecordText> &records)
+                               const QList<LibraryRecordText> &records, TextEncoding encoding)
 {
     if (records.isEmpty())
         return refused(LibraryErrorText(NoRecordsError));
     if (records.size() > kMaxRecords)
         return refused(LibraryErrorText(TooManyRecordsError));
-    QString refusal = GeneralQuestionRefusal(generalQuestion);
-    QByteArray bytes = EncodeWindows1252(QString(QLatin1Char('#') + generalQuestion)) + kLineEnd;
+    const bool utf8 = encoding != TextEncoding::Windows1252;
+    encoding = utf8 ? TextEncoding::Utf8WithMark : TextEncoding::Windows1252;
+    QString refusal = GeneralQuestionRefusal(generalQuestion, encoding);
+    QByteArray bytes = utf8 ? QByteArrayLiteral("\xEF\xBB\xBF") : QByteArray();
+    bytes += EncodeLibraryText(QString(QLatin1Char('#') + generalQuestion), encoding) + kLineEnd;
     QStringList meant;
     for (const LibraryRecordText &record : records) {
         if (refusal.isEmpty())
-            refusal = RecordRefusal(record.question, record.answer);
+            refusal = RecordRefusal(record.question, record.answer, encoding);
         if (!refusal.isEmpty())
             return refused(refusal);
         meant.append(record.question + kSeparator + record.answer);
-        bytes += EncodeWindows1252(meant.constLast()) + kLineEnd;
+        bytes += EncodeLibraryText(meant.constLast(), encoding) + kLineEnd;
     }
     // The file is judged as the reader will judge it, before it replaces anything.
     const LibraryCheck check = CheckLibraryLines(SplitLibraryLines(DecodeLibraryText(bytes)), true);

@@ -3,6 +3,7 @@
 // because libraries are also written by hand in any text editor.
 #pragma once
 
+#include "library/LibraryText.h"
 #include "library/TrainerMessages.h"
 
 #include <QString>
@@ -40,6 +41,9 @@ enum LibraryError {
     AnswerTooLongError = 11,
     AnswerEmptyError = 12,
     UnreadableFileError = 13,   // the file could not be opened or read at all
+    // A control character other than the tab (a NUL, an escape): no learner can type it, so a
+    // record holding one could never be answered. Judged after the twelve checks above.
+    ControlCharacterError = 14,
 };
 
 struct LibraryCheck
@@ -109,13 +113,17 @@ struct LibraryRecordText
 // question line, any other line a record.
 LibraryError CheckLibraryLine(const QString &line, int lineIndex);
 // Why the writer would not write this record or general question (the text of its box), or an
-// empty text when it would: the same checks a typed record passes.
-QString RecordRefusal(const QString &question, const QString &answer);
-QString GeneralQuestionRefusal(const QString &generalQuestion);
+// empty text when it would: the same checks a typed record passes. A library in UTF-8 holds any
+// character; one in Windows-1252 only those of its code page.
+QString RecordRefusal(const QString &question, const QString &answer,
+                      TextEncoding encoding = TextEncoding::Windows1252);
+QString GeneralQuestionRefusal(const QString &generalQuestion, TextEncoding encoding = TextEncoding::Windows1252);
 // A new library with all its records at once, written safely only when the reader takes every
-// record back as meant; refused (nothing written) otherwise.
+// record back as meant; refused (nothing written) otherwise. In UTF-8 it begins with a
+// byte-order mark, so that no reader takes it for Windows-1252.
 LibraryWrite CreateLibraryFile(const QString &path, const QString &generalQuestion,
-                               const QList<LibraryRecordText> &records);
+                               const QList<LibraryRecordText> &records,
+                               TextEncoding encoding = TextEncoding::Windows1252);
 
 // Splitting a record at its first separator.
 QString QuestionPart(const QString &record);

@@ -53,13 +53,27 @@ class TestExchange : public TrainerWindowTest
         QTest::mouseClick(control<QPushButton>(&SchreibeAuswahl(), "Importieren"), Qt::LeftButton);
     }
 
+    struct FirstRecord
+    {
+        int line;
+        QString question;
+        QString answer;
+    };
+
     static QString question(const QString &source, int records, const QString &target, const QString &general,
-                            const QString &refused = QString())
+                            const FirstRecord &first, const QString &extra = QString())
     {
         return QStringLiteral("Aus der Datei %1 werden %2 Fragen mit ihren Antworten in die neue Bibliothek %3 "
                               "übernommen.\nAllgemeine Frage: %4")
                    .arg(shown(source)).arg(records).arg(shown(target), general)
-               + refused + QStringLiteral("\n\nMöchten Sie die Bibliothek jetzt schreiben ?");
+               + QStringLiteral("\nErster Datensatz (Zeile %1): Frage „%2“, Antwort „%3“")
+                     .arg(first.line).arg(first.question, first.answer)
+               + extra
+               + (records == 1 ? QStringLiteral("\n\nMöchten Sie die Bibliothek jetzt schreiben ?")
+                               : QStringLiteral("\n\nSoll der erste Datensatz mit in die Bibliothek geschrieben "
+                                                "werden ?\n„Ja“ schreibt alle Datensätze, „Nein“ schreibt die "
+                                                "Bibliothek ohne den ersten (z.B. eine Überschrift wie Frage;Antwort), "
+                                                "„Abbrechen“ schreibt nichts."));
     }
 
     static QString written(const QString &target, int records)
@@ -104,8 +118,9 @@ private slots:
 
         QCOMPARE(services.boxes.size(), 2);
         QCOMPARE(services.boxes[0].title, QStringLiteral("FRAGOLO-Sicherheitsabfrage"));
-        QCOMPARE(services.boxes[0].defaultButton, QMessageBox::No);
-        QCOMPARE(services.boxes[0].text, question(source, 2, target, QStringLiteral("vokabeln")));
+        QCOMPARE(services.boxes[0].defaultButton, QMessageBox::Cancel);
+        QCOMPARE(services.boxes[0].buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QCOMPARE(services.boxes[0].text, question(source, 2, target, QStringLiteral("vokabeln"), {1, "car", "Auto"}));
         QCOMPARE(services.boxes[1].title, QStringLiteral("FRAGOLO-Hinweis"));
         QCOMPARE(services.boxes[1].text, written(target, 2));
         QCOMPARE(readBytes(target), QByteArray("#vokabeln\r\ncar_Auto\r\ntree_Baum\r\n"));
@@ -121,8 +136,9 @@ private slots:
         const QString target = m_dir.filePath(QStringLiteral("liste.bib"));
         const QString refused = QStringLiteral("\n\nDiese Zeilen werden nicht übernommen:\n"
                                                "Zeile 3: Zwischen Frage und Antwort steht kein Semikolon !");
-        import(services, source, target, QMessageBox::No);
-        QCOMPARE(services.boxTexts(), QStringList{question(source, 2, target, QStringLiteral("Englisch"), refused)});
+        import(services, source, target, QMessageBox::Cancel);
+        QCOMPARE(services.boxTexts(),
+                 QStringList{question(source, 2, target, QStringLiteral("Englisch"), {2, "car", "Auto"}, refused)});
         QVERIFY(!QFile::exists(target));
 
         import(services, source, target, QMessageBox::Yes);
@@ -215,11 +231,130 @@ private slots:
         for (int i = 0; i < 15; ++i)
             bytes += "kaputt\r\n";
         const QString source = file(QStringLiteral("viele.csv"), bytes);
-        import(services, source, m_dir.filePath(QStringLiteral("viele.bib")), QMessageBox::No);
+        import(services, source, m_dir.filePath(QStringLiteral("viele.bib")), QMessageBox::Cancel);
         const QString text = services.boxes.value(0).text;
         QVERIFY(text.contains(QStringLiteral("\nZeile 13: Zwischen Frage und Antwort steht kein Semikolon !\n"
                                              "... und 3 weitere Zeilen\n\n")));
         QVERIFY(!text.contains(QStringLiteral("Zeile 14")));
+    }
+
+    void aHeadingRowIsShownAndCanBeLeftOut()
+    {
+        ScriptedTrainerServices services;
+        TrainerWindows windows;
+        const QString source = file(QStringLiteral("ueberschrift.csv"), "Deutsch;Englisch\r\nHaus;house\r\nBaum;tree\r\n");
+        const QString target = m_dir.filePath(QStringLiteral("ueberschrift.bib"));
+        import(services, source, target, QMessageBox::Cancel);
+        QCOMPARE(services.boxTexts(), QStringList{question(source, 3, target, QStringLiteral("ueberschrift"),
+                                                           {1, "Deutsch", "Englisch"})});
+        QVERIFY(!QFile::exists(target));
+
+        services.boxes.clear();
+        import(services, source, target, QMessageBox::No);
+        QCOMPARE(services.boxes.size(), 2);
+        QCOMPARE(services.boxes[1].text, written(target, 2));
+        QCOMPARE(readBytes(target), QByteArray("#ueberschrift\r\nHaus_house\r\nBaum_tree\r\n"));
+
+        const QString all = m_dir.filePath(QStringLiteral("alle.bib"));
+        services.boxes.clear();
+        import(services, source, all, QMessageBox::Yes);
+        QCOMPARE(services.boxes.value(1).text, written(all, 3));
+        QCOMPARE(readBytes(all), QByteArray("#ueberschrift\r\nDeutsch_Englisch\r\nHaus_house\r\nBaum_tree\r\n"));
+        QVERIFY(services.unexpected.isEmpty());
+    }
+
+    void aBinaryFileGetsOneMessage()
+    {
+        ScriptedTrainerServices services;
+        TrainerWindows windows;
+        QByteArray png("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0", 33);
+        for (int i = 0; i < 2000; ++i)
+            png += char((i * 131) % 251);
+        const QString source = file(QStringLiteral("bild.txt"), png);
+        services.openNames = {source};
+        ShowLibraryEditor();
+        SchreibeAuswahl().ImportierenClick();
+        QCOMPARE(services.boxTexts(), QStringList{QStringLiteral("Die Datei %1 ist keine Textdatei !").arg(shown(source))});
+        QCOMPARE(services.boxes[0].title, QStringLiteral("FRAGOLO-Error"));
+        QCOMPARE(services.openRequests.size(), 1);
+    }
+
+    void aRecordOverTwoLinesIsRefusedWholeAndTheSeparatorIsFoundOutsideQuotes()
+    {
+        ScriptedTrainerServices services;
+        TrainerWindows windows;
+        // A tab inside a quoted cell of a semicolon file, and a cell with a line break.
+        const QString source = file(QStringLiteral("zellen.csv"), "\"erste Zeile\r\nzweite Zeile\";two lines\r\n"
+                                                                   "\"Tab\there\";Tabulator\r\ncar;Auto\r\n");
+        const QString target = m_dir.filePath(QStringLiteral("zellen.bib"));
+        import(services, source, target, QMessageBox::Yes);
+        const QString refused = QStringLiteral("\n\nDiese Zeilen werden nicht übernommen:\n"
+                                               "Zeilen 1 bis 2: Ein Feld enthält einen Zeilenumbruch !");
+        QCOMPARE(services.boxes.value(0).text,
+                 question(source, 2, target, QStringLiteral("zellen"), {3, "Tab\there", "Tabulator"}, refused));
+        QCOMPARE(readBytes(target), QByteArray("#zellen\r\nTab\there_Tabulator\r\ncar_Auto\r\n"));
+    }
+
+    void charactersOutsideTheCodePageMakeAUtf8LibraryAndSaySo()
+    {
+        ScriptedTrainerServices services;
+        TrainerWindows windows;
+        const QString source = file(QStringLiteral("polnisch.txt"),
+                                    QStringLiteral("Łódź;Lodz\r\nПривет;Hallo\r\n🍎;Apfel\r\nKöln;Kolonia\r\n").toUtf8());
+        const QString target = m_dir.filePath(QStringLiteral("polnisch.bib"));
+        import(services, source, target, QMessageBox::Yes);
+        const QString note = QStringLiteral("\n\nHinweise:\n- Die Bibliothek wird in UTF-8 geschrieben, denn das Zeichen "
+                                            "„Ł“ (U+0141) gibt es in der Windows-Codepage 1252 nicht.");
+        QCOMPARE(services.boxes.value(0).text,
+                 question(source, 4, target, QStringLiteral("polnisch"), {1, "Łódź", "Lodz"}, note));
+        QCOMPARE(services.boxes.value(1).text, written(target, 4) + QStringLiteral("\nSie ist in UTF-8 gespeichert."));
+        QCOMPARE(readBytes(target),
+                 "\xEF\xBB\xBF" + QStringLiteral("#polnisch\r\nŁódź_Lodz\r\nПривет_Hallo\r\n🍎_Apfel\r\nKöln_Kolonia\r\n").toUtf8());
+        QuestionLibrary library;
+        struct Silent : TrainerMessages { void showBox(BoxKind, const QString &) override {} } silent;
+        QVERIFY(ReadLibrary(target, library, silent));
+        QCOMPARE(library.count, 4);
+    }
+
+    void anExportedUtf8LibraryImportsAsTheSameLibrary()
+    {
+        ScriptedTrainerServices services;
+        const QByteArray bytes = QStringLiteral("#Städte – Miasta\r\nKöln_Kolonia\r\nŁódź_Lodz\r\nМосква_Moskau\r\n"
+                                                "car _ Auto\r\na_b_c\r\n").toUtf8();
+        const QString path = file(QStringLiteral("miasta.bib"), bytes);
+        services.openNames = {path};
+        TrainerWindows windows;
+        windows.main().Bibliothek_LadenClick();
+        const QString exported = m_dir.filePath(QStringLiteral("miasta.txt"));
+        services.openNames = {exported};
+        windows.main().Bibliothek_ExportierenClick();
+        QVERIFY(QFile::exists(exported));
+
+        const QString back = m_dir.filePath(QStringLiteral("zurueck.bib"));
+        services.boxes.clear();
+        import(services, exported, back, QMessageBox::Yes);
+        QCOMPARE(services.boxes.size(), 2);
+        QVERIFY2(!services.boxes[0].text.contains(QStringLiteral("nicht übernommen")), qPrintable(services.boxes[0].text));
+        QCOMPARE(readBytes(back), "\xEF\xBB\xBF" + bytes);
+        QVERIFY(services.unexpected.isEmpty());
+    }
+
+    void aFlashCardExportBecomesALibrary()
+    {
+        ScriptedTrainerServices services;
+        TrainerWindows windows;
+        const QString source = file(QStringLiteral("Englisch Lektion 1.txt"),
+                                    "#separator:tab\n#html:true\n#tags column:3\n"
+                                    "Haus\t<b>house</b>\tlektion1\nBaum\ttree&nbsp;&amp; wood\tlektion1\n");
+        const QString target = m_dir.filePath(QStringLiteral("Englisch Lektion 1.bib"));
+        import(services, source, target, QMessageBox::Yes);
+        const QString notes = QStringLiteral(
+            "\n\nHinweise:\n- Die Datei beginnt mit Einstellungen (#separator, #html, ...), nicht mit einer allgemeinen "
+            "Frage: diese ist der Name der Datei.\n- Die Spalte 3 (Schlagwörter) wird nicht übernommen.\n- In 2 Feldern "
+            "wurden HTML-Auszeichnungen entfernt oder Zeichen wie &nbsp; und &amp; umgewandelt.");
+        QCOMPARE(services.boxes.value(0).text,
+                 question(source, 2, target, QStringLiteral("Englisch Lektion 1"), {4, "Haus", "house"}, notes));
+        QCOMPARE(readBytes(target), QByteArray("#Englisch Lektion 1\r\nHaus_house\r\nBaum_tree & wood\r\n"));
     }
 
     void theLoadedLibraryIsExportedAsText()

@@ -37,10 +37,25 @@ QString refusedLines(const ExchangeImport &parsed)
     if (parsed.refused.isEmpty())
         return QString();
     QString text = QStringLiteral("\n\nDiese Zeilen werden nicht übernommen:");
-    for (qsizetype i = 0; i < parsed.refused.size() && i < kListedRefusals; ++i)
-        text += QStringLiteral("\nZeile %1: %2").arg(parsed.refused[i].line).arg(parsed.refused[i].reason);
+    for (qsizetype i = 0; i < parsed.refused.size() && i < kListedRefusals; ++i) {
+        const ExchangeRefusal &refusal = parsed.refused[i];
+        if (refusal.lastLine > refusal.line)
+            text += QStringLiteral("\nZeilen %1 bis %2: %3").arg(refusal.line).arg(refusal.lastLine).arg(refusal.reason);
+        else
+            text += QStringLiteral("\nZeile %1: %2").arg(refusal.line).arg(refusal.reason);
+    }
     if (parsed.refused.size() > kListedRefusals)
         text += QStringLiteral("\n... und%1 weitere Zeilen").arg(FormatCount(int(parsed.refused.size()) - kListedRefusals));
+    return text;
+}
+
+QString importNotes(const ExchangeImport &parsed)
+{
+    QString text;
+    if (!parsed.notes.isEmpty())
+        text = QStringLiteral("\n\nHinweise:");
+    for (const QString &note : parsed.notes)
+        text += QStringLiteral("\n- ") + note;
     return text;
 }
 
@@ -126,7 +141,7 @@ SchreibeAuswahlForm::SchreibeAuswahlForm(QWidget *parent)
     Erweitern = MakeButton(panel, "Erweitern", QStringLiteral("&Bibliothek wählen zum Erweitern"));
     Importieren = MakeButton(panel, "Importieren", QStringLiteral("&Importieren..."));
     Importieren->setToolTip(QStringLiteral("Schreibt eine neue Bibliothek aus einer Textdatei mit Frage und Antwort "
-                                           "je Zeile, getrennt durch Tabulator oder Semikolon"));
+                                           "je Zeile, getrennt durch Tabulator, Semikolon oder Komma"));
     Ende = MakeButton(panel, "Ende", QStringLiteral("&Ende"));
 
     auto *inner = new QVBoxLayout(panel);
@@ -225,7 +240,11 @@ void SchreibeAuswahlForm::ImportierenClick()
         TrainerServices::error(this, QStringLiteral("Die Datei kann nicht gelesen werden !\n") + shownSource);
         return;
     }
-    const ExchangeImport parsed = ParseExchangeText(bytes, GeneralQuestionFromFileName(sourcePath));
+    ExchangeImport parsed = ParseExchangeText(bytes, GeneralQuestionFromFileName(sourcePath));
+    if (parsed.binary) {
+        TrainerServices::error(this, QStringLiteral("Die Datei %1 ist keine Textdatei !").arg(shownSource));
+        return;
+    }
     if (parsed.records.isEmpty()) {
         TrainerServices::error(this, QStringLiteral("Die Datei %1 enthält keine Zeile mit Frage und Antwort, die "
                                                     "übernommen werden kann !").arg(shownSource)
@@ -257,17 +276,39 @@ void SchreibeAuswahlForm::ImportierenClick()
         QStringLiteral("Aus der Datei %1 werden%2 Fragen mit ihren Antworten in die neue Bibliothek %3 "
                        "übernommen.\nAllgemeine Frage: %4")
             .arg(shownSource, FormatCount(int(parsed.records.size())), shownTarget, parsed.generalQuestion)
-        + refusedLines(parsed) + QStringLiteral("\n\nMöchten Sie die Bibliothek jetzt schreiben ?");
-    if (!TrainerServices::confirm(this, question))
-        return;
-    const LibraryWrite written = CreateLibraryFile(path, parsed.generalQuestion, parsed.records);
+        + QStringLiteral("\nErster Datensatz (Zeile %1): Frage „%2“, Antwort „%3“")
+              .arg(parsed.recordLines.constFirst())
+              .arg(parsed.records.constFirst().question, parsed.records.constFirst().answer)
+        + importNotes(parsed) + refusedLines(parsed);
+    if (parsed.records.size() == 1) {
+        if (!TrainerServices::confirm(this, question + QStringLiteral("\n\nMöchten Sie die Bibliothek jetzt schreiben ?")))
+            return;
+    } else {
+        // A heading row ("Deutsch;Englisch") looks like any record: the learner sees it and decides.
+        const QMessageBox::StandardButton answer = TrainerServices::instance().message(
+            this, QMessageBox::Question, QStringLiteral("FRAGOLO-Sicherheitsabfrage"),
+            question + QStringLiteral("\n\nSoll der erste Datensatz mit in die Bibliothek geschrieben werden ?\n"
+                                      "„Ja“ schreibt alle Datensätze, „Nein“ schreibt die Bibliothek ohne den ersten "
+                                      "(z.B. eine Überschrift wie Frage;Antwort), „Abbrechen“ schreibt nichts."),
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
+        if (answer != QMessageBox::Yes && answer != QMessageBox::No)
+            return;
+        if (answer == QMessageBox::No) {
+            parsed.records.removeFirst();
+            parsed.recordLines.removeFirst();
+        }
+    }
+    const LibraryWrite written = CreateLibraryFile(path, parsed.generalQuestion, parsed.records, parsed.encoding);
     if (!written) {
         TrainerServices::error(this, QStringLiteral("Die Bibliothek konnte nicht geschrieben werden !\n") + written.text);
         return;
     }
     TrainerServices::hint(this, QStringLiteral("Die Bibliothek %1 wurde mit%2 Fragen geschrieben. Um sie abzufragen, "
                                                "laden Sie sie mit \"Bib-Laden\".")
-                                    .arg(shownTarget, FormatCount(int(parsed.records.size()))));
+                                    .arg(shownTarget, FormatCount(int(parsed.records.size())))
+                                + (parsed.encoding == TextEncoding::Windows1252
+                                       ? QString()
+                                       : QStringLiteral("\nSie ist in UTF-8 gespeichert.")));
 }
 
 void SchreibeAuswahlForm::ErweiternClick()
