@@ -216,14 +216,15 @@ void TMyWindow::buildMediumPanel()
     Medium_Fenster->setFrameShadow(QFrame::Raised);
     QWidget *panel = Medium_Fenster;
 
+    // The captions of the medium fields are also those of the results table's medium rows.
     Ueberschrift_Medium = makeHeading(panel, "Ueberschrift_Medium", tr("Fördermedium"), kHeadingBlue);
-    Medium_Titel = makeLabel(panel, "Medium_Titel", tr("Fördermedium:"));
+    Medium_Titel = makeLabel(panel, "Medium_Titel", tr(ResultRows[ResultRow::Medium].caption));
     Eingabe_Medium = makeEdit(panel, "Eingabe_Medium", tr("Wasser"), 22);
-    Volumenstrom_Titel = makeLabel(panel, "Volumenstrom_Titel", tr("Volumenstrom in m³/h:"));
+    Volumenstrom_Titel = makeLabel(panel, "Volumenstrom_Titel", tr(ResultRows[ResultRow::Flow].caption));
     Eingabe_Volumenstrom = makeEdit(panel, "Eingabe_Volumenstrom", QStringLiteral("1,0"), 10);
-    Dichte_Titel = makeLabel(panel, "Dichte_Titel", tr("Dichte in kg/m³:"));
+    Dichte_Titel = makeLabel(panel, "Dichte_Titel", tr(ResultRows[ResultRow::Density].caption));
     Eingabe_Dichte = makeEdit(panel, "Eingabe_Dichte", QStringLiteral("998,2"), 10);
-    Visko_Titel = makeLabel(panel, "Visko_Titel", tr("Dyn.Viskos.in 10^-6 kg/ms:"));
+    Visko_Titel = makeLabel(panel, "Visko_Titel", tr(ResultRows[ResultRow::Viscosity].caption));
     Eingabe_Viskositaet = makeEdit(panel, "Eingabe_Viskositaet", QStringLiteral("1002"), 10);
     Label3 = makeLabel(panel, "Label3", tr("Aggreg.zustand:"));
     Radio_Fluessig = new QRadioButton(tr("flüssig"), panel);
@@ -669,12 +670,12 @@ void TMyWindow::WriteResultColumn()
 
     const int col = table->colCount() - 1;
     QStringList rows = ResultColumnRows(col, inputs, calc);
-    // Rows 5 and 6 belong to the user (row 6 is the pipe tag): what was typed there beforehand
-    // is kept. Every other row comes from this calculation alone.
-    rows[5] = table->cell(col, 5);
-    rows[ResultRow::PipeTag] = table->cell(col, ResultRow::PipeTag);
-    for (int row = 0; row < TAusgabe_Fenster::RowCount; ++row)
-        table->setCell(col, row, rows[row]);
+    // The user's rows (the pipe tag) keep what was typed there beforehand. Every other row comes
+    // from this calculation alone.
+    for (const ResultRowSpec &row : ResultRows) {
+        if (row.writer == RowWriter::Calculation)
+            table->setCell(col, row.row, rows[row.row]);
+    }
     table->appendEmptyColumn();
 }
 

@@ -15,9 +15,6 @@
 
 namespace {
 
-// The table writes element names cut to this length.
-constexpr int StoredNameLength = 40;
-
 QString AfterCaption(const QString &text)
 {
     const int colon = text.indexOf(QLatin1Char(':'));
@@ -46,14 +43,14 @@ bool LoadCurveColumn(const CurveTable &table, int col, CalcState &s, int *badRow
             *badRow = row;
         return value;
     };
-    const QString elementCell = table.cell(col, CurveRows::Element);
+    const QString elementCell = table.cell(col, ResultRow::Element);
     const int slash = elementCell.indexOf(QLatin1Char('/'));
     const QString name = slash < 0 ? elementCell : elementCell.left(slash);
     bool found = false;
     for (int g = 1; g <= ElementGroupCount && !found; ++g) {
         for (int t = 1; t <= ElementTypesPerGroup && !found; ++t) {
             const QString known = elementText(ElementNames[g][t]);
-            if (!known.isEmpty() && (known == name || known.left(StoredNameLength) == name)) {
+            if (!known.isEmpty() && (known == name || known.left(ResultElementNameLength) == name)) {
                 s.ElementGroup = g;
                 s.ElementType = t;
                 found = true;
@@ -61,10 +58,10 @@ bool LoadCurveColumn(const CurveTable &table, int col, CalcState &s, int *badRow
         }
     }
 
-    s.Va5 = number(slash < 0 ? QString() : elementCell.mid(slash + 1), CurveRows::Element);
+    s.Va5 = number(slash < 0 ? QString() : elementCell.mid(slash + 1), ResultRow::Element);
     double *values[] = {&s.Va1, &s.Va2, &s.Va3, &s.Va4};
     for (int k = 0; k < 4; ++k)
-        *values[k] = number(AfterCaption(table.cell(col, CurveRows::FirstValue + k)), CurveRows::FirstValue + k);
+        *values[k] = number(AfterCaption(table.cell(col, ResultRow::FirstValue + k)), ResultRow::FirstValue + k);
     // The table keeps the coefficient only as its rounded text ("0,00" for a rectangular bend of
     // 0,0044): an element with an option has it determined again, from the column's values and
     // the option of row 12 read as the copy into the inputs reads it.
@@ -77,9 +74,9 @@ bool LoadCurveColumn(const CurveTable &table, int col, CalcState &s, int *badRow
         if (reading.optionIndex >= 0)
             optionZeta = OptionZeta(s, reading.optionIndex);
     }
-    s.Zeta = optionZeta ? *optionZeta : number(table.cell(col, CurveRows::Zeta), CurveRows::Zeta);
+    s.Zeta = optionZeta ? *optionZeta : number(table.cell(col, ResultRow::Zeta), ResultRow::Zeta);
     if (IsStraightPipe(s.ElementGroup))
-        s.Rauhigkeit = number(table.cell(col, CurveRows::Roughness), CurveRows::Roughness);
+        s.Rauhigkeit = number(table.cell(col, ResultRow::Roughness), ResultRow::Roughness);
     InputsValid = inputsValid;
     return found;
 }
@@ -89,7 +86,7 @@ namespace {
 // The element name as the column holds it (text of row 7 before the first "/").
 QString columnElementName(const CurveTable &table, int col)
 {
-    const QString cell = table.cell(col, CurveRows::Element);
+    const QString cell = table.cell(col, ResultRow::Element);
     const int slash = cell.indexOf(QLatin1Char('/'));
     return slash < 0 ? cell : cell.left(slash);
 }
@@ -100,7 +97,7 @@ QString columnCheckProblem(const CurveTable &table, int col, const CalcState &s)
 {
     ElementCaptions captions;
     for (int k = 0; k < 4; ++k) {
-        const QString cell = table.cell(col, CurveRows::FirstValue + k);
+        const QString cell = table.cell(col, ResultRow::FirstValue + k);
         const int colon = cell.indexOf(QLatin1Char(':'));
         captions[k] = colon < 0 ? QString() : cell.left(colon + 1);
     }

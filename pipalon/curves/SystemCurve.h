@@ -26,14 +26,6 @@ struct CurveTable
     int colCount = 0;
 };
 
-// Rows of a result column the curve reads back.
-namespace CurveRows {
-constexpr int Element = 7;   // "<element name>/<count>"
-constexpr int FirstValue = 8; // rows 8..11: "<caption>: <value>"
-constexpr int Roughness = 18;
-constexpr int Zeta = 20;
-} // namespace CurveRows
-
 struct CurveRun
 {
     // Refused: a column the engine cannot calculate for another reason than laminar flow or a gas

@@ -3,6 +3,8 @@
 // handed back, so a damaged or foreign file never gives a half-filled table.
 #pragma once
 
+#include "model/ResultRows.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -29,7 +31,7 @@ struct ProjectTableSettings
 
 struct ProjectData
 {
-    static constexpr int RowsPerColumn = 25;
+    static constexpr int RowsPerColumn = ResultRow::Count;
     // The element columns in table order, each with its 25 cell texts, row 0 first.
     QList<QStringList> columns;
     ProjectTableSettings settings;

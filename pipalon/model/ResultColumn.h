@@ -3,39 +3,14 @@
 // only texts; the project file and the system curve keep and read the same rows.
 #pragma once
 
+#include "model/ResultRows.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
 
 struct CalcState;
 struct ElementSpec;
-
-namespace ResultRow {
-enum : int {
-    Number = 0, // the column's number
-    Medium = 1, // medium name + "/flü." or "/gasf."
-    Flow = 2,   // the three medium texts as typed
-    Density = 3,
-    Viscosity = 4,
-    PipeTag = 6,    // the user's own label; rows 5 and 6 are never written by a calculation
-    Element = 7,    // element name + "/" + count
-    FirstValue = 8, // rows 8..11: caption of the value field, a blank, its text
-    Option = 12,    // caption of the option group, a blank, the chosen item
-    Velocity = 13,
-    Reynolds = 14,
-    Velocity2 = 15,
-    Reynolds2 = 16,
-    FlowForm = 17, // "laminar" or "turbulent"
-    Roughness = 18,
-    Lambda = 19,
-    Zeta = 20,
-    ZetaBranch = 21,
-    DpBranch = 22,
-    DpMbar = 23,
-    DpBar = 24,
-    Count = 25
-};
-} // namespace ResultRow
 
 // The element names are written cut to this length.
 constexpr int ResultElementNameLength = 40;

@@ -4,6 +4,7 @@ list(APPEND PIPALON_CORE_SOURCES
   model/InputChecks.h model/InputChecks.cpp
   model/ProjectFile.h model/ProjectFile.cpp
   model/RecentProjects.h model/RecentProjects.cpp
+  model/ResultRows.h
   model/ResultColumn.h model/ResultColumn.cpp
   model/SafeFile.h model/SafeFile.cpp
 )

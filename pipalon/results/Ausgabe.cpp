@@ -38,31 +38,6 @@ TAusgabe_Fenster *Ausgabe_Fenster = nullptr;
 
 namespace {
 
-struct FixedCaption
-{
-    int row;
-    const char *text;
-};
-
-// Row captions that do not come from the main window.
-constexpr FixedCaption kFixedCaptions[] = {
-    {6, "Rohrkennzeichn.(Benutzer):"},
-    {7, "Rohrleitungselement/Anzahl:"},
-    {8, "Elementabmessungen:"},
-    {13, "Strömungsgeschw.in m/s:"},
-    {14, "Reynolds-Zahl:"},
-    {15, "Strömungsgeschw.2 in m/s:"},
-    {16, "Reynolds-Zahl 2:"},
-    {17, "Strömungsform:"},
-    {18, "Rohrrauhigkeit in mm:"},
-    {19, "Rohrreibungszahl:"},
-    {20, "Zeta-Wert:"},
-    {21, "Zeta-Wert abzw.Rohr:"},
-    {22, "Druckv.abzw.Rohr (mbar):"},
-    {23, "Druckverlust in mbar:"},
-    {24, "Druckverlust in bar:"},
-};
-
 constexpr int kSumTextLength = 11;
 
 } // namespace
@@ -203,16 +178,17 @@ void TAusgabe_Fenster::FormCreate()
     StringGrid1->setColumnWidth(0, 145);
     for (int row = 0; row < RowCount; ++row)
         setCell(0, row, QString());
-    setCell(0, 0, QStringLiteral("Berechnungsnummer:"));
-    setCell(1, 0, QStringLiteral("1"));
-    if (MainWindowInputs) {
-        setCell(0, 1, MainWindowInputs->Medium_Titel->text());
-        setCell(0, 2, MainWindowInputs->Volumenstrom_Titel->text());
-        setCell(0, 3, MainWindowInputs->Dichte_Titel->text());
-        setCell(0, 4, MainWindowInputs->Visko_Titel->text());
+    setCell(1, ResultRow::Number, QStringLiteral("1"));
+    for (const ResultRowSpec &row : ResultRows) {
+        if (row.captionSource == RowCaption::Fixed)
+            setCell(0, row.row, QString::fromUtf8(row.caption));
     }
-    for (const FixedCaption &caption : kFixedCaptions)
-        setCell(0, caption.row, QString::fromUtf8(caption.text));
+    if (MainWindowInputs) {
+        setCell(0, ResultRow::Medium, MainWindowInputs->Medium_Titel->text());
+        setCell(0, ResultRow::Flow, MainWindowInputs->Volumenstrom_Titel->text());
+        setCell(0, ResultRow::Density, MainWindowInputs->Dichte_Titel->text());
+        setCell(0, ResultRow::Viscosity, MainWindowInputs->Visko_Titel->text());
+    }
     fitColumn(0);
     StringGrid1->setCurrentCell(1, 1);
 }
@@ -690,7 +666,7 @@ bool TAusgabe_Fenster::StringGrid1KeyPress(QKeyEvent *event)
     }
     if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
         return false;
-    if (current.row() != 6)
+    if (current.row() != ResultRow::PipeTag)
         return false;
     StringGrid1->edit(current);
     return true;

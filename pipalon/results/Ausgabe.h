@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/ProjectFile.h"
+#include "model/ResultRows.h"
 #include "results/FrozenCaptionGrid.h"
 #include "results/TablePainter.h"
 #include "results/TextWidths.h"
@@ -28,9 +29,9 @@ class TAusgabe_Fenster : public QWidget
 {
     Q_OBJECT
 public:
-    // Rows of the table.
-    static constexpr int RowCount = 25;
-    static constexpr int RowDpMbar = 23;
+    // Rows of the table (ResultRows).
+    static constexpr int RowCount = ResultRow::Count;
+    static constexpr int RowDpMbar = ResultRow::DpMbar;
 
     explicit TAusgabe_Fenster(QWidget *parent = nullptr);
     ~TAusgabe_Fenster() override;

@@ -1,4 +1,5 @@
 #include "results/TablePainter.h"
+#include "model/ResultRows.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -38,9 +39,9 @@ TablePrintLayout layoutTableOnPage(QPainter &painter, const QSize &page, const P
     sizes.pageWidth = page.width();
     sizes.pageHeight = page.height();
     sizes.letterM = metrics.horizontalAdvance(QLatin1Char('M'));
-    sizes.captionWidth = table.columns.isEmpty() ? 0 : metrics.horizontalAdvance(table.columns[0].value(7));
+    sizes.captionWidth = table.columns.isEmpty() ? 0 : metrics.horizontalAdvance(table.columns[0].value(ResultRow::Element));
     for (int col = 1; col < table.columns.size(); ++col) {
-        for (int row = 6; row <= 12; ++row)
+        for (int row = ResultRow::PipeTag; row <= ResultRow::Option; ++row)
             sizes.widestCell = qMax(sizes.widestCell, metrics.horizontalAdvance(table.columns[col].value(row)));
     }
     sizes.elementColumns = table.elementColumns();
