@@ -412,27 +412,18 @@ void TMyWindow::sizePanels()
     QSize largest = Element_Fenster->sizeHint();
     const QString startName = Statisch_Element_Name->text();
     for (const ElementSpec &e : ElementTable) {
-        const auto &f = e.fields;
         Statisch_Element_Name->setText(ElementCaptionLine(e.group, e.type));
         RadioGroup1->clearItems();
-        SetElementFields(elementText(f[0].caption), elementText(f[0].defaultText), elementText(f[1].caption),
-                         elementText(f[1].defaultText), elementText(f[2].caption),
-                         elementText(f[2].defaultText), elementText(f[3].caption),
-                         elementText(f[3].defaultText));
-        if (*e.optionCaption)
-            SetElementOption(elementText(e.optionCaption), elementText(e.option1), elementText(e.option2));
+        SetElementFields(e);
         // Before the window is shown nothing tells the nested layouts that their content changed.
         for (QLayout *layout : Element_Fenster->findChildren<QLayout *>())
             layout->invalidate();
         largest = largest.expandedTo(Element_Fenster->sizeHint());
     }
     // Back to the design element, as it was built.
-    const ElementSpec &start = *FindElement(1, 1);
     Statisch_Element_Name->setText(startName);
     RadioGroup1->clearItems();
-    SetElementFields(elementText(start.fields[0].caption), elementText(start.fields[0].defaultText),
-                     elementText(start.fields[1].caption), elementText(start.fields[1].defaultText), {}, {},
-                     {}, {});
+    SetElementFields(*FindElement(1, 1));
     for (QLayout *layout : Element_Fenster->findChildren<QLayout *>())
         layout->invalidate();
     Element_Fenster->setFixedSize(qMax(381, largest.width()), largest.height());
@@ -786,12 +777,7 @@ void TMyWindow::ShowElementInputs()
     RadioGroup1->clearItems();
 
     if (const ElementSpec *e = FindElement(group, type)) {
-        const auto &f = e->fields;
-        SetElementFields(elementText(f[0].caption), elementText(f[0].defaultText), elementText(f[1].caption),
-                         elementText(f[1].defaultText), elementText(f[2].caption), elementText(f[2].defaultText),
-                         elementText(f[3].caption), elementText(f[3].defaultText));
-        if (*e->optionCaption)
-            SetElementOption(elementText(e->optionCaption), elementText(e->option1), elementText(e->option2));
+        SetElementFields(*e);
         if (e->extra == ExtraWindow::Zusatzelement && ZusatzElementfenster)
             ZusatzElementfenster->show();
         if (e->extra == ExtraWindow::ZusatzVolumenstrom && ZusatzVolumenstromfenster)
@@ -822,6 +808,17 @@ void TMyWindow::SetElementFields(const QString &caption1, const QString &text1, 
     }
     Va1_Edit->show();
     Va1_Edit->setFocus();
+}
+
+void TMyWindow::SetElementFields(const ElementSpec &element)
+{
+    const auto &f = element.fields;
+    SetElementFields(elementText(f[0].caption), elementText(f[0].defaultText), elementText(f[1].caption),
+                     elementText(f[1].defaultText), elementText(f[2].caption), elementText(f[2].defaultText),
+                     elementText(f[3].caption), elementText(f[3].defaultText));
+    if (*element.optionCaption)
+        SetElementOption(elementText(element.optionCaption), elementText(element.option1),
+                         elementText(element.option2));
 }
 
 void TMyWindow::SetElementOption(const QString &caption, const QString &first, const QString &second)

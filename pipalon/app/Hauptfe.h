@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 
+struct ElementSpec;
 class OptionGroup;
 class QAction;
 class QFrame;
@@ -104,6 +105,9 @@ public:
     void SetElementFields(const QString &caption1, const QString &text1, const QString &caption2,
                           const QString &text2, const QString &caption3, const QString &text3,
                           const QString &caption4, const QString &text4);
+    // The same with the element's captions and defaults, then its option group where it has one
+    // in the element panel.
+    void SetElementFields(const ElementSpec &element);
     // Shows the option group with its caption and two items, the first one selected.
     void SetElementOption(const QString &caption, const QString &first, const QString &second);
 

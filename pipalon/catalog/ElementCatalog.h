@@ -3,6 +3,8 @@
 // that depends on the pair (group, type) is looked up here; the table below is the only copy.
 #pragma once
 
+#include "catalog/ElementRules.h"
+
 #include <QString>
 #include <array>
 
@@ -33,6 +35,11 @@ struct ElementSpec
     const char *option1;
     const char *option2;
     ExtraWindow extra;
+    // The rules of the element (catalog/ElementRules.h); every row names its own.
+    CrossSection shape = CrossSection::Unset;
+    LossRule loss = nullptr;
+    CheckRule check = nullptr;
+    OptionZetaRule optionZeta = nullptr; // only the elements with an option, the branch pieces aside
 };
 
 namespace ElementCatalogDetail {
@@ -45,117 +52,158 @@ inline constexpr std::array<ElementSpec, ElementCount> ElementTable = [] {
     using namespace ElementCatalogDetail;
     using F = ElementFieldSpec;
     constexpr ExtraWindow no = ExtraWindow::None;
+    using enum CrossSection;
     return std::array<ElementSpec, ElementCount>{{
         {1, 1, "kreisförmig", 1601, "SB01", "kreisförmig", "",
-         {F{D, "100"}, F{"Rohrlänge L in Meter:", "1,0"}, none, none}, "", "", "", no},
+         {F{D, "100"}, F{"Rohrlänge L in Meter:", "1,0"}, none, none}, "", "", "", no,
+         Circular, &Loss::StraightPipe, &Checks::TwoValues},
         {1, 2, "rechteckig", 1602, "SB02", "rechteckig", "",
          {F{"Rohrbreite B in mm:", "100"}, F{"Rohrhöhe H in mm:", "100"}, F{"Rohrlänge L in Meter:", "1,0"}, none},
-         "", "", "", no},
+         "", "", "", no, Rectangle, &Loss::StraightPipe, &Checks::ThreeValues},
         {1, 3, "Kreisring", 1603, "SB03", "kreisringförmig", "",
          {F{D, "100"}, F{"Innendurchmesser Di in mm:", "50"}, F{"Rohrlänge L in Meter:", "1,0"}, none},
-         "", "", "", no},
+         "", "", "", no, Annulus, &Loss::StraightPipe, &Checks::Annulus},
         {1, 4, "Kanal", 1604, "SB04", "Kanal", "",
          {F{"Kanalbreite B in mm:", "1000"}, F{"Flüssigkeitshöhe H in mm:", "1000"}, F{"Kanallänge L in Meter:", "1,0"}, none},
-         "", "", "", no},
+         "", "", "", no, Channel, &Loss::StraightPipe, &Checks::ThreeValues},
         {1, 5, "Sonstige Form", 1605, "SB05", "Sonstige Form", "",
          {F{"Querschnitt A in m²:", "0,01"}, F{"Benetzter Umfang in Meter:", "0,4"}, F{"Rohrlänge L in Meter:", "1,0"}, none},
-         "", "", "", no},
+         "", "", "", no, Arbitrary, &Loss::StraightPipe, &Checks::ThreeValues},
 
         {2, 1, "Kantiger Einlauf", 1701, "SB06", "kantiger Einlauf", "",
-         {F{D, "100"}, none, none, none}, "Der Rohreinlauf ist: ", "scharfkantig", "gebrochen", no},
+         {F{D, "100"}, none, none, none}, "Der Rohreinlauf ist: ", "scharfkantig", "gebrochen", no,
+         Circular, &Loss::SharpInlet, &Checks::Diameter, &OptionCoefficient::SharpInlet},
         {2, 2, "Abgerundeter Einlauf", 1702, "SB07", "abgerundeter Einlauf", "",
-         {F{D, "100"}, none, none, none}, "", "", "", no},
+         {F{D, "100"}, none, none, none}, "", "", "", no, Circular, &Loss::RoundedInlet, &Checks::Diameter},
         {2, 3, "Kantiger EL unter Winkel", 1703, "SB08", "kantiger Einlauf unter Winkel", "",
-         {F{D, "100"}, F{"Winkel w in Grad:", "45"}, none, none}, "", "", "", no},
+         {F{D, "100"}, F{"Winkel w in Grad:", "45"}, none, none}, "", "", "", no,
+         Circular, &Loss::InletAtAngle, &Checks::InletAtAngle},
         {2, 4, "Weit vorstehend kantiger EL", 1704, "SB09", "weit vorstehender kantiger Einlauf", "",
-         {F{D, "100"}, none, none, none}, "Der Rohreinlauf ist: ", "scharfkantig", "gebrochen", no},
+         {F{D, "100"}, none, none, none}, "Der Rohreinlauf ist: ", "scharfkantig", "gebrochen", no,
+         Circular, &Loss::ProtrudingInlet, &Checks::Diameter, &OptionCoefficient::ProtrudingInlet},
 
         {3, 1, "Sprungartige Rohrerweiterung", 1801, "SB10", "sprungartige Rohrerweiterung", "",
-         {F{"Rohrdurchmesser D1 in mm:", "50"}, F{"Rohrdurchmesser D2 in mm:", "100"}, none, none}, "", "", "", no},
+         {F{"Rohrdurchmesser D1 in mm:", "50"}, F{"Rohrdurchmesser D2 in mm:", "100"}, none, none}, "", "", "", no,
+         TwoCircles, &Loss::SuddenExpansion, &Checks::Expansion},
         {3, 2, "Allmähliche Rohrerweiterung", 1802, "SB11", "allmähliche Rohrerweiterung", "",
          {F{"Rohrdurchmesser D1 in mm:", "50"}, F{"Rohrdurchmesser D2 in mm:", "100"}, F{"Winkel w in Grad:", "10"}, none},
-         "", "", "", no},
+         "", "", "", no, TwoCircles, &Loss::GradualExpansion, &Checks::GradualExpansion},
         {3, 3, "Sprungartige Rohrverengung", 1803, "SB12", "sprungartige Rohrverengung", "",
-         {F{"Rohrdurchmesser D1 in mm:", "100"}, F{"Rohrdurchmesser D2 in mm:", "50"}, none, none}, "", "", "", no},
+         {F{"Rohrdurchmesser D1 in mm:", "100"}, F{"Rohrdurchmesser D2 in mm:", "50"}, none, none}, "", "", "", no,
+         TwoCircles, &Loss::SuddenContraction, &Checks::Contraction},
         {3, 4, "Allmähliche Rohrverengung", 1804, "SB13", "allmähliche Rohrverengung", "",
          {F{"Rohrdurchmesser D1 in mm:", "100"}, F{"Rohrdurchmesser D2 in mm:", "50"}, F{"Winkel w in Grad:", "10"}, none},
-         "", "", "", no},
+         "", "", "", no, TwoCircles, &Loss::GradualContraction, &Checks::Contraction},
 
         {4, 1, "Kreiskrümmer", 2101, "SB14", "Kreiskrümmer", "",
          {F{D, "50"}, F{"Radius R in mm:", "100"}, F{"Winkel w in Grad:", "90"}, none},
-         "Die Rohroberfläche ist: ", "glatt", "rauh", no},
+         "Die Rohroberfläche ist: ", "glatt", "rauh", no,
+         Circular, &Loss::CircularBend, &Checks::CircularBend, &OptionCoefficient::CircularBend},
         {4, 2, "Segmentkrümmer", 2102, "SB15", "Segmentkrümmer", "",
-         {F{D, "100"}, F{"Winkel w in Grad:", "90"}, none, none}, "", "", "", no},
+         {F{D, "100"}, F{"Winkel w in Grad:", "90"}, none, none}, "", "", "", no,
+         Circular, &Loss::SegmentBend, &Checks::SegmentBend},
         {4, 3, "Graugußkrümmer", 2103, "SB16", "Graugußkrümmer", "GG",
-         {F{"Nennweite DN in mm:", "100"}, none, none, none}, "", "", "", no},
+         {F{"Nennweite DN in mm:", "100"}, none, none, none}, "", "", "", no,
+         Circular, &Loss::CastIronBend, &Checks::CastIronBend},
         {4, 4, "Rechteckkrümmer", 2104, "SB17", "Rechteckkrümmer", "",
          {F{"Rohrbreite B in mm:", "50"}, F{"Rohrhöhe H in mm:", "20"}, F{"Radius R in mm:", "100"}, F{"Winkel w in Grad:", "90"}},
-         "", "", "", ExtraWindow::Zusatzelement},
+         "", "", "", ExtraWindow::Zusatzelement,
+         Rectangle, &Loss::RectangularBend, &Checks::RectangularBend, &OptionCoefficient::RectangularBend},
         {4, 5, "Kniestück, kreisförmig", 2105, "SB18", "Kniestück, kreisförmig", "",
          {F{D, "100"}, F{"Abknickwinkel w in Grad:", "45"}, none, none},
-         "Die Rohroberfläche ist: ", "glatt", "rauh", no},
+         "Die Rohroberfläche ist: ", "glatt", "rauh", no,
+         Circular, &Loss::CircularKnee, &Checks::CircularKnee, &OptionCoefficient::CircularKnee},
         {4, 6, "Kniestück, rechteckig", 2106, "SB19", "Kniestück, rechteckig", "",
          {F{"Rohrbreite B in mm:", "100"}, F{"Rohrhöhe H in mm:", "100"}, F{"Abknickwinkel w in Grad:", "45"}, none},
-         "", "", "", no},
+         "", "", "", no, Rectangle, &Loss::RectangularKnee, &Checks::RectangularKnee},
 
         {5, 1, "T-Stück scharfkantig", 2201, "SB20", "T-Stücke, scharfkantig", "",
-         {F{D, "100"}, none, none, none}, "", "", "", no},
+         {F{D, "100"}, none, none, none}, "", "", "", no, Circular, &Loss::TeeSharp, &Checks::Diameter},
         {5, 2, "T-Stück kugelförmig", 2202, "SB21", "T-Stücke, kugelförmig", "",
-         {F{D, "100"}, none, none, none}, "", "", "", no},
+         {F{D, "100"}, none, none, none}, "", "", "", no, Circular, &Loss::TeeSpherical, &Checks::Diameter},
         {5, 3, "T-Stück abgerundet Boden gerade", 2203, "SB22", "T-Stücke, abgerundet-Boden gerade", "",
-         {F{D, "100"}, none, none, none}, "", "", "", no},
+         {F{D, "100"}, none, none, none}, "", "", "", no,
+         Circular, &Loss::TeeRoundedFlatBottom, &Checks::Diameter},
         {5, 4, "T-Stück kugelfö. Hals abgerundet", 2204, "SB23", "T-Stücke, kugelförmig-Hals abgerundet", "",
-         {F{D, "100"}, none, none, none}, "", "", "", no},
+         {F{D, "100"}, none, none, none}, "", "", "", no,
+         Circular, &Loss::TeeSphericalRoundedNeck, &Checks::Diameter},
         {5, 5, "Abzweigstück Stromtrennung", 2205, "SB24", "Abzweigstücke - Stromtrennung", "",
-         {F{D, "100"}, none, none, none}, "Winkel w: ", "45 Grad", "90 Grad", ExtraWindow::ZusatzVolumenstrom},
+         {F{D, "100"}, none, none, none}, "Winkel w: ", "45 Grad", "90 Grad", ExtraWindow::ZusatzVolumenstrom,
+         Circular, &Loss::BranchSeparation, &Checks::Diameter},
         {5, 6, "Abzweigstück Stromvereinigung", 2206, "SB25", "Abzweigstücke - Stromvereinigung", "",
-         {F{D, "100"}, none, none, none}, "Winkel w: ", "45 Grad", "90 Grad", ExtraWindow::ZusatzVolumenstrom},
+         {F{D, "100"}, none, none, none}, "Winkel w: ", "45 Grad", "90 Grad", ExtraWindow::ZusatzVolumenstrom,
+         Circular, &Loss::BranchUnion, &Checks::Diameter},
         {5, 7, "Hosenrohr gerade", 2207, "SB26", "Hosenrohr, gerade", "",
-         {F{D, "100"}, F{"Winkel w in Grad:", "45"}, none, none}, "", "", "", no},
+         {F{D, "100"}, F{"Winkel w in Grad:", "45"}, none, none}, "", "", "", no,
+         Circular, &Loss::Wye, &Checks::Wye},
         {5, 8, "Hosenrohr gekrümmt", 2208, "SB27", "Hosenrohr, gekrümmt", "",
-         {F{D, "100"}, F{"Radius R in mm:", "100"}, none, none}, "", "", "", no},
+         {F{D, "100"}, F{"Radius R in mm:", "100"}, none, none}, "", "", "", no,
+         Circular, &Loss::CurvedWye, &Checks::CurvedWye},
 
         {6, 1, "Wellrohrkompensator", 2301, "SB28", "Wellrohrausgleicher", "",
-         {F{D, "100"}, F{"Anzahl Wellen:", "3"}, none, none}, "", "", "", no},
+         {F{D, "100"}, F{"Anzahl Wellen:", "3"}, none, none}, "", "", "", no,
+         Circular, &Loss::CorrugatedCompensator, &Checks::TwoValues},
         {6, 2, "Lyrabogen", 2302, "SB29", "Lyrabogen", "",
-         {F{D, "100"}, none, none, none}, "Art des Bogens: ", "Glattrohr", "Faltrohr", no},
+         {F{D, "100"}, none, none, none}, "Art des Bogens: ", "Glattrohr", "Faltrohr", no,
+         Circular, &Loss::LyreBend, &Checks::Diameter, &OptionCoefficient::LyreBend},
         {6, 3, "U-Bogen", 2303, "SB30", "U-Bogen", "",
-         {F{D, "100"}, F{"Rohrlänge L in mm:", "200"}, none, none}, "", "", "", no},
+         {F{D, "100"}, F{"Rohrlänge L in mm:", "200"}, none, none}, "", "", "", no,
+         Circular, &Loss::UBend, &Checks::UBend},
 
         {7, 1, "Geradsitzventil", 2401, "SB31", "Geradsitzventil", "",
-         {F{D, "100"}, none, none, none}, "Das Ventil ist: ", "geschmiedet", "gegossen", no},
+         {F{D, "100"}, none, none, none}, "Das Ventil ist: ", "geschmiedet", "gegossen", no,
+         Circular, &Loss::GlobeValve, &Checks::Diameter, &OptionCoefficient::GlobeValve},
         {7, 2, "Schrägsitzventil", 2402, "SB32", "Schrägsitzventil", "",
-         {F{D, "100"}, none, none, none}, "", "", "", no},
+         {F{D, "100"}, none, none, none}, "", "", "", no, Circular, &Loss::ObliqueValve, &Checks::Diameter},
         {7, 3, "Eckventil", 2403, "SB33", "Eckventil", "",
-         {F{D, "100"}, none, none, none}, "", "", "", no},
+         {F{D, "100"}, none, none, none}, "", "", "", no, Circular, &Loss::AngleValve, &Checks::Diameter},
         {7, 4, "Schieber", 2404, "SB34", "Schieber", "",
-         {F{D, "100"}, F{"Höhe H in mm:", "50"}, none, none}, "", "", "", no},
+         {F{D, "100"}, F{"Höhe H in mm:", "50"}, none, none}, "", "", "", no,
+         Circular, &Loss::GateValve, &Checks::GateValve},
         {7, 5, "Hahn", 2405, "SB35", "Hahn", "",
-         {F{D, "100"}, F{"Winkel w in Grad:", "30"}, none, none}, "", "", "", no},
+         {F{D, "100"}, F{"Winkel w in Grad:", "30"}, none, none}, "", "", "", no,
+         Circular, &Loss::Cock, &Checks::Cock},
         {7, 6, "Klappe", 2406, "SB36", "Klappe", "",
-         {F{D, "100"}, F{"Winkel w in Grad:", "30"}, none, none}, "", "", "", no},
+         {F{D, "100"}, F{"Winkel w in Grad:", "30"}, none, none}, "", "", "", no,
+         Circular, &Loss::Flap, &Checks::Flap},
 
         {8, 1, "Rückschlagventil, Geradsitz", 2501, "SB37", "Rückschlagventil, Geradsitz-", "",
-         {F{D, "100"}, none, none, none}, "", "", "", no},
+         {F{D, "100"}, none, none, none}, "", "", "", no,
+         Circular, &Loss::CheckValveStraight, &Checks::Diameter},
         {8, 2, "Rückschlagventil, Schrägsitz", 2502, "SB38", "Rückschlagventil, Schrägsitz-", "",
-         {F{D, "100"}, none, none, none}, "", "", "", no},
+         {F{D, "100"}, none, none, none}, "", "", "", no,
+         Circular, &Loss::CheckValveOblique, &Checks::Diameter},
         {8, 3, "Rückschlagklappe", 2503, "SB39", "Rückschlagklappe", "",
-         {F{D, "100"}, none, none, none}, "", "", "", no},
+         {F{D, "100"}, none, none, none}, "", "", "", no, Circular, &Loss::CheckFlap, &Checks::Diameter},
 
         {9, 1, "Normblende", 2601, "SB40", "Normblende", "",
-         {F{"Rohrdurchmesser D1 in mm:", "100"}, F{"Rohrdurchmesser D2 in mm:", "50"}, none, none}, "", "", "", no},
+         {F{"Rohrdurchmesser D1 in mm:", "100"}, F{"Rohrdurchmesser D2 in mm:", "50"}, none, none}, "", "", "", no,
+         Circular, &Loss::Orifice, &Checks::Orifice},
         {9, 2, "Normdüse", 2602, "SB41", "Normdüse", "",
-         {F{"Rohrdurchmesser D1 in mm:", "100"}, F{"Rohrdurchmesser D2 in mm:", "50"}, none, none}, "", "", "", no},
+         {F{"Rohrdurchmesser D1 in mm:", "100"}, F{"Rohrdurchmesser D2 in mm:", "50"}, none, none}, "", "", "", no,
+         Circular, &Loss::Nozzle, &Checks::Nozzle},
         {9, 3, "Normventuridüse", 2603, "SB42", "Normventuridüse", "",
          {F{"Rohrdurchmesser D1 in mm:", "100"}, F{"Durchmesser D2 in mm:", "50"}, none, none},
-         "Öffnungswinkel: ", "15 Grad", "30 Grad", no},
+         "Öffnungswinkel: ", "15 Grad", "30 Grad", no,
+         Circular, &Loss::VenturiNozzle, &Checks::VenturiNozzle, &OptionCoefficient::VenturiNozzle},
 
         {10, 1, "Höhenunterschied", 2801, "SB43", "Höhenunterschiede", "",
-         {F{"Höhendifferenz H in Meter:", "10"}, none, none, none}, "", "", "", no},
+         {F{"Höhendifferenz H in Meter:", "10"}, none, none, none}, "", "", "", no,
+         NoFlow, &Loss::HeightDifference, &Checks::Nothing},
         {10, 2, "Zeta-Wert", 2802, "SB44", "Berechnen mit bekannten Zeta-Werten", "",
-         {F{"Elementdurchmesser D in mm:", "100"}, F{"Zeta-Wert:", "2"}, none, none}, "", "", "", no},
+         {F{"Elementdurchmesser D in mm:", "100"}, F{"Zeta-Wert:", "2"}, none, none}, "", "", "", no,
+         Circular, &Loss::KnownZeta, &Checks::Diameter},
     }};
 }();
+
+// Every row names its cross-section, its loss and its checks.
+static_assert([] {
+    for (const ElementSpec &e : ElementTable) {
+        if (e.shape == CrossSection::Unset || !e.loss || !e.check)
+            return false;
+    }
+    return true;
+}());
 
 // Indexed [g][t] with g 1..10 and t 1..9 (index 0 unused), derived from ElementTable.
 using GroupTable = std::array<const char *, ElementGroupCount + 1>;
@@ -236,3 +284,22 @@ bool HasOption(int group, int type);
 
 // The UTF-8 texts of the table as QString.
 inline QString elementText(const char *utf8) { return QString::fromUtf8(utf8); }
+
+// The named traits agree with the rules the rows name.
+static_assert([] {
+    for (const ElementSpec &e : ElementTable) {
+        const bool hydraulic = e.shape == CrossSection::Rectangle || e.shape == CrossSection::Channel
+                               || e.shape == CrossSection::Annulus || e.shape == CrossSection::Arbitrary;
+        if (HasHydraulicDiameter(e.group, e.type) != hydraulic
+            || HasSecondCrossSection(e.group) != (e.shape == CrossSection::TwoCircles)
+            || IsHeightDifference(e.group, e.type) != (e.shape == CrossSection::NoFlow)
+            || IsStraightPipe(e.group) != (e.loss == &Loss::StraightPipe))
+            return false;
+        // A coefficient from the option alone for each element with an option in the panel or its
+        // window, the branch pieces aside.
+        const bool option = *e.optionCaption || e.extra == ExtraWindow::Zusatzelement;
+        if ((e.optionZeta != nullptr) != (option && e.extra != ExtraWindow::ZusatzVolumenstrom))
+            return false;
+    }
+    return true;
+}());

@@ -1,4 +1,6 @@
-// Loss coefficients of the fittings (element groups 2 to 10) and their pressure loss.
+// Loss coefficients of the fittings (element groups 2 to 10) and their pressure loss: the loss
+// and option rules the element catalogue names for them.
+#include "catalog/ElementCatalog.h"
 #include "engine/CoefficientTables.h"
 #include "engine/FlowState.h"
 #include "engine/NumberText.h"
@@ -56,278 +58,218 @@ double throttleOpening(const CalcState &s)
     return (s.Va2 / s.Va1) * (s.Va2 / s.Va1); // m = (D2 / D1)²
 }
 
+// The loss of the coefficient in Zeta at velocity w, and w as the velocity of the loss rule.
+void lossAt(CalcState &s, double w)
+{
+    s.Dp_bar = fittingLoss(s.Zeta, s.Dichte, w);
+    s.LossVelocity = w;
+}
+
+// The coefficient of an element with an option, unless the characteristic run loaded it into Zeta.
+bool determinesOption(const CalcState &s)
+{
+    return !s.CharacteristicRunning;
+}
+
+void fixedZeta(CalcState &s, double zeta, const char *text)
+{
+    ZetaWriter{s}.fixed(zeta, text);
+    lossAt(s, s.Geschwindigkeit);
+}
+
+void zetaOf(CalcState &s, double zeta, int decimals = 2)
+{
+    ZetaWriter{s}.value(zeta, decimals);
+    lossAt(s, s.Geschwindigkeit);
+}
+
+// An option's coefficient with two decimals at the element's velocity.
+void optionZetaOf(CalcState &s, OptionZetaRule rule)
+{
+    if (determinesOption(s))
+        ZetaWriter{s}.value(rule(s, s.OptionChoice), 2);
+    lossAt(s, s.Geschwindigkeit);
+}
+
+// Changes of cross-section: a laminar second cross-section refuses the element; its values are
+// still computed, but not written.
+void checkSecondCrossSection(EngineHost &host, CalcState &s)
+{
+    if (s.Reynolds2 < LaminarLimit) {
+        s.LaminarFlow = true;
+        if (!s.CharacteristicRunning)
+            host.showMessage(EngineMessageKind::Error, LaminarMessage());
+        s.CalculationAborted = true;
+    }
+}
+
+// The branch pieces: the through passage from its table of the angle, the branch pipe always
+// recalculated; the branch's loss is neither counted nor gas-corrected.
+void branchPiece(CalcState &s, bool separation)
+{
+    const double w = s.Geschwindigkeit;
+    const double x = s.Volumenstrom_abzw / s.Volumenstrom;
+    if (determinesOption(s)) {
+        s.FirstOption = s.OptionChoice == 0; // 45 degrees
+        const CoefficientTable &through =
+            separation ? (s.FirstOption ? Curves::SeparationThrough45 : Curves::SeparationThrough90)
+                       : (s.FirstOption ? Curves::UnionThrough45 : Curves::UnionThrough90);
+        ZetaWriter{s}.value(through.at(x), 2);
+    }
+    const CoefficientTable &branch =
+        separation ? (s.FirstOption ? Curves::SeparationBranch45 : Curves::SeparationBranch90)
+                   : (s.FirstOption ? Curves::UnionBranch45 : Curves::UnionBranch90);
+    s.Zeta_abzw = branch.at(x);
+    storeText(s.ZetaAbzwText, FormatDecimal(s.Zeta_abzw, 2), TextLength::Zeta);
+    s.Dp_abzw_mbar = fittingLoss(s.Zeta_abzw, s.Dichte, w) * 1000;
+    lossAt(s, w);
+}
+
 } // namespace
+
+double OptionCoefficient::SharpInlet(const CalcState &, int option) { return option == 0 ? 0.5 : 0.25; }
+double OptionCoefficient::ProtrudingInlet(const CalcState &, int option) { return option == 0 ? 3.0 : 1.0; }
+double OptionCoefficient::CircularBend(const CalcState &s, int option)
+{
+    return bendFactor(s.Va3, s.Va2 / s.Va1, option);
+}
+double OptionCoefficient::RectangularBend(const CalcState &s, int option)
+{
+    return rectangularBendFactor(s, option); // its surface in the extra window
+}
+double OptionCoefficient::CircularKnee(const CalcState &s, int option)
+{
+    return (option == 0 ? Curves::KneeSmooth : Curves::KneeRough).at(s.Va2);
+}
+double OptionCoefficient::LyreBend(const CalcState &, int option) { return option == 0 ? 0.7 : 1.4; }
+double OptionCoefficient::GlobeValve(const CalcState &, int option) { return option == 0 ? 6.5 : 4.0; }
+double OptionCoefficient::VenturiNozzle(const CalcState &s, int option)
+{
+    return (option == 0 ? Curves::Venturi15 : Curves::Venturi30).at(throttleOpening(s));
+}
 
 std::optional<double> OptionZeta(const CalcState &s, int option)
 {
-    const bool first = option == 0;
-    switch (s.ElementGroup * 10 + s.ElementType) {
-    case 21: // sharp inlet: sharp-edged or broken edge
-        return first ? 0.5 : 0.25;
-    case 24: // far protruding inlet
-        return first ? 3.0 : 1.0;
-    case 41: // circular bend: smooth or rough
-        return bendFactor(s.Va3, s.Va2 / s.Va1, option);
-    case 44: // rectangular bend: its surface in the extra window
-        return rectangularBendFactor(s, option);
-    case 45: // circular knee
-        return (first ? Curves::KneeSmooth : Curves::KneeRough).at(s.Va2);
-    case 62: // lyre bend: smooth or corrugated tube
-        return first ? 0.7 : 1.4;
-    case 71: // globe valve: forged or cast
-        return first ? 6.5 : 4.0;
-    case 93: // venturi nozzle: 15 or 30 degrees
-        return (first ? Curves::Venturi15 : Curves::Venturi30).at(throttleOpening(s));
-    default:
+    const ElementSpec *e = FindElement(s.ElementGroup, s.ElementType);
+    if (!e || !e->optionZeta)
         return std::nullopt;
-    }
+    return e->optionZeta(s, option);
 }
 
 void CalcFittingLoss(EngineHost &host, CalcState &s)
 {
-    const int t = s.ElementType;
-    const int option = s.OptionChoice;
-    // Elements with an option keep the coefficient the characteristic run loaded into Zeta.
-    const bool determineOptional = !s.CharacteristicRunning;
-    ZetaWriter zeta{s};
-    double w = s.Geschwindigkeit;
-    bool known = true;
-
-    switch (s.ElementGroup) {
-    case 2:
-        switch (t) {
-        case 1:
-            if (determineOptional)
-                zeta.fixed(*OptionZeta(s, option), option == 0 ? "0,5" : "0,25");
-            break;
-        case 2:
-            zeta.fixed(0.05, "0,05");
-            break;
-        case 3: {
-            const double c = std::cos(degrees(s.Va2));
-            zeta.value(0.5 + 0.3 * c + 0.2 * c * c, 1);
-            break;
-        }
-        case 4:
-            if (determineOptional)
-                zeta.fixed(*OptionZeta(s, option), option == 0 ? "3,0" : "1,0");
-            break;
-        default:
-            known = false;
-        }
-        break;
-
-    case 3: {
-        if (s.Reynolds2 < LaminarLimit) {
-            // The second cross-section is laminar; the values are still computed, but not written.
-            s.LaminarFlow = true;
-            if (!s.CharacteristicRunning)
-                host.showMessage(EngineMessageKind::Error, LaminarMessage());
-            s.CalculationAborted = true;
-        }
-        const double d1 = s.Va1;
-        const double d2 = s.Va2;
-        switch (t) {
-        case 1: {
-            const double a = (d2 * d2 / d1) / d1 - 1;
-            zeta.value(a * a, 1);
-            w = s.Geschwindigkeit2;
-            break;
-        }
-        case 2: {
-            const double a = 1 - (d1 / d2) * (d1 / d2);
-            zeta.value(Curves::Diffuser.at(2 * s.Va3) * a * a, 1);
-            break;
-        }
-        case 3: {
-            const double a = 1 / 0.63 - 1; // 0.63: contraction coefficient of the jet
-            zeta.value((1 - (d2 / d1) * (d2 / d1)) * a * a, 1);
-            w = s.Geschwindigkeit2;
-            break;
-        }
-        case 4:
-            zeta.fixed(0.05, "0,05");
-            w = s.Geschwindigkeit2;
-            break;
-        default:
-            known = false;
-        }
-        break;
+    const ElementSpec *e = FindElement(s.ElementGroup, s.ElementType);
+    if (!e || IsStraightPipe(e->group)) {
+        s.Dp_bar = 0.0;
+        s.LossVelocity = 0.0;
+        return;
     }
-
-    case 4:
-        switch (t) {
-        case 1:
-            if (determineOptional)
-                zeta.value(*OptionZeta(s, option), 2);
-            break;
-        case 2:
-            zeta.value(Curves::Segment.at(s.Va2), 2);
-            break;
-        case 3:
-            zeta.value(Curves::CastIron.at(s.Va1), 2);
-            break;
-        case 4:
-            if (determineOptional)
-                zeta.value(*OptionZeta(s, option), 2);
-            break;
-        case 5:
-            if (determineOptional)
-                zeta.value(*OptionZeta(s, option), 2);
-            break;
-        case 6:
-            zeta.value(Curves::KneeRect.at(s.Va3), 2);
-            break;
-        default:
-            known = false;
-        }
-        break;
-
-    case 5:
-        switch (t) {
-        case 1:
-            zeta.value(1.3, 2);
-            break;
-        case 2:
-            zeta.value(5.0, 2);
-            break;
-        case 3:
-            zeta.value(0.7, 2);
-            break;
-        case 4:
-            zeta.value(0.9, 2);
-            break;
-        case 5:
-        case 6: {
-            const bool separation = t == 5;
-            const double x = s.Volumenstrom_abzw / s.Volumenstrom;
-            if (determineOptional) {
-                s.FirstOption = option == 0; // 45 degrees
-                const CoefficientTable &through =
-                    separation ? (s.FirstOption ? Curves::SeparationThrough45 : Curves::SeparationThrough90)
-                               : (s.FirstOption ? Curves::UnionThrough45 : Curves::UnionThrough90);
-                zeta.value(through.at(x), 2);
-            }
-            // The branch pipe is always recalculated; its loss is neither counted nor gas-corrected.
-            const CoefficientTable &branch =
-                separation ? (s.FirstOption ? Curves::SeparationBranch45 : Curves::SeparationBranch90)
-                           : (s.FirstOption ? Curves::UnionBranch45 : Curves::UnionBranch90);
-            s.Zeta_abzw = branch.at(x);
-            storeText(s.ZetaAbzwText, FormatDecimal(s.Zeta_abzw, 2), TextLength::Zeta);
-            s.Dp_abzw_mbar = fittingLoss(s.Zeta_abzw, s.Dichte, w) * 1000;
-            break;
-        }
-        case 7:
-            zeta.value(Curves::Wye.at(s.Va2), 2);
-            break;
-        case 8:
-            zeta.value(Curves::WyeBend.at(s.Va2 / s.Va1), 2);
-            break;
-        default:
-            known = false;
-        }
-        break;
-
-    case 6:
-        switch (t) {
-        case 1:
-            zeta.value(0.2 * s.Va2, 2);
-            break;
-        case 2:
-            if (determineOptional)
-                zeta.value(*OptionZeta(s, option), 2);
-            break;
-        case 3:
-            zeta.value(Curves::UBend.at(s.Va2 / s.Va1), 2);
-            break;
-        default:
-            known = false;
-        }
-        break;
-
-    case 7:
-        switch (t) {
-        case 1:
-            if (determineOptional)
-                zeta.value(*OptionZeta(s, option), 2);
-            break;
-        case 2:
-            zeta.value(2.0, 2);
-            break;
-        case 3:
-            zeta.value(3.0, 2);
-            break;
-        case 4:
-            zeta.value(Curves::Gate.at(s.Va2 / s.Va1), 2);
-            break;
-        case 5:
-            zeta.value(Curves::Cock.at(s.Va2), 2);
-            break;
-        case 6:
-            zeta.value(Curves::Flap.at(s.Va2), 2);
-            break;
-        default:
-            known = false;
-        }
-        break;
-
-    case 8:
-        switch (t) {
-        case 1:
-            zeta.value(5.5, 2);
-            break;
-        case 2:
-            zeta.value(2.5, 2);
-            break;
-        case 3:
-            zeta.value(CheckFlapFactor(s.Va1), 2);
-            break;
-        default:
-            known = false;
-        }
-        break;
-
-    case 9: {
-        const double m = throttleOpening(s);
-        switch (t) {
-        case 1:
-            zeta.value(Curves::Orifice.at(m), 2);
-            break;
-        case 2:
-            zeta.value(Curves::Nozzle.at(m), 2);
-            break;
-        case 3:
-            if (determineOptional) {
-                s.FirstOption = option == 0; // 15 degrees
-                zeta.value(*OptionZeta(s, option), 2);
-            }
-            break;
-        default:
-            known = false;
-        }
-        break;
-    }
-
-    case 10:
-        switch (t) {
-        case 1:
-            // Height difference in m: the static head, whatever the flow.
-            s.Dp_bar = s.Va1 * s.Dichte * 9.81 * 0.00001;
-            s.LossVelocity = 0;
-            s.ZetaText.clear();
-            return;
-        case 2:
-            zeta.value(s.Va2, 2);
-            break;
-        default:
-            known = false;
-        }
-        break;
-
-    default:
-        known = false;
-    }
-
-    s.Dp_bar = known ? fittingLoss(s.Zeta, s.Dichte, w) : 0.0;
-    s.LossVelocity = known ? w : 0.0;
+    e->loss(host, s);
 }
+
+// Inlets: the sharp and the protruding one keep the coefficient's text as designed.
+void Loss::SharpInlet(EngineHost &, CalcState &s)
+{
+    if (determinesOption(s))
+        ZetaWriter{s}.fixed(OptionCoefficient::SharpInlet(s, s.OptionChoice), s.OptionChoice == 0 ? "0,5" : "0,25");
+    lossAt(s, s.Geschwindigkeit);
+}
+
+void Loss::RoundedInlet(EngineHost &, CalcState &s) { fixedZeta(s, 0.05, "0,05"); }
+
+void Loss::InletAtAngle(EngineHost &, CalcState &s)
+{
+    const double c = std::cos(degrees(s.Va2));
+    zetaOf(s, 0.5 + 0.3 * c + 0.2 * c * c, 1);
+}
+
+void Loss::ProtrudingInlet(EngineHost &, CalcState &s)
+{
+    if (determinesOption(s))
+        ZetaWriter{s}.fixed(OptionCoefficient::ProtrudingInlet(s, s.OptionChoice), s.OptionChoice == 0 ? "3,0" : "1,0");
+    lossAt(s, s.Geschwindigkeit);
+}
+
+// Changes of cross-section: D1 = Va1, D2 = Va2.
+void Loss::SuddenExpansion(EngineHost &host, CalcState &s)
+{
+    checkSecondCrossSection(host, s);
+    const double a = (s.Va2 * s.Va2 / s.Va1) / s.Va1 - 1;
+    ZetaWriter{s}.value(a * a, 1);
+    lossAt(s, s.Geschwindigkeit2);
+}
+
+void Loss::GradualExpansion(EngineHost &host, CalcState &s)
+{
+    checkSecondCrossSection(host, s);
+    const double a = 1 - (s.Va1 / s.Va2) * (s.Va1 / s.Va2);
+    zetaOf(s, Curves::Diffuser.at(2 * s.Va3) * a * a, 1);
+}
+
+void Loss::SuddenContraction(EngineHost &host, CalcState &s)
+{
+    checkSecondCrossSection(host, s);
+    const double a = 1 / 0.63 - 1; // 0.63: contraction coefficient of the jet
+    ZetaWriter{s}.value((1 - (s.Va2 / s.Va1) * (s.Va2 / s.Va1)) * a * a, 1);
+    lossAt(s, s.Geschwindigkeit2);
+}
+
+void Loss::GradualContraction(EngineHost &host, CalcState &s)
+{
+    checkSecondCrossSection(host, s);
+    ZetaWriter{s}.fixed(0.05, "0,05");
+    lossAt(s, s.Geschwindigkeit2);
+}
+
+void Loss::CircularBend(EngineHost &, CalcState &s) { optionZetaOf(s, &OptionCoefficient::CircularBend); }
+void Loss::SegmentBend(EngineHost &, CalcState &s) { zetaOf(s, Curves::Segment.at(s.Va2)); }
+void Loss::CastIronBend(EngineHost &, CalcState &s) { zetaOf(s, Curves::CastIron.at(s.Va1)); }
+void Loss::RectangularBend(EngineHost &, CalcState &s) { optionZetaOf(s, &OptionCoefficient::RectangularBend); }
+void Loss::CircularKnee(EngineHost &, CalcState &s) { optionZetaOf(s, &OptionCoefficient::CircularKnee); }
+void Loss::RectangularKnee(EngineHost &, CalcState &s) { zetaOf(s, Curves::KneeRect.at(s.Va3)); }
+
+void Loss::TeeSharp(EngineHost &, CalcState &s) { zetaOf(s, 1.3); }
+void Loss::TeeSpherical(EngineHost &, CalcState &s) { zetaOf(s, 5.0); }
+void Loss::TeeRoundedFlatBottom(EngineHost &, CalcState &s) { zetaOf(s, 0.7); }
+void Loss::TeeSphericalRoundedNeck(EngineHost &, CalcState &s) { zetaOf(s, 0.9); }
+void Loss::BranchSeparation(EngineHost &, CalcState &s) { branchPiece(s, true); }
+void Loss::BranchUnion(EngineHost &, CalcState &s) { branchPiece(s, false); }
+void Loss::Wye(EngineHost &, CalcState &s) { zetaOf(s, Curves::Wye.at(s.Va2)); }
+void Loss::CurvedWye(EngineHost &, CalcState &s) { zetaOf(s, Curves::WyeBend.at(s.Va2 / s.Va1)); }
+
+void Loss::CorrugatedCompensator(EngineHost &, CalcState &s) { zetaOf(s, 0.2 * s.Va2); }
+void Loss::LyreBend(EngineHost &, CalcState &s) { optionZetaOf(s, &OptionCoefficient::LyreBend); }
+void Loss::UBend(EngineHost &, CalcState &s) { zetaOf(s, Curves::UBend.at(s.Va2 / s.Va1)); }
+
+void Loss::GlobeValve(EngineHost &, CalcState &s) { optionZetaOf(s, &OptionCoefficient::GlobeValve); }
+void Loss::ObliqueValve(EngineHost &, CalcState &s) { zetaOf(s, 2.0); }
+void Loss::AngleValve(EngineHost &, CalcState &s) { zetaOf(s, 3.0); }
+void Loss::GateValve(EngineHost &, CalcState &s) { zetaOf(s, Curves::Gate.at(s.Va2 / s.Va1)); }
+void Loss::Cock(EngineHost &, CalcState &s) { zetaOf(s, Curves::Cock.at(s.Va2)); }
+void Loss::Flap(EngineHost &, CalcState &s) { zetaOf(s, Curves::Flap.at(s.Va2)); }
+
+void Loss::CheckValveStraight(EngineHost &, CalcState &s) { zetaOf(s, 5.5); }
+void Loss::CheckValveOblique(EngineHost &, CalcState &s) { zetaOf(s, 2.5); }
+void Loss::CheckFlap(EngineHost &, CalcState &s) { zetaOf(s, CheckFlapFactor(s.Va1)); }
+
+void Loss::Orifice(EngineHost &, CalcState &s) { zetaOf(s, Curves::Orifice.at(throttleOpening(s))); }
+void Loss::Nozzle(EngineHost &, CalcState &s) { zetaOf(s, Curves::Nozzle.at(throttleOpening(s))); }
+
+void Loss::VenturiNozzle(EngineHost &, CalcState &s)
+{
+    if (determinesOption(s)) {
+        s.FirstOption = s.OptionChoice == 0; // 15 degrees
+        ZetaWriter{s}.value(OptionCoefficient::VenturiNozzle(s, s.OptionChoice), 2);
+    }
+    lossAt(s, s.Geschwindigkeit);
+}
+
+void Loss::HeightDifference(EngineHost &, CalcState &s)
+{
+    // Height difference in m: the static head, whatever the flow.
+    s.Dp_bar = s.Va1 * s.Dichte * 9.81 * 0.00001;
+    s.LossVelocity = 0;
+    s.ZetaText.clear();
+}
+
+void Loss::KnownZeta(EngineHost &, CalcState &s) { zetaOf(s, s.Va2); }

@@ -1,6 +1,7 @@
 // Flow state of every element type and the straight-pipe formulas.
 #include "engine/FlowState.h"
 
+#include "catalog/ElementCatalog.h"
 #include "engine/CoefficientTables.h"
 #include "engine/NumberText.h"
 
@@ -14,11 +15,6 @@ double reynoldsOf(double dh, double rho, double w, double eta)
 {
     // dh in mm, eta in 10^-6 kg/(m s): the two factors meet in the 1000.
     return dh * rho * w * 1000 / eta;
-}
-
-bool inRange(int type, int first, int last)
-{
-    return type >= first && type <= last;
 }
 
 } // namespace
@@ -78,58 +74,23 @@ void CalcFlowState(CalcState &s)
     const double q = s.Volumenstrom;
     const double rho = s.Dichte;
     const double eta = s.Viskositaet;
-    const int t = s.ElementType;
-
-    enum class Shape { None, Circular, Rectangle, Channel, Annulus, Arbitrary, TwoCircles, HeightDifference };
-    Shape shape = Shape::None;
-    switch (s.ElementGroup) {
-    case 1:
-        shape = t == 1   ? Shape::Circular
-                : t == 2 ? Shape::Rectangle
-                : t == 3 ? Shape::Annulus
-                : t == 4 ? Shape::Channel
-                : t == 5 ? Shape::Arbitrary
-                         : Shape::None;
-        break;
-    case 2:
-        shape = inRange(t, 1, 4) ? Shape::Circular : Shape::None;
-        break;
-    case 3:
-        shape = inRange(t, 1, 4) ? Shape::TwoCircles : Shape::None;
-        break;
-    case 4:
-        shape = (t == 4 || t == 6) ? Shape::Rectangle : inRange(t, 1, 5) ? Shape::Circular : Shape::None;
-        break;
-    case 5:
-        shape = inRange(t, 1, 8) ? Shape::Circular : Shape::None;
-        break;
-    case 6:
-    case 8:
-    case 9:
-        shape = inRange(t, 1, 3) ? Shape::Circular : Shape::None;
-        break;
-    case 7:
-        shape = inRange(t, 1, 6) ? Shape::Circular : Shape::None;
-        break;
-    case 10:
-        shape = t == 1 ? Shape::HeightDifference : t == 2 ? Shape::Circular : Shape::None;
-        break;
-    default:
-        break;
-    }
+    const ElementSpec *element = FindElement(s.ElementGroup, s.ElementType);
+    if (!element)
+        return;
+    const CrossSection shape = element->shape;
 
     FlowPoint p;
     switch (shape) {
-    case Shape::None:
+    case CrossSection::Unset:
         return;
-    case Shape::HeightDifference:
+    case CrossSection::NoFlow:
         // No velocity: a Reynolds number of 0 sends the element down the laminar path.
         s.Reynolds = 0;
         break;
-    case Shape::Circular:
+    case CrossSection::Circular:
         p = CircularFlow(q, s.Va1, rho, eta);
         break;
-    case Shape::TwoCircles: {
+    case CrossSection::TwoCircles: {
         p = CircularFlow(q, s.Va1, rho, eta);
         const FlowPoint second = CircularFlow(q, s.Va2, rho, eta);
         s.Geschwindigkeit2 = second.velocity;
@@ -138,24 +99,24 @@ void CalcFlowState(CalcState &s)
         storeText(s.Reynolds2Text, FormatLarge(s.Reynolds2, 0, true), TextLength::Reynolds);
         break;
     }
-    case Shape::Rectangle:
+    case CrossSection::Rectangle:
         p = RectangleFlow(q, s.Va1, s.Va2, rho, eta);
         s.Hydr_Durchmesser = p.hydraulicDiameter;
         break;
-    case Shape::Channel:
+    case CrossSection::Channel:
         p = ChannelFlow(q, s.Va1, s.Va2, rho, eta);
         s.Hydr_Durchmesser = p.hydraulicDiameter;
         break;
-    case Shape::Annulus:
+    case CrossSection::Annulus:
         p = AnnulusFlow(q, s.Va1, s.Va2, rho, eta);
         s.Hydr_Durchmesser = p.hydraulicDiameter;
         break;
-    case Shape::Arbitrary:
+    case CrossSection::Arbitrary:
         p = ArbitraryShapeFlow(q, s.Va1, s.Va2, rho, eta);
         s.Hydr_Durchmesser = p.hydraulicDiameter;
         break;
     }
-    if (shape != Shape::HeightDifference) {
+    if (shape != CrossSection::NoFlow) {
         s.Geschwindigkeit = p.velocity;
         s.Reynolds = p.reynolds;
     }

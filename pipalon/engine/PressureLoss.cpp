@@ -153,49 +153,50 @@ void storeStraightZeta(CalcState &s, double zeta)
 
 void CalcStraightPipeLoss(EngineHost &host, CalcState &s)
 {
-    const int t = s.ElementType;
+    const ElementSpec *e = FindElement(s.ElementGroup, s.ElementType);
+    if (!e || !IsStraightPipe(e->group)) {
+        s.Rohrreibungszahl = 0;
+        s.LossVelocity = s.Geschwindigkeit;
+        s.Dp_bar = 0;
+        return;
+    }
+    e->loss(host, s);
+}
+
+void Loss::StraightPipe(EngineHost &host, CalcState &s)
+{
+    const CrossSection shape = FindElement(s.ElementGroup, s.ElementType)->shape;
     const double re = s.Reynolds;
     const double rho = s.Dichte;
     const double w = s.Geschwindigkeit;
     const double dh = s.Hydr_Durchmesser;
     s.Rohrreibungszahl = 0;
     s.LossVelocity = w;
+    // The circular pipe: diameter Va1 and length Va2; the others: their hydraulic diameter and
+    // length Va3.
+    const bool circular = shape == CrossSection::Circular;
 
     if (s.LaminarFlow) {
-        switch (t) {
-        case 1: {
+        if (circular) {
             const double lambda = 64 / re;
             s.Rohrreibungszahl = lambda;
             storeStraightZeta(s, lambda * s.Va2 / s.Va1 * 1000);
             s.Dp_bar = StraightPipeLoss(lambda, s.Va2, rho, w, s.Va1);
-            break;
-        }
-        case 2:
-        case 3:
-        case 4: {
-            const double factor = t == 3 ? RingFactor(s.Va1 / s.Va2)
-                                         : RectangleFactor(std::min(s.Va1, s.Va2) / std::max(s.Va1, s.Va2));
+        } else if (shape == CrossSection::Arbitrary) {
+            refuseLaminar(host, s); // no laminar law for an arbitrary shape
+        } else {
+            const double factor = shape == CrossSection::Annulus
+                                      ? RingFactor(s.Va1 / s.Va2)
+                                      : RectangleFactor(std::min(s.Va1, s.Va2) / std::max(s.Va1, s.Va2));
             const double lambda = factor * 64 / re;
             s.Rohrreibungszahl = lambda;
             s.ZetaText.clear();
             s.Dp_bar = StraightPipeLoss(lambda, s.Va3, rho, w, dh);
-            break;
-        }
-        case 5:
-            refuseLaminar(host, s); // no laminar law for an arbitrary shape
-            break;
-        default:
-            s.Dp_bar = 0;
         }
         return;
     }
 
-    if (t < 1 || t > 5) {
-        s.Dp_bar = 0;
-        return;
-    }
     const double k = s.Rauhigkeit;
-    const bool circular = t == 1;
     const double d = circular ? s.Va1 : dh;
     const double length = circular ? s.Va2 : s.Va3;
     const FrictionSolution friction = SolveFriction(k, re, d);

@@ -271,3 +271,20 @@ TEST(ElementChecksCaptions, MessageUsesTheGivenCaption)
     EXPECT_EQ(found[1].message, QStringLiteral("Der Wert im Eingabefeld \n>> B: << \nmuß größer als Null sein!"));
     EXPECT_TRUE(CheckElementInputs(6, 4, {0, 0, 0, 0}, captions).isEmpty());
 }
+
+// The catalogue's defaults are an element the checks let through: choosing an element and
+// calculating at once never ends in a range message.
+TEST(ElementChecksCatalogue, TheDefaultsOfEveryElementPass)
+{
+    for (const ElementSpec &e : ElementTable) {
+        ElementValues va{};
+        ElementCaptions captions;
+        for (int k = 0; k < 4; ++k) {
+            const QString text = elementText(e.fields[k].defaultText).replace(QLatin1Char(','), QLatin1Char('.'));
+            va[k] = text.isEmpty() ? 0 : text.toDouble();
+            captions[k] = elementText(e.fields[k].caption);
+        }
+        const CheckFindings found = CheckElementInputs(e.group, e.type, va, captions);
+        EXPECT_TRUE(found.isEmpty()) << e.name << ": " << (found.isEmpty() ? "" : qPrintable(found.first().message));
+    }
+}
