@@ -616,11 +616,8 @@ void TMyWindow::runEngineAndWrite()
         Ausgabe_Fenster->UpdateSum();
         calc.ProjectSaved = false;
     }
-    if (Ausgabe_Fenster) {
-        for (QToolButton *button : {Ausgabe_Fenster->SpeedButton6, Ausgabe_Fenster->SpeedButton8,
-                                    Ausgabe_Fenster->SpeedButton9, Ausgabe_Fenster->SpeedButton10})
-            button->setEnabled(true);
-    }
+    if (Ausgabe_Fenster)
+        Ausgabe_Fenster->updateActions(true);
 }
 
 void TMyWindow::WriteResultColumn()
@@ -976,8 +973,7 @@ bool TMyWindow::showProjectFile(const QString &path)
     table->setCell(columns + 1, 0, QString::number(columns + 1));
     table->setTableSettings(project->settings);
     table->UpdateSum();
-    for (QToolButton *button : {table->SpeedButton6, table->SpeedButton8, table->SpeedButton9, table->SpeedButton10})
-        button->setEnabled(table->hasElementColumns());
+    table->updateActions(table->hasElementColumns());
     if (!pumpError.isEmpty())
         UiServices::warning(this, pumpError);
     return true;
@@ -1111,11 +1107,13 @@ void TMyWindow::Lschen1Click()
 
 // --- Tabelle: the results window's commands ---
 
-void TMyWindow::Tabelledrucken2Click()
+void TMyWindow::runTableCommand(TableCommand command)
 {
     if (Ausgabe_Fenster)
-        Ausgabe_Fenster->SpeedButton1Click();
+        Ausgabe_Fenster->run(command);
 }
+
+void TMyWindow::Tabelledrucken2Click() { runTableCommand(TableCommand::Print); }
 
 void TMyWindow::ExportierenalsCSV1Click()
 {
@@ -1129,35 +1127,15 @@ void TMyWindow::ExportierenalsPDF1Click()
         ExportTablePdf(*Ausgabe_Fenster, this);
 }
 
-void TMyWindow::Schriftartndern1Click()
-{
-    if (Ausgabe_Fenster)
-        Ausgabe_Fenster->SpeedButton2Click();
-}
+void TMyWindow::Schriftartndern1Click() { runTableCommand(TableCommand::Font); }
 
-void TMyWindow::Ansichtgrer1Click()
-{
-    if (Ausgabe_Fenster)
-        Ausgabe_Fenster->SpeedButton3Click();
-}
+void TMyWindow::Ansichtgrer1Click() { runTableCommand(TableCommand::ZoomIn); }
 
-void TMyWindow::Ansichtkleiner1Click()
-{
-    if (Ausgabe_Fenster)
-        Ausgabe_Fenster->SpeedButton4Click();
-}
+void TMyWindow::Ansichtkleiner1Click() { runTableCommand(TableCommand::ZoomOut); }
 
-void TMyWindow::Spaltenbreitendern1Click()
-{
-    if (Ausgabe_Fenster)
-        Ausgabe_Fenster->SpeedButton5Click();
-}
+void TMyWindow::Spaltenbreitendern1Click() { runTableCommand(TableCommand::ColumnWidth); }
 
-void TMyWindow::GewhlteSpalteentfernen1Click()
-{
-    if (Ausgabe_Fenster)
-        Ausgabe_Fenster->SpeedButton6Click();
-}
+void TMyWindow::GewhlteSpalteentfernen1Click() { runTableCommand(TableCommand::RemoveColumn); }
 
 void TMyWindow::RckgngigSpalteentfernen1Click()
 {
@@ -1165,17 +1143,9 @@ void TMyWindow::RckgngigSpalteentfernen1Click()
         Ausgabe_Fenster->undoColumnRemoval();
 }
 
-void TMyWindow::KopiereninZwischenablage1Click()
-{
-    if (Ausgabe_Fenster)
-        Ausgabe_Fenster->SpeedButton9Click();
-}
+void TMyWindow::KopiereninZwischenablage1Click() { runTableCommand(TableCommand::CopyTable); }
 
-void TMyWindow::KopiereninEingabefelder1Click()
-{
-    if (Ausgabe_Fenster)
-        Ausgabe_Fenster->SpeedButton10Click();
-}
+void TMyWindow::KopiereninEingabefelder1Click() { runTableCommand(TableCommand::CopyIntoInputs); }
 
 // --- medium dialogs, chooser, calculators ---
 
@@ -1245,14 +1215,16 @@ void TMyWindow::Bearbeiten1Click()
 
 void TMyWindow::Tabelle1Click()
 {
-    const bool hasColumns = Ausgabe_Fenster && Ausgabe_Fenster->hasElementColumns();
-    Tabelledrucken2->setEnabled(hasColumns);
-    ExportierenalsCSV1->setEnabled(hasColumns);
-    ExportierenalsPDF1->setEnabled(hasColumns);
-    RckgngigSpalteentfernen1->setEnabled(Ausgabe_Fenster && Ausgabe_Fenster->canUndoColumnRemoval());
-    KopiereninZwischenablage1->setEnabled(hasColumns);
-    KopiereninEingabefelder1->setEnabled(Ausgabe_Fenster
-                                         && Ausgabe_Fenster->selectedColumn() != Ausgabe_Fenster->colCount() - 1);
+    const TAusgabe_Fenster *table = Ausgabe_Fenster;
+    const std::pair<QAction *, TableCommand> commands[] = {{Tabelledrucken2, TableCommand::Print},
+                                                           {KopiereninZwischenablage1, TableCommand::CopyTable},
+                                                           {KopiereninEingabefelder1, TableCommand::CopyIntoInputs}};
+    for (const auto &[item, command] : commands)
+        item->setEnabled(table && table->canRun(command));
+    // The exports take the table as printing does.
+    ExportierenalsCSV1->setEnabled(table && table->canRun(TableCommand::Print));
+    ExportierenalsPDF1->setEnabled(table && table->canRun(TableCommand::Print));
+    RckgngigSpalteentfernen1->setEnabled(table && table->canUndoColumnRemoval());
 }
 
 bool TMyWindow::eventFilter(QObject *watched, QEvent *event)

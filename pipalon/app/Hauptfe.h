@@ -16,6 +16,7 @@ class QLineEdit;
 class QMenu;
 class QRadioButton;
 class QToolButton;
+enum class TableCommand;
 
 class TMyWindow : public QMainWindow, public MainInputs
 {
@@ -192,6 +193,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // A command of the results window, from the Tabelle menu.
+    void runTableCommand(TableCommand command);
     // The question before the table is replaced; false when the user cancelled or the save the user
     // asked for did not happen.
     bool askToSaveBeforeReplacing();

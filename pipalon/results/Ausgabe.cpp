@@ -13,6 +13,7 @@
 #include "widgets/MainInputs.h"
 #include "widgets/UiServices.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -39,6 +40,44 @@ TAusgabe_Fenster *Ausgabe_Fenster = nullptr;
 namespace {
 
 constexpr int kSumTextLength = 11;
+
+} // namespace
+
+// The commands of the button bar, top to bottom: button, picture, hint, work.
+struct TAusgabe_Fenster::TableCommandSpec
+{
+    TableCommand command;
+    const char *button;
+    QToolButton *TAusgabe_Fenster::*member;
+    Glyph glyph;
+    const char *hint;
+    void (TAusgabe_Fenster::*work)();
+};
+
+const TAusgabe_Fenster::TableCommandSpec TAusgabe_Fenster::TableCommands[] = {
+    {TableCommand::Print, "SpeedButton1", &TAusgabe_Fenster::SpeedButton1, Glyph::Print, "Tabelle drucken",
+     &TAusgabe_Fenster::printProjectTable},
+    {TableCommand::Font, "SpeedButton2", &TAusgabe_Fenster::SpeedButton2, Glyph::Font, "Schriftart ändern",
+     &TAusgabe_Fenster::chooseTableFont},
+    {TableCommand::ZoomIn, "SpeedButton3", &TAusgabe_Fenster::SpeedButton3, Glyph::ZoomIn, "Ansicht größer",
+     &TAusgabe_Fenster::zoomIn},
+    {TableCommand::ZoomOut, "SpeedButton4", &TAusgabe_Fenster::SpeedButton4, Glyph::ZoomOut, "Ansicht kleiner",
+     &TAusgabe_Fenster::zoomOut},
+    {TableCommand::ColumnWidth, "SpeedButton5", &TAusgabe_Fenster::SpeedButton5, Glyph::ColumnWidth,
+     "Spaltenbreite ändern", &TAusgabe_Fenster::chooseColumnWidth},
+    {TableCommand::RemoveColumn, "SpeedButton6", &TAusgabe_Fenster::SpeedButton6, Glyph::RemoveColumn,
+     "Gewählte Spalte entfernen", &TAusgabe_Fenster::removeSelectedColumn},
+    {TableCommand::OpenProject, "SpeedButton7", &TAusgabe_Fenster::SpeedButton7, Glyph::Open, "Projekt öffnen",
+     &TAusgabe_Fenster::openProject},
+    {TableCommand::SaveProject, "SpeedButton8", &TAusgabe_Fenster::SpeedButton8, Glyph::Save, "Projekt speichern",
+     &TAusgabe_Fenster::saveProject},
+    {TableCommand::CopyTable, "SpeedButton9", &TAusgabe_Fenster::SpeedButton9, Glyph::CopyTable, "Tabelle kopieren",
+     &TAusgabe_Fenster::copyTable},
+    {TableCommand::CopyIntoInputs, "SpeedButton10", &TAusgabe_Fenster::SpeedButton10, Glyph::CopyToInputs,
+     "Kopieren in Eingabefelder", &TAusgabe_Fenster::copyIntoInputs},
+};
+
+namespace {
 
 } // namespace
 
@@ -86,34 +125,16 @@ TAusgabe_Fenster::TAusgabe_Fenster(QWidget *parent)
     Panel1->setFrameShape(QFrame::Panel);
     Panel1->setFrameShadow(QFrame::Raised);
     Panel1->setFixedWidth(29);
-    struct BarButton
-    {
-        QToolButton **button;
-        const char *name;
-        Glyph glyph;
-        const char *hint;
-        void (TAusgabe_Fenster::*handler)();
-    };
-    const BarButton buttons[] = {
-        {&SpeedButton1, "SpeedButton1", Glyph::Print, "Tabelle drucken", &TAusgabe_Fenster::SpeedButton1Click},
-        {&SpeedButton2, "SpeedButton2", Glyph::Font, "Schriftart ändern", &TAusgabe_Fenster::SpeedButton2Click},
-        {&SpeedButton3, "SpeedButton3", Glyph::ZoomIn, "Ansicht größer", &TAusgabe_Fenster::SpeedButton3Click},
-        {&SpeedButton4, "SpeedButton4", Glyph::ZoomOut, "Ansicht kleiner", &TAusgabe_Fenster::SpeedButton4Click},
-        {&SpeedButton5, "SpeedButton5", Glyph::ColumnWidth, "Spaltenbreite ändern", &TAusgabe_Fenster::SpeedButton5Click},
-        {&SpeedButton6, "SpeedButton6", Glyph::RemoveColumn, "Gewählte Spalte entfernen", &TAusgabe_Fenster::SpeedButton6Click},
-        {&SpeedButton7, "SpeedButton7", Glyph::Open, "Projekt öffnen", &TAusgabe_Fenster::SpeedButton7Click},
-        {&SpeedButton8, "SpeedButton8", Glyph::Save, "Projekt speichern", &TAusgabe_Fenster::SpeedButton8Click},
-        {&SpeedButton9, "SpeedButton9", Glyph::CopyTable, "Tabelle kopieren", &TAusgabe_Fenster::SpeedButton9Click},
-        {&SpeedButton10, "SpeedButton10", Glyph::CopyToInputs, "Kopieren in Eingabefelder", &TAusgabe_Fenster::SpeedButton10Click},
-    };
+    createActions();
     auto *bar = new QVBoxLayout(Panel1);
     bar->setContentsMargins(2, 2, 2, 2);
     bar->setSpacing(1);
-    for (const BarButton &entry : buttons) {
-        *entry.button = makePictureButton(Panel1, entry.name, glyphIcon(entry.glyph),
-                                         QString::fromUtf8(entry.hint));
-        bar->addWidget(*entry.button);
-        connect(*entry.button, &QToolButton::clicked, this, entry.handler);
+    for (const TableCommandSpec &command : TableCommands) {
+        QAction *action = m_actions[std::size_t(command.command)];
+        QToolButton *button = makePictureButton(Panel1, command.button, action->icon(), action->toolTip());
+        button->setDefaultAction(action);
+        this->*command.member = button;
+        bar->addWidget(button);
     }
     bar->addStretch();
 
@@ -173,8 +194,7 @@ TAusgabe_Fenster::~TAusgabe_Fenster()
 
 void TAusgabe_Fenster::FormCreate()
 {
-    for (QToolButton *button : {SpeedButton6, SpeedButton8, SpeedButton9, SpeedButton10})
-        button->setEnabled(false);
+    updateActions(false);
     StringGrid1->setColumnWidth(0, 145);
     for (int row = 0; row < RowCount; ++row)
         setCell(0, row, QString());
@@ -412,7 +432,7 @@ PrintedTable TAusgabe_Fenster::printedTable() const
     return table;
 }
 
-void TAusgabe_Fenster::SpeedButton1Click()
+void TAusgabe_Fenster::printProjectTable()
 {
     if (!hasElementColumns())
         return;
@@ -429,7 +449,7 @@ void TAusgabe_Fenster::SpeedButton1Click()
         UiServices::error(this, tr("Die Tabelle konnte nicht gedruckt werden."));
 }
 
-void TAusgabe_Fenster::SpeedButton2Click()
+void TAusgabe_Fenster::chooseTableFont()
 {
     // The dialog starts on the family the table is really drawn in: for one this system lacks it
     // would preselect its own first family. The project keeps its family name unless the user
@@ -474,17 +494,17 @@ void TAusgabe_Fenster::zoom(int numerator, int denominator)
     });
 }
 
-void TAusgabe_Fenster::SpeedButton3Click()
+void TAusgabe_Fenster::zoomIn()
 {
     zoom(6, 5); // 1,2
 }
 
-void TAusgabe_Fenster::SpeedButton4Click()
+void TAusgabe_Fenster::zoomOut()
 {
     zoom(5, 6);
 }
 
-void TAusgabe_Fenster::SpeedButton5Click()
+void TAusgabe_Fenster::chooseColumnWidth()
 {
     if (!ZellbreiteDlg)
         return;
@@ -511,7 +531,7 @@ void TAusgabe_Fenster::SpeedButton5Click()
     keepScrolledCells([&] { setDefaultColWidth(width); });
 }
 
-void TAusgabe_Fenster::SpeedButton6Click()
+void TAusgabe_Fenster::removeSelectedColumn()
 {
     const int left = selectedColumn();
     if (hasElementColumns() && left >= 1 && left < colCount() - 1) {
@@ -528,10 +548,8 @@ void TAusgabe_Fenster::SpeedButton6Click()
         StringGrid1->setCurrentCell(StringGrid1->currentRow() < 1 ? 1 : StringGrid1->currentRow(),
                                     qMin(left, colCount() - 1));
     }
-    if (colCount() < 3) {
-        for (QToolButton *button : {SpeedButton6, SpeedButton8, SpeedButton9, SpeedButton10})
-            button->setEnabled(false);
-    }
+    if (!hasElementColumns())
+        updateActions(false);
 }
 
 void TAusgabe_Fenster::undoColumnRemoval()
@@ -548,8 +566,7 @@ void TAusgabe_Fenster::undoColumnRemoval()
     StringGrid1->setColumnWidth(col, removed.width);
     UpdateSum();
     Calc().ProjectSaved = false;
-    for (QToolButton *button : {SpeedButton6, SpeedButton8, SpeedButton9, SpeedButton10})
-        button->setEnabled(true);
+    updateActions(true);
     // The restored column alone is selected: Ctrl, still held after Ctrl+Z, would otherwise add it
     // to the old selection.
     const int row = StringGrid1->currentRow() < 1 ? 1 : StringGrid1->currentRow();
@@ -584,19 +601,19 @@ void TAusgabe_Fenster::copySelectedCells()
         CellBlockText(left, top, right, bottom, [this](int col, int row) { return cell(col, row); }));
 }
 
-void TAusgabe_Fenster::SpeedButton7Click()
+void TAusgabe_Fenster::openProject()
 {
     if (MainWindowInputs)
         MainWindowInputs->ffnen1Click();
 }
 
-void TAusgabe_Fenster::SpeedButton8Click()
+void TAusgabe_Fenster::saveProject()
 {
     if (MainWindowInputs)
         MainWindowInputs->Speichern1Click();
 }
 
-void TAusgabe_Fenster::SpeedButton9Click()
+void TAusgabe_Fenster::copyTable()
 {
     // Assembled in a string: a text box would turn the CR LF row ends into its own line breaks.
     const ResultTableModel &table = *StringGrid1->table();
@@ -608,7 +625,7 @@ void TAusgabe_Fenster::SpeedButton9Click()
         Label_Summe->text()));
 }
 
-void TAusgabe_Fenster::SpeedButton10Click()
+void TAusgabe_Fenster::copyIntoInputs()
 {
     const int col = selectedColumn();
     if (!MainWindowInputs || col < 1 || col >= colCount() - 1)
@@ -648,8 +665,74 @@ void TAusgabe_Fenster::SpeedButton10Click()
 
 void TAusgabe_Fenster::StringGrid1Click()
 {
-    SpeedButton10->setEnabled(selectedColumn() != colCount() - 1);
+    setCommandEnabled(TableCommand::CopyIntoInputs, selectedColumn() != colCount() - 1);
 }
+
+void TAusgabe_Fenster::createActions()
+{
+    for (const TableCommandSpec &command : TableCommands) {
+        auto *action = new QAction(glyphIcon(command.glyph), QString::fromUtf8(command.hint), this);
+        action->setObjectName(QString::fromLatin1(command.button) + QStringLiteral("Aktion"));
+        action->setToolTip(QString::fromUtf8(command.hint));
+        connect(action, &QAction::triggered, this, command.work);
+        m_actions[std::size_t(command.command)] = action;
+    }
+}
+
+QAction *TAusgabe_Fenster::action(TableCommand command) const
+{
+    return m_actions[std::size_t(command)];
+}
+
+void TAusgabe_Fenster::run(TableCommand command)
+{
+    for (const TableCommandSpec &spec : TableCommands) {
+        if (spec.command == command)
+            (this->*spec.work)();
+    }
+}
+
+bool TAusgabe_Fenster::canRun(TableCommand command) const
+{
+    switch (command) {
+    case TableCommand::Print:
+    case TableCommand::CopyTable:
+        return hasElementColumns();
+    case TableCommand::CopyIntoInputs:
+        return selectedColumn() != colCount() - 1;
+    default:
+        return true;
+    }
+}
+
+void TAusgabe_Fenster::updateActions(bool elementColumns)
+{
+    for (TableCommand command : {TableCommand::RemoveColumn, TableCommand::SaveProject, TableCommand::CopyTable,
+                                 TableCommand::CopyIntoInputs})
+        setCommandEnabled(command, elementColumns);
+}
+
+void TAusgabe_Fenster::setCommandEnabled(TableCommand command, bool enabled)
+{
+    QAction *commandAction = action(command);
+    commandAction->setEnabled(enabled);
+    // A button's state can also have been set on the button alone, which the action does not see.
+    for (const TableCommandSpec &spec : TableCommands) {
+        if (spec.command == command && this->*spec.member)
+            (this->*spec.member)->setEnabled(enabled);
+    }
+}
+
+void TAusgabe_Fenster::SpeedButton1Click() { printProjectTable(); }
+void TAusgabe_Fenster::SpeedButton2Click() { chooseTableFont(); }
+void TAusgabe_Fenster::SpeedButton3Click() { zoomIn(); }
+void TAusgabe_Fenster::SpeedButton4Click() { zoomOut(); }
+void TAusgabe_Fenster::SpeedButton5Click() { chooseColumnWidth(); }
+void TAusgabe_Fenster::SpeedButton6Click() { removeSelectedColumn(); }
+void TAusgabe_Fenster::SpeedButton7Click() { openProject(); }
+void TAusgabe_Fenster::SpeedButton8Click() { saveProject(); }
+void TAusgabe_Fenster::SpeedButton9Click() { copyTable(); }
+void TAusgabe_Fenster::SpeedButton10Click() { copyIntoInputs(); }
 
 bool TAusgabe_Fenster::StringGrid1KeyPress(QKeyEvent *event)
 {

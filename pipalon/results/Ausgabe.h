@@ -9,6 +9,7 @@
 #include "results/TextWidths.h"
 
 #include <QString>
+#include <array>
 #include <functional>
 #include <QWidget>
 
@@ -24,6 +25,23 @@ inline constexpr const char *DesignTableFont = "MS Sans Serif";
 // The family the table is drawn in for a family a project names: the design font becomes the
 // desktop's sans-serif font, any other is used as named.
 QString TableDisplayFamily(const QString &family);
+
+class QAction;
+
+// The commands of the results window, one action each, shown by the button bar.
+enum class TableCommand {
+    Print,
+    Font,
+    ZoomIn,
+    ZoomOut,
+    ColumnWidth,
+    RemoveColumn,
+    OpenProject,
+    SaveProject,
+    CopyTable,
+    CopyIntoInputs,
+    Count
+};
 
 class TAusgabe_Fenster : public QWidget
 {
@@ -41,16 +59,16 @@ public:
     FrozenCaptionGrid *StringGrid1;
     QLabel *Label1;
     QLabel *Label_Summe;
-    QToolButton *SpeedButton1;
-    QToolButton *SpeedButton2;
-    QToolButton *SpeedButton3;
-    QToolButton *SpeedButton4;
-    QToolButton *SpeedButton5;
-    QToolButton *SpeedButton6;
-    QToolButton *SpeedButton7;
-    QToolButton *SpeedButton8;
-    QToolButton *SpeedButton9;
-    QToolButton *SpeedButton10;
+    QToolButton *SpeedButton1 = nullptr;
+    QToolButton *SpeedButton2 = nullptr;
+    QToolButton *SpeedButton3 = nullptr;
+    QToolButton *SpeedButton4 = nullptr;
+    QToolButton *SpeedButton5 = nullptr;
+    QToolButton *SpeedButton6 = nullptr;
+    QToolButton *SpeedButton7 = nullptr;
+    QToolButton *SpeedButton8 = nullptr;
+    QToolButton *SpeedButton9 = nullptr;
+    QToolButton *SpeedButton10 = nullptr;
     QPlainTextEdit *Memo1; // hidden text buffer
 
     // The sum of row 23 over all element columns, in mbar, and its two texts (empty, and the sum
@@ -75,6 +93,18 @@ public:
     void appendEmptyColumn();
 
     void UpdateSum();
+
+    // The action of a command; its tool button shows it and follows its enabled state.
+    QAction *action(TableCommand command) const;
+    // Runs a command whatever its button's state, for the main window's Tabelle menu.
+    void run(TableCommand command);
+    // The Tabelle menu's rule: printing and copying need an element column, copying into the
+    // inputs a selected element column; the others can always run.
+    bool canRun(TableCommand command) const;
+    // The commands that need element columns (remove, save, copy, copy into the inputs): off when
+    // the window is created and when the last column is removed, on after a calculation, after
+    // an undone removal and, when the project has columns, after opening one.
+    void updateActions(bool elementColumns);
 
     // Undoing the removal of columns, the last removed first: the column returns at its place with
     // its texts and width, the sum is recomputed and the project counts as unsaved. A new or opened
@@ -113,6 +143,23 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    struct TableCommandSpec;
+    static const TableCommandSpec TableCommands[];
+    std::array<QAction *, std::size_t(TableCommand::Count)> m_actions{};
+    void createActions();
+    void setCommandEnabled(TableCommand command, bool enabled);
+    // The commands' work.
+    void printProjectTable();
+    void chooseTableFont();
+    void zoomIn();
+    void zoomOut();
+    void chooseColumnWidth();
+    void removeSelectedColumn();
+    void openProject();
+    void saveProject();
+    void copyTable();
+    void copyIntoInputs();
+
     // The table's font colour as a project file gives it (0x00BBGGRR, negative: system colour).
     qint32 m_fontColor = 0;
     // The table's font family as the project keeps it, whatever family shows it here.

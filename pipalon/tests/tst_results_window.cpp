@@ -8,6 +8,7 @@
 #include "engine/NumberText.h"
 #include "results/Ausgabe.h"
 
+#include <QAction>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
@@ -221,6 +222,38 @@ private slots:
         // A click inside a number cell is no drag.
         QTest::mouseClick(head, Qt::LeftButton, {}, QPoint(line + 40 - 60, 5));
         QCOMPARE(grid->columnWidth(1), before + 40);
+    }
+
+    // Each button shows its command's action: disabling the action disables the button, and
+    // the button's click is the action's trigger.
+    void buttonsShowTheirCommandsActions()
+    {
+        TAusgabe_Fenster *w = Ausgabe_Fenster;
+        const std::pair<const char *, TableCommand> buttons[] = {
+            {"SpeedButton1", TableCommand::Print},        {"SpeedButton2", TableCommand::Font},
+            {"SpeedButton3", TableCommand::ZoomIn},       {"SpeedButton4", TableCommand::ZoomOut},
+            {"SpeedButton5", TableCommand::ColumnWidth},  {"SpeedButton6", TableCommand::RemoveColumn},
+            {"SpeedButton7", TableCommand::OpenProject},  {"SpeedButton8", TableCommand::SaveProject},
+            {"SpeedButton9", TableCommand::CopyTable},    {"SpeedButton10", TableCommand::CopyIntoInputs}};
+        for (const auto &[name, command] : buttons) {
+            auto *button = control<QToolButton>(w, name);
+            QCOMPARE(button->defaultAction(), w->action(command));
+            QCOMPARE(button->toolTip(), w->action(command)->toolTip());
+        }
+        w->updateActions(true);
+        QVERIFY(w->SpeedButton8->isEnabled());
+        w->action(TableCommand::SaveProject)->setEnabled(false);
+        QVERIFY(!w->SpeedButton8->isEnabled());
+
+        QSignalSpy zoomed(w->action(TableCommand::ZoomIn), &QAction::triggered);
+        const int height = w->StringGrid1->verticalHeader()->defaultSectionSize();
+        w->SpeedButton3->click();
+        QCOMPARE(zoomed.count(), 1);
+        QVERIFY(w->StringGrid1->verticalHeader()->defaultSectionSize() > height);
+        // The menu's way runs the command whatever the button's state.
+        w->action(TableCommand::ZoomOut)->setEnabled(false);
+        w->run(TableCommand::ZoomOut);
+        QCOMPARE(w->StringGrid1->verticalHeader()->defaultSectionSize(), height);
     }
 };
 
