@@ -2,6 +2,7 @@
 # the element chooser and the about box. Nothing below includes them.
 list(APPEND PIPALON_UI_SOURCES
   app/Startup.h app/Startup.cpp
+  app/PipalonWindows.h app/PipalonWindows.cpp
   app/Hauptfe.h app/Hauptfe.cpp
   app/SideWindow.h app/SideWindow.cpp
   app/Gasdaten.h app/Gasdaten.cpp

@@ -76,8 +76,7 @@ void TFoerderhoehe_Dlg::FormShow()
     Edit_Druck->setText(Ausgabe_Fenster ? Ausgabe_Fenster->SummeBarText : QString());
     Edit_Dichte->setText(MainWindowInputs ? MainWindowInputs->Eingabe_Dichte->text() : QString());
     // A density that is no number waits for the user instead of greeting them with a message.
-    TextToReal(Edit_Dichte->text().left(kCalculatorInputLength));
-    if (InputsValid)
+    if (NumberFromText(Edit_Dichte->text().left(kCalculatorInputLength)))
         CalcHead();
     Edit_Druck->setFocus();
 }

@@ -32,16 +32,14 @@ bool LoadCurveColumn(const CurveTable &table, int col, CalcState &s, int *badRow
 {
     if (badRow)
         *badRow = -1;
-    const bool inputsValid = InputsValid;
     // Unused value fields hold a single blank.
     const auto number = [&](const QString &text, int row) {
         if (text.trimmed().isEmpty())
             return 0.0;
-        InputsValid = true;
-        const double value = TextToReal(text);
-        if (!InputsValid && badRow && *badRow < 0)
+        const std::optional<double> value = NumberFromText(text);
+        if (!value && badRow && *badRow < 0)
             *badRow = row;
-        return value;
+        return value.value_or(0.0);
     };
     const QString elementCell = table.cell(col, ResultRow::Element);
     const int slash = elementCell.indexOf(QLatin1Char('/'));
@@ -77,7 +75,6 @@ bool LoadCurveColumn(const CurveTable &table, int col, CalcState &s, int *badRow
     s.Zeta = optionZeta ? *optionZeta : number(table.cell(col, ResultRow::Zeta), ResultRow::Zeta);
     if (IsStraightPipe(s.ElementGroup))
         s.Rauhigkeit = number(table.cell(col, ResultRow::Roughness), ResultRow::Roughness);
-    InputsValid = inputsValid;
     return found;
 }
 

@@ -167,25 +167,35 @@ DecimalReading ReadDecimal(const QString &text)
     return DecimalReading{value, 0};
 }
 
-double TextToReal(const QString &text)
+DecimalReading ReadNumberText(const QString &text)
 {
-    ConversionCode = 0;
     if (text.isEmpty())
-        return 0.0;
+        return {};
     QString cleaned = text;
     cleaned.remove(QLatin1Char(' '));
     cleaned = ReplaceChar(cleaned, QLatin1Char(','), QLatin1Char('.'));
-    if (cleaned.isEmpty()) {
-        ConversionCode = 1;
-        InputsValid = false;
-        return 0.0;
-    }
+    if (cleaned.isEmpty())
+        return {0.0, 1};
     const DecimalReading reading = ReadDecimal(cleaned);
-    if (reading.position != 0) {
-        ConversionCode = reading.position;
+    if (reading.position != 0)
+        return {0.0, reading.position};
+    return reading;
+}
+
+std::optional<double> NumberFromText(const QString &text)
+{
+    const DecimalReading reading = ReadNumberText(text);
+    if (reading.position != 0)
+        return std::nullopt;
+    return reading.value;
+}
+
+double TextToReal(const QString &text)
+{
+    const DecimalReading reading = ReadNumberText(text);
+    ConversionCode = reading.position;
+    if (reading.position != 0)
         InputsValid = false;
-        return 0.0;
-    }
     return reading.value;
 }
 

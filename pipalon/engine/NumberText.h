@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 // 0 after a successful TextToReal, else the 1-based position of the first character of the
 // cleaned text that does not fit the grammar (text length + 1 when the text ends too early).
 extern int ConversionCode;
@@ -27,8 +29,14 @@ QString ReplaceChar(const QString &text, QChar oldChar, QChar newChar);
 // Reads a text with a decimal point: leading blanks skipped, then the whole rest must be a number.
 DecimalReading ReadDecimal(const QString &text);
 
-// The text of an edit field as a number: blanks removed, comma read as point, an empty text is 0.
-// Sets ConversionCode; clears InputsValid on failure (the returned value is then 0).
+// The text of an edit field as a number: blanks removed, comma read as point, an empty text is 0;
+// position as ConversionCode. Touches no global.
+DecimalReading ReadNumberText(const QString &text);
+// The same, nullopt for a text that is no number.
+std::optional<double> NumberFromText(const QString &text);
+
+// ReadNumberText for the calculate command and the windows that report through the globals: sets
+// ConversionCode; clears InputsValid on failure (the returned value is then 0).
 double TextToReal(const QString &text);
 
 // Digits before the decimal separator of |value|: 1 below 10 ... 10 below 1e10, 11 from 1e10

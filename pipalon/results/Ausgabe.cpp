@@ -267,22 +267,19 @@ int TAusgabe_Fenster::selectedColumn() const
 
 void TAusgabe_Fenster::UpdateSum()
 {
-    // Reading the sum is no input: a cell that is no number must not mark the current
-    // calculation's inputs as invalid.
-    const bool inputsValid = InputsValid;
+    // Reading the sum is no input: a cell that is no number does not touch the current
+    // calculation's InputsValid.
     double sum = 0;
     int notANumber = 0; // the first column whose loss is no number
     for (int col = 1; col < colCount() && !notANumber; ++col) {
         const QStringView text = StringGrid1->table()->textView(col, RowDpMbar);
         if (text.trimmed().isEmpty())
             continue; // the empty last column, or a loss the user deleted
-        InputsValid = true;
-        const double loss = TextToReal(text.toString());
-        if (!InputsValid)
+        const std::optional<double> loss = NumberFromText(text.toString());
+        if (!loss)
             notANumber = col;
-        sum += loss;
+        sum += loss.value_or(0);
     }
-    InputsValid = inputsValid;
 
     // Counting such a column as 0 would show a total that lacks its loss.
     if (notANumber || !std::isfinite(sum) || !std::isfinite(sum * 1000)) {

@@ -1,6 +1,7 @@
 // The range checks of every element type: pass and fail cases at and around each bound, with the
 // exact messages in order and the field that receives the focus.
 #include "catalog/ElementCatalog.h"
+#include "engine/NumberText.h"
 #include "model/InputChecks.h"
 
 #include <gtest/gtest.h>
@@ -280,8 +281,7 @@ TEST(ElementChecksCatalogue, TheDefaultsOfEveryElementPass)
         ElementValues va{};
         ElementCaptions captions;
         for (int k = 0; k < 4; ++k) {
-            const QString text = elementText(e.fields[k].defaultText).replace(QLatin1Char(','), QLatin1Char('.'));
-            va[k] = text.isEmpty() ? 0 : text.toDouble();
+            va[k] = NumberFromText(elementText(e.fields[k].defaultText)).value_or(-1);
             captions[k] = elementText(e.fields[k].caption);
         }
         const CheckFindings found = CheckElementInputs(e.group, e.type, va, captions);

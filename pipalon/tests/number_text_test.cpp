@@ -153,3 +153,32 @@ TEST(CutToField, DropsDecimalsOnly)
 }
 
 } // namespace
+
+// The reader without globals: the value or the position TextToReal gives, and neither
+// ConversionCode nor InputsValid touched.
+TEST(NumberFromText, ReadsAsTextToRealWithoutTheGlobals)
+{
+    const char *texts[] = {"", "12,5", " 1 000,25 ", "1,2,3", "abc", "   ", "-3E2", "4,"};
+    for (const char *text : texts) {
+        const QString t = QString::fromUtf8(text);
+        InputsValid = true;
+        const double expected = TextToReal(t);
+        const bool valid = InputsValid;
+        const int code = ConversionCode;
+
+        ConversionCode = -7;
+        InputsValid = true;
+        const DecimalReading reading = ReadNumberText(t);
+        const std::optional<double> number = NumberFromText(t);
+        EXPECT_EQ(ConversionCode, -7) << text;
+        EXPECT_TRUE(InputsValid) << text;
+        EXPECT_EQ(reading.position, code) << text;
+        EXPECT_EQ(reading.value, expected) << text;
+        EXPECT_EQ(number.has_value(), valid) << text;
+        if (number) {
+            EXPECT_EQ(*number, expected) << text;
+        }
+    }
+    InputsValid = true;
+    ConversionCode = 0;
+}

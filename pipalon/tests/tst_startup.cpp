@@ -5,6 +5,7 @@
 #include "app/Elemente.h"
 #include "app/Gasdaten.h"
 #include "app/Hauptfe.h"
+#include "app/PipalonWindows.h"
 #include "app/Startup.h"
 #include "app/Ueber.h"
 #include "app/ZusatzElementfenster.h"
@@ -163,6 +164,22 @@ private slots:
         destroyPipalonWindows();
         for (const Expected &e : allWindows())
             QVERIFY2(!e.window, e.global);
+    }
+
+    // A window that goes takes its reference with it, whoever deletes it; made again, the set
+    // has each window once more.
+    void aReferenceEndsWithItsWindow()
+    {
+        createPipalonWindows();
+        delete Kurve;
+        QVERIFY(!Kurve);
+        QVERIFY(Anlagenkennlinie_Dlg);
+        PipalonWindows::instance().createDialogs(); // the set is there: nothing is made again
+        QVERIFY(!Kurve);
+        destroyPipalonWindows();
+        QVERIFY(!MyWindow);
+        QVERIFY(!Ausgabe_Fenster);
+        QVERIFY(!Anlagenkennlinie_Dlg);
     }
 
     // The program itself shows its main window before it makes the results window and the
