@@ -2,6 +2,8 @@
 
 #include <QDate>
 
+#include <algorithm>
+
 RecordKey RecordKeyOf(const QString &record)
 {
     return {QuestionPart(record).normalized(QString::NormalizationForm_C).trimmed(),
@@ -31,6 +33,7 @@ void LearningDeck::setLibrary(const QList<RecordKey> &keys, const QList<CardStat
     m_askCount = 0;
     m_again.clear();
     m_finishedDay = -1;
+    m_practiseAll = false;
     for (CardState &state : m_states)
         state.dueDay = DueDayFor(state, m_retention);
 }
@@ -124,19 +127,15 @@ int LearningDeck::chooseNew() const
 
 int LearningDeck::choosePractice(int current) const
 {
-    // The records not yet due, least retrievable first; the one just asked only when it is the
-    // only one. Without any answered record, every record in turn.
-    bool anyAnswered = false;
-    for (const CardState &state : m_states)
-        anyAnswered = anyAnswered || !state.isNew();
+    // The records not yet due, least retrievable first, the one just asked only when it is the
+    // only one. A library of which nothing had been answered when the day's work was done is
+    // practised whole, each record in turn.
     int best = -1;
     double bestRecall = 2.0;
     for (int i = 0; i < count(); ++i) {
-        if (anyAnswered && m_states[i].isNew())
+        if ((!m_practiseAll && m_states[i].isNew()) || (i == current - 1 && count() > 1))
             continue;
-        if (i == current - 1 && count() > 1)
-            continue;
-        const double recall = anyAnswered ? m_states[i].retrievability(m_today) : 0.0;
+        const double recall = m_practiseAll ? 0.0 : m_states[i].retrievability(m_today);
         if (best < 0 || recall < bestRecall || (recall == bestRecall && earlierAsked(i, best))) {
             best = i;
             bestRecall = recall;
@@ -166,6 +165,8 @@ int LearningDeck::nextPosition(int current, QuizFrontend &frontend)
     if (chosen < 0) {
         if (m_finishedDay != m_today) {
             m_finishedDay = m_today;
+            m_practiseAll = std::all_of(m_states.cbegin(), m_states.cend(),
+                                        [](const CardState &state) { return state.isNew(); });
             frontend.showBox(BoxKind::Hint, FinishedText());
         }
         chosen = choosePractice(current);

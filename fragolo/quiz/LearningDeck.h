@@ -86,6 +86,7 @@ private:
     QList<Again> m_again;
     int m_today = 0;
     int m_finishedDay = -1;
+    bool m_practiseAll = false;
     double m_retention = 0.9;
     int m_newPerDay = 20;
 };
