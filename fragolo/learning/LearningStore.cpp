@@ -189,6 +189,13 @@ bool LearningStore::prepareSchema()
     if (!query.next() || query.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0)
         return fail(Fault::ReadOnly);
     query.finish();
+    // Made once; afterwards opening takes no write lock, so a trainer holding one is no fault.
+    if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type IN ('table', 'index') AND name IN "
+                                   "('karten', 'antworten', 'antworten_karte')")))
+        return failWith(query.lastError());
+    if (query.next() && query.value(0).toInt() == 3)
+        return true;
+    query.finish();
     WriteTransaction transaction(db);
     if (!transaction.began())
         return failWith(transaction.error());
@@ -207,7 +214,8 @@ bool LearningStore::moveAside()
     const QString aside = AsideName(m_path, QDate::currentDate());
     if (!QFile::rename(m_path, aside))
         return fail(Fault::Damaged);
-    // The journal belongs to the damaged file and goes with it; the index of shared memory is made anew.
+    // A journal SQLite left belongs to the damaged file and goes with it; the index of shared
+    // memory is made anew.
     if (QFileInfo::exists(m_path + QStringLiteral("-wal")))
         QFile::rename(m_path + QStringLiteral("-wal"), aside + QStringLiteral("-wal"));
     QFile::remove(m_path + QStringLiteral("-shm"));
