@@ -10,6 +10,17 @@
 #include <QString>
 #include <functional>
 
+class QuizFrontend;
+
+// Chooses the record after `current` instead of the query mode (the Lernkartei); it may tell the
+// learner something through the frontend.
+class QuizOrder
+{
+public:
+    virtual ~QuizOrder() = default;
+    virtual int nextPosition(int current, QuizFrontend &frontend) = 0;
+};
+
 struct QuizState
 {
     QuestionLibrary library;
@@ -28,6 +39,9 @@ struct QuizState
     bool repeating = false;
     QList<int> repeatOpen;
     int resumePosition = 0;
+
+    // Not owned; while set, NextPosition asks it for the next record.
+    QuizOrder *order = nullptr;
 };
 
 // The main window's fields and labels the quiz writes.
@@ -54,6 +68,10 @@ public:
     // The mode label during a repeat round, with the number of records still open; 0 when the
     // round is over and the label names the query mode again.
     virtual void showRepeatRound(int open) = 0;
+    // A library was read without faults; its first question is asked next.
+    virtual void libraryRead(const QString &path) { Q_UNUSED(path); }
+    // Every judged answer, in every order and in the repeat round, before the quiz moves on.
+    virtual void answerJudged(int position, bool right) { Q_UNUSED(position); Q_UNUSED(right); }
 };
 
 // A number drawn uniformly from [0, 1).

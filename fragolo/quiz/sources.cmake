@@ -3,4 +3,7 @@ list(APPEND FRAGOLO_CORE_SOURCES
   quiz/TrainerSettings.h quiz/TrainerSettings.cpp
   quiz/Melody.h quiz/Melody.cpp
   quiz/QuestionCycle.h quiz/QuestionCycle.cpp
+  quiz/Scheduler.h quiz/Scheduler.cpp
+  quiz/LearningDeck.h quiz/LearningDeck.cpp
+  quiz/LearningSettings.h quiz/LearningSettings.cpp
 )

@@ -8,11 +8,13 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class Lernkartei;
 class ScreenSaverForm;
 
 class FragoloWindow : public QWidget, public QuizFrontend
@@ -43,6 +45,14 @@ public:
     void showSolution(const QString &prompt, const QString &typed, const QString &expected) override;
     void updateStatistics(int answered, int right, int wrong) override;
     void showRepeatRound(int open) override;
+    void libraryRead(const QString &path) override;
+    void answerJudged(int position, bool right) override;
+
+    // What the learner knows of the loaded library's records, and the fourth order.
+    Lernkartei &lernkartei() { return *m_lernkartei; }
+    // After Setup: the order, the retention and the day's limit of the Lernkartei.
+    void applyLearningSettings();
+    void showLearningCounts();
 
     QString libraryPath() const { return m_libraryPath; }
     // The screen saver while it is shown, else nullptr.
@@ -74,6 +84,8 @@ public:
     // loaded library as text for spreadsheets and other trainers.
     QPushButton *Fehler_Wiederholen;
     QPushButton *Bibliothek_Exportieren;
+    // Beside the counters: "Fällig: N  Neu: M" of the loaded library.
+    QLabel *FeldLernstand;
 
 public slots:
     void EndeClick();
@@ -103,5 +115,6 @@ private:
     std::function<void()> m_openEditor;
     std::function<void()> m_openManual;
     QPointer<ScreenSaverForm> m_screenSaver;
+    std::unique_ptr<Lernkartei> m_lernkartei;
     bool m_quitting = false;
 };

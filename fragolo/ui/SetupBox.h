@@ -2,13 +2,16 @@
 // copy taken each time it is shown, so Cancel brings back what the user saw on opening.
 #pragma once
 
+#include "quiz/LearningSettings.h"
 #include "quiz/TrainerSettings.h"
 
 #include <QDialog>
 
 class QButtonGroup;
 class QCheckBox;
+class QDoubleSpinBox;
 class QLabel;
+class QSpinBox;
 class QPushButton;
 class QRadioButton;
 
@@ -21,6 +24,13 @@ public:
     QRadioButton *atoe;
     QRadioButton *xtox;
     QRadioButton *etoa;
+    // The fourth order and its settings, kept in their own file beside the six settings.
+    QRadioButton *Lernkartei;
+    QLabel *LabelBehaltensquote;
+    QDoubleSpinBox *OptFeldBehaltensquote;
+    QLabel *LabelNeueFragen;
+    QSpinBox *OptFeldNeueFragen;
+    QPushButton *LernstandZuruecksetzen;
     QCheckBox *OptFeldFATausch;
     QCheckBox *OptFeldVergleich;
     QCheckBox *OptFeldKorrektur;
@@ -31,9 +41,15 @@ public:
 
     const TrainerSettings &restoreCopy() const { return m_restore; }
 
+    // The option button's id for the fourth order; the others carry their query mode.
+    static constexpr int kLernkarteiId = 4;
+    // The Sicherheitsabfrage before the loaded library's learning state is forgotten.
+    static QString ResetQuestionText(int count);
+
 public slots:
     void OKClick();
     void AbbrechenClick();
+    void LernstandZuruecksetzenClick();
 
 protected:
     // The controls show the settings and the restore copy is taken whenever the window appears;
@@ -45,4 +61,5 @@ private:
 
     QButtonGroup *m_modes;
     TrainerSettings m_restore;
+    LearningSettings m_learningRestore;
 };
