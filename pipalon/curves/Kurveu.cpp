@@ -171,9 +171,14 @@ void TKurve::UpdatePump()
     const std::optional<PumpFit> fit = FitPumpCurve(points);
     if (!fit)
         return;
+    // A curve from a side file or a changed medium whose pressures cannot be computed is not drawn,
+    // copied or exported: the dialog names the fault when the points are next confirmed.
+    if (!CheckPumpPressure(*fit, points, dialog->Density).isEmpty())
+        return;
     PumpDiagram pump;
     pump.fit = *fit;
     pump.density = dialog->Density;
+    pump.densityText = Label_Dichte->text().trimmed();
     const CurveTable table = TAnlagenkennlinie_Dlg::Table();
     QuietEngineHost host;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -298,6 +303,7 @@ void TKurve::Pumpenkennlinie_BtnClick()
 {
     PumpProject &project = ProjectPump();
     Pumpenkennlinie_Dlg->SetPoints(project.points);
+    Pumpenkennlinie_Dlg->Density = Anlagenkennlinie_Dlg ? Anlagenkennlinie_Dlg->Density : 0;
     if (UiServices::instance().execModal(*Pumpenkennlinie_Dlg) != QDialog::Accepted)
         return;
     const PumpPoints points = Pumpenkennlinie_Dlg->Points();
@@ -330,10 +336,11 @@ void TKurve::ExportierenCSV1Click()
         exportFileName(tr("Exportieren als CSV"), QStringLiteral("csv"), tr("CSV-Dateien (*.csv);;Alle Dateien (*)"));
     if (path.isEmpty())
         return;
-    if (!WriteFileSafely(path, CurveCsvBytes(Anlagenkennlinie_Dlg->Points, Pump))) {
-        UiServices::error(this, tr("Die Kennlinie kann nicht in der Datei \"%1\" gespeichert werden.\n"
-                                   "Eine bereits vorhandene Datei bleibt unverändert.")
-                                    .arg(QDir::toNativeSeparators(path)));
+    QString reason;
+    if (!WriteFileSafely(path, CurveCsvBytes(Anlagenkennlinie_Dlg->Points, Pump), &reason)) {
+        UiServices::error(this, ExportFailure(tr("Die Kennlinie kann nicht in der Datei \"%1\" gespeichert werden.")
+                                                  .arg(QDir::toNativeSeparators(path)),
+                                              reason));
         return;
     }
     UiServices::information(this, tr("Die Werte der Kennlinie wurden als CSV-Datei gespeichert:\n%1")
@@ -347,15 +354,16 @@ void TKurve::ExportierenPDF1Click()
     if (path.isEmpty())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    QString reason;
     const bool written = WritePdfSafely(path, [this](QPrinter &printer) {
         PrinterSetup(printer);
         return PaintPage(printer);
-    });
+    }, &reason);
     QApplication::restoreOverrideCursor();
     if (!written) {
-        UiServices::error(this, tr("Das Diagramm kann nicht in der Datei \"%1\" gespeichert werden.\n"
-                                   "Eine bereits vorhandene Datei bleibt unverändert.")
-                                    .arg(QDir::toNativeSeparators(path)));
+        UiServices::error(this, ExportFailure(tr("Das Diagramm kann nicht in der Datei \"%1\" gespeichert werden.")
+                                                  .arg(QDir::toNativeSeparators(path)),
+                                              reason));
         return;
     }
     UiServices::information(this, tr("Das Diagramm wurde als PDF-Datei gespeichert:\n%1").arg(QDir::toNativeSeparators(path)));

@@ -140,15 +140,15 @@ TEST(PumpPointsCheck, FaultsAreNamed)
         {"flows not increasing", {{"0", "40"}, {"10", "30"}, {"10,0", "10"}},
          QStringLiteral("Die Volumenströme müssen von Punkt zu Punkt zunehmen:\nPunkt 3 (10 m³/h) ist nicht größer "
                         "als Punkt 2 (10 m³/h)!"),
-         -1, -1},
+         2, 0},
         {"flows falling", {{"5", "40"}, {"1,5", "30"}, {"20", "10"}},
          QStringLiteral("Die Volumenströme müssen von Punkt zu Punkt zunehmen:\nPunkt 2 (1,5 m³/h) ist nicht größer "
                         "als Punkt 1 (5 m³/h)!"),
-         -1, -1},
+         1, 0},
         {"negative head", {{"0", "40"}, {"10", "30"}, {"20", "-0,5"}},
-         QStringLiteral("Die Förderhöhe in Punkt 3 darf nicht negativ sein!"), -1, -1},
+         QStringLiteral("Die Förderhöhe in Punkt 3 darf nicht negativ sein!"), 2, 1},
         {"negative flow", {{"-1", "40"}, {"10", "30"}, {"20", "5"}},
-         QStringLiteral("Der Volumenstrom in Punkt 1 darf nicht negativ sein!"), -1, -1},
+         QStringLiteral("Der Volumenstrom in Punkt 1 darf nicht negativ sein!"), 0, 0},
         {"beyond the range of numbers", {{"0", "40"}, {"10", "1e999"}, {"20", "5"}},
          QStringLiteral("Falsche Eingabe in Punkt 2, Feld \"Förderhöhe in m\":\n\"1e999\" ist keine Zahl!"), 1, 1},
         {"blank rows between are skipped", {{"0", "40"}, {" ", ""}, {"10", "30"}, {"20", "5"}}, QString(), -1, -1},
@@ -368,8 +368,9 @@ TEST(PumpFile, ShortWriteLeavesTheOldFile)
         QString childError;
         const bool written = WritePumpFile(path, many, childError);
         const bool reported = childError == QStringLiteral("Die Pumpenkennlinie kann nicht in der Datei \"%1\" "
-                                                           "gespeichert werden.\nEine bereits vorhandene Datei "
-                                                           "bleibt unverändert.")
+                                                           "gespeichert werden.\nDie Datei würde größer, als der "
+                                                           "Datenträger oder das System erlaubt.\nEine bereits "
+                                                           "vorhandene Datei bleibt unverändert.")
                                                 .arg(QDir::toNativeSeparators(path));
         return (written ? 1 : 0) | (reported ? 0 : 2);
     });

@@ -374,6 +374,7 @@ private slots:
         QCOMPARE(shown.icon, QMessageBox::Critical);
         QCOMPARE(shown.title, QStringLiteral("Fehler"));
         QCOMPARE(shown.text, QStringLiteral("Die Datenbankdatei \"%1\" konnte nicht gespeichert werden.\n"
+                                            "Dort steht keine gewöhnliche Datei, sondern ein Ordner.\n"
                                             "Die bisherige Datei bleibt unverändert; Ihre Änderungen "
                                             "bleiben bis zum Programmende erhalten.")
                                  .arg(QDir::current().absoluteFilePath(QStringLiteral("BENU.DAT"))));

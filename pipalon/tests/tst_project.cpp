@@ -334,7 +334,9 @@ private slots:
         openWithoutSaving(file);
         QCOMPARE(services->messages.size(), 2);
         QCOMPARE(services->messages[1].text,
-                 QStringLiteral("Die Projektdatei \"%1\" kann nicht geöffnet werden.").arg(file));
+                 QStringLiteral("Die Projektdatei \"%1\" kann nicht geöffnet werden.\n"
+                                "Die Datei oder ihr Ordner existiert nicht.")
+                     .arg(file));
         QCOMPARE(Ausgabe_Fenster->windowTitle(), QStringLiteral("UNBENANNT.PIP"));
     }
 
@@ -355,6 +357,7 @@ private slots:
         QCOMPARE(services->messages[0].icon, QMessageBox::Critical);
         QCOMPARE(services->messages[0].text,
                  QStringLiteral("Das Projekt kann nicht in der Datei \"%1\" gespeichert werden.\n"
+                                "Der Dateiname ist zu lang.\n"
                                 "Eine bereits vorhandene Datei bleibt unverändert.")
                      .arg(file));
         QCOMPARE(fileBytes(file), QByteArray("altes Projekt\r\n"));
@@ -369,6 +372,7 @@ private slots:
         QCOMPARE(services->messages.size(), 2);
         QCOMPARE(services->messages[1].text,
                  QStringLiteral("Das Projekt kann nicht in der Datei \"%1\" gespeichert werden.\n"
+                                "Der Ordner existiert nicht.\n"
                                 "Eine bereits vorhandene Datei bleibt unverändert.")
                      .arg(nowhere));
         QCOMPARE(Ausgabe_Fenster->windowTitle(), file);
@@ -415,6 +419,7 @@ private slots:
         services->messages.clear();
 
         const QString expected = QStringLiteral("Das Projekt kann nicht in der Datei \"%1\" gespeichert werden.\n"
+                                                "Die Datei würde größer, als der Datenträger oder das System erlaubt.\n"
                                                 "Eine bereits vorhandene Datei bleibt unverändert.")
                                      .arg(file);
         const int result = runUnderFileSizeLimit(before.size() + 10, [&] {

@@ -335,9 +335,11 @@ private slots:
         });
         QCOMPARE(services->messageTexts(),
                  (QStringList{QStringLiteral("Die Kennlinie kann nicht in der Datei \"%1.csv\" gespeichert werden.\n"
+                                             "Der Ordner existiert nicht.\n"
                                              "Eine bereits vorhandene Datei bleibt unverändert.")
                                   .arg(missing),
                               QStringLiteral("Das Diagramm kann nicht in der Datei \"%1.pdf\" gespeichert werden.\n"
+                                             "Der Ordner existiert nicht.\n"
                                              "Eine bereits vorhandene Datei bleibt unverändert.")
                                   .arg(missing)}));
         QCOMPARE(services->messages.first().icon, QMessageBox::Critical);
