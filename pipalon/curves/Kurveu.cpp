@@ -136,6 +136,18 @@ TKurve::TKurve(QWidget *parent)
     connect(ExportierenPDF1, &QAction::triggered, this, &TKurve::ExportierenPDF1Click);
     connect(this, &QDialog::finished, this, &TKurve::FormClose);
 
+    // The keys of the results table: Strg+P prints, Strg+C copies the values.
+    DruckenKuerzel = new QAction(this);
+    DruckenKuerzel->setObjectName(QStringLiteral("DruckenKuerzel"));
+    DruckenKuerzel->setShortcut(QKeySequence::Print);
+    addAction(DruckenKuerzel);
+    connect(DruckenKuerzel, &QAction::triggered, this, &TKurve::BitBtn2Click);
+    KopierenKuerzel = new QAction(this);
+    KopierenKuerzel->setObjectName(QStringLiteral("KopierenKuerzel"));
+    KopierenKuerzel->setShortcut(QKeySequence::Copy);
+    addAction(KopierenKuerzel);
+    connect(KopierenKuerzel, &QAction::triggered, this, &TKurve::BitBtn3Click);
+
     // FormCreate: the starting margins.
     Margins = ScreenMargins{30, 20, 30};
     resize(508, 326);
@@ -177,6 +189,7 @@ void TKurve::UpdatePump()
         return;
     PumpDiagram pump;
     pump.fit = *fit;
+    pump.points = points;
     pump.density = dialog->Density;
     pump.densityText = Label_Dichte->text().trimmed();
     const CurveTable table = TAnlagenkennlinie_Dlg::Table();

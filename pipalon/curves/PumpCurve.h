@@ -143,6 +143,7 @@ struct PumpDiagram
 {
     PumpFit fit;
     double density = 0; // kg/m³
+    PumpPoints points;   // as entered, marked on the chart
     QString densityText; // as the medium's field holds it, for the copied heading
     OperatingPoint point;
 
