@@ -25,6 +25,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QRadioButton>
 #include <QStyle>
 #include <QTableWidget>
@@ -137,16 +138,12 @@ TKurve::TKurve(QWidget *parent)
     connect(this, &QDialog::finished, this, &TKurve::FormClose);
 
     // The keys of the results table: Strg+P prints, Strg+C copies the values.
-    DruckenKuerzel = new QAction(this);
+    DruckenKuerzel = new QShortcut(QKeySequence::Print, this);
     DruckenKuerzel->setObjectName(QStringLiteral("DruckenKuerzel"));
-    DruckenKuerzel->setShortcut(QKeySequence::Print);
-    addAction(DruckenKuerzel);
-    connect(DruckenKuerzel, &QAction::triggered, this, &TKurve::BitBtn2Click);
-    KopierenKuerzel = new QAction(this);
+    connect(DruckenKuerzel, &QShortcut::activated, this, &TKurve::BitBtn2Click);
+    KopierenKuerzel = new QShortcut(QKeySequence::Copy, this);
     KopierenKuerzel->setObjectName(QStringLiteral("KopierenKuerzel"));
-    KopierenKuerzel->setShortcut(QKeySequence::Copy);
-    addAction(KopierenKuerzel);
-    connect(KopierenKuerzel, &QAction::triggered, this, &TKurve::BitBtn3Click);
+    connect(KopierenKuerzel, &QShortcut::activated, this, &TKurve::BitBtn3Click);
 
     // FormCreate: the starting margins.
     Margins = ScreenMargins{30, 20, 30};

@@ -15,6 +15,7 @@ class QLabel;
 class QPainter;
 class QPrinter;
 class QPushButton;
+class QShortcut;
 class QWidget;
 
 class TKurve : public QDialog
@@ -41,8 +42,8 @@ public:
     QPushButton *Exportieren_Btn;     // its menu: the two exports
     QAction *ExportierenCSV1;
     QAction *ExportierenPDF1;
-    QAction *DruckenKuerzel;  // Strg+P
-    QAction *KopierenKuerzel; // Strg+C
+    QShortcut *DruckenKuerzel;  // Strg+P
+    QShortcut *KopierenKuerzel; // Strg+C
     TPumpenkennlinie_Dlg *Pumpenkennlinie_Dlg;
 
     // The project's pump curve as drawn: fitted, in the medium's density, with its operating point.

@@ -24,11 +24,6 @@ const QString kFileHeader = QStringLiteral("Pumpenkennlinie;Volumenstrom in m³/
 // A file of ten points is a few hundred bytes; anything far larger is no pump curve.
 constexpr qint64 kMaxFileSize = 64 * 1024;
 
-QString pointText(int index)
-{
-    return QStringLiteral("Punkt %1").arg(index + 1);
-}
-
 // Solves the 3x3 system by Gaussian elimination with partial pivoting; false when a pivot
 // vanishes against the size of the matrix.
 bool solve3(std::array<std::array<double, 4>, 3> m, std::array<double, 3> &x)

@@ -163,8 +163,9 @@ TEST(WritersRefuse, NonRegularTargetsDirectlyAndBehindLinks)
                                    || message.contains(QStringLiteral("ist keine gewöhnliche Datei"));
                 EXPECT_TRUE(named) << message.toStdString();
                 EXPECT_EQ(typeOf(target), type);
-                if (behindLink)
+                if (behindLink) {
                     EXPECT_EQ(typeOf(path), mode_t(S_IFLNK));
+                }
                 QDir(dir.path()).removeRecursively();
             }
         }
