@@ -5,6 +5,7 @@
 #include "app/Ueber.h"
 #include "app/ZusatzElementfenster.h"
 #include "app/ZusatzVolumenstromfenster.h"
+#include "widgets/UiServices.h"
 #include "calculators/Dnfl_dlg.h"
 #include "calculators/Dnga_dlg.h"
 #include "calculators/Ehu.h"
@@ -182,8 +183,9 @@ void openProjectFromArguments(const QStringList &arguments)
         return;
     // A project the desktop opened with the program is one the user opened.
     const QString path = QFileInfo(arguments.at(1)).absoluteFilePath();
-    if (MyWindow->openProjectFile(path))
-        RememberRecentProject(path);
+    QString problem;
+    if (MyWindow->openProjectFile(path) && !RememberRecentProject(path, &problem))
+        UiServices::warning(MyWindow, problem);
 }
 
 void destroyPipalonWindows()
