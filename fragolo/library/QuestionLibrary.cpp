@@ -574,6 +574,10 @@ LibraryWrite CreateLibraryFile(const QString &path, const QString &generalQuesti
 
 LibraryWrite AppendRecord(const QString &path, const QString &question, const QString &answer)
 {
+    // Said before the read, which would only find the file unreadable.
+    const WriteTarget target = CheckWriteTarget(path);
+    if (!target)
+        return {LibraryWrite::Failed, target.refusal};
     QFile existing(path);
     if (!OpenRegularFile(existing))
         return {LibraryWrite::Failed, LibraryErrorText(UnreadableFileError)};

@@ -383,10 +383,19 @@ void FragoloWindow::Bibliothek_ExportierenClick()
     const QString path = TrainerServices::instance().openFileName(this, request);
     if (path.isEmpty())
         return;
-    // The text must never take the place of a library: not of the one it was made from, nor of any other.
-    if (path.right(4).toUpper() == QLatin1String(".BIB")) {
+    // The text must never take the place of a library: not of the one it was made from, nor of any
+    // other, also not behind a link, which is judged by the file it leads to.
+    const WriteTarget target = CheckWriteTarget(path);
+    const auto isLibraryName = [](const QString &name) { return name.right(4).toUpper() == QLatin1String(".BIB"); };
+    const QString loaded = QFileInfo(m_libraryPath).canonicalFilePath();
+    if (isLibraryName(path) || isLibraryName(target.path)
+        || (!loaded.isEmpty() && QFileInfo(target.path).canonicalFilePath() == loaded)) {
         TrainerServices::error(this, QStringLiteral("Eine Bibliotheksdatei (*.bib) kann nicht mit dem Text "
                                                     "überschrieben werden !"));
+        return;
+    }
+    if (!target) {
+        TrainerServices::error(this, QStringLiteral("Die Bibliothek konnte nicht exportiert werden !\n") + target.refusal);
         return;
     }
     const QString shown = QDir::toNativeSeparators(path);

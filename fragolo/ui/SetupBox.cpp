@@ -136,9 +136,11 @@ void SetupBox::OKClick()
         ShowPrompt(Quiz(), settings, main);
     main.setModeLabel(settings.queryMode);
 
-    if (!SaveSettings(settings, Environment())) {
+    QString reason;
+    if (!SaveSettings(settings, Environment(), &reason)) {
         TrainerServices::error(&main, QStringLiteral("Die Einstellungen konnten nicht gespeichert werden !\n")
-                                          + QDir::toNativeSeparators(SettingsWritePath(Environment())));
+                                          + QDir::toNativeSeparators(SettingsWritePath(Environment()))
+                                          + QLatin1Char('\n') + reason);
     }
 }
 
