@@ -119,7 +119,7 @@ private slots:
         TrainerWindows windows;
         const QString source = file(QStringLiteral("liste.csv"), "#Englisch\r\ncar;Auto\r\ntree\r\nhouse;Haus\r\n");
         const QString target = m_dir.filePath(QStringLiteral("liste.bib"));
-        const QString refused = QStringLiteral("\n\nDiese Zeilen werden nicht übernommen:\n"
+        const QString refused = QStringLiteral("\n\nDiese Zeile wird nicht übernommen:\n"
                                                "Zeile 3: Zwischen Frage und Antwort steht kein Semikolon !");
         import(services, source, target, QMessageBox::No);
         QCOMPARE(services.boxTexts(), QStringList{question(source, 2, target, QStringLiteral("Englisch"), refused)});
@@ -220,6 +220,44 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("\nZeile 13: Zwischen Frage und Antwort steht kein Semikolon !\n"
                                              "... und 3 weitere Zeilen\n\n")));
         QVERIFY(!text.contains(QStringLiteral("Zeile 14")));
+    }
+
+    void oneIsSaidInTheSingular()
+    {
+        ScriptedTrainerServices services;
+        TrainerWindows windows;
+        const QString source = file(QStringLiteral("einzeln.txt"), "car\tAuto\r\n");
+        const QString target = m_dir.filePath(QStringLiteral("einzeln.bib"));
+        import(services, source, target);
+        QCOMPARE(services.boxTexts(),
+                 (QStringList{QStringLiteral("Aus der Datei %1 wird 1 Frage mit ihrer Antwort in die neue Bibliothek %2 "
+                                             "übernommen.\nAllgemeine Frage: einzeln\n\nMöchten Sie die Bibliothek "
+                                             "jetzt schreiben ?").arg(shown(source), shown(target)),
+                              QStringLiteral("Die Bibliothek %1 wurde mit 1 Frage geschrieben. Um sie abzufragen, laden "
+                                             "Sie sie mit \"Bib-Laden\".").arg(shown(target))}));
+
+        // One refused line, and one beyond those listed.
+        services.boxes.clear();
+        const QString oneRefused = file(QStringLiteral("eine.csv"), "a;b\r\nc;d\r\nkaputt\r\n");
+        import(services, oneRefused, m_dir.filePath(QStringLiteral("eine.bib")), QMessageBox::No);
+        QVERIFY(services.boxes.value(0).text.contains(QStringLiteral("\n\nDiese Zeile wird nicht übernommen:\nZeile 3: ")));
+        QByteArray bytes = "a;b\r\n";
+        for (int i = 0; i < 13; ++i)
+            bytes += "kaputt\r\n";
+        services.boxes.clear();
+        import(services, file(QStringLiteral("dreizehn.csv"), bytes), m_dir.filePath(QStringLiteral("dreizehn.bib")),
+               QMessageBox::No);
+        QVERIFY(services.boxes.value(0).text.contains(QStringLiteral("\n... und 1 weitere Zeile\n\n")));
+
+        // The export of a library of one record.
+        services.boxes.clear();
+        services.openNames = {target, m_dir.filePath(QStringLiteral("einzeln-export.txt"))};
+        windows.main().Bibliothek_LadenClick();
+        windows.main().Bibliothek_ExportierenClick();
+        QCOMPARE(services.boxTexts(), QStringList{QStringLiteral("Die Bibliothek wurde mit 1 Frage als Text (UTF-8, "
+                                                                 "Tabulator zwischen Frage und Antwort) gespeichert in:\n")
+                                                  + shown(m_dir.filePath(QStringLiteral("einzeln-export.txt")))});
+        QVERIFY(services.unexpected.isEmpty());
     }
 
     void theLoadedLibraryIsExportedAsText()

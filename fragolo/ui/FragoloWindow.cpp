@@ -409,9 +409,11 @@ void FragoloWindow::Bibliothek_ExportierenClick()
         TrainerServices::error(this, QStringLiteral("Die Bibliothek konnte nicht exportiert werden !\n") + reason);
         return;
     }
-    TrainerServices::hint(this, QStringLiteral("Die Bibliothek wurde mit%1 Fragen als Text (UTF-8, Tabulator "
+    TrainerServices::hint(this, QStringLiteral("Die Bibliothek wurde mit%1 als Text (UTF-8, Tabulator "
                                                "zwischen Frage und Antwort) gespeichert in:\n%2")
-                                    .arg(FormatCount(Quiz().library.count), shown));
+                                    .arg(FormatCountOf(Quiz().library.count, QStringLiteral("Frage"),
+                                                       QStringLiteral("Fragen")),
+                                         shown));
 }
 
 void FragoloWindow::Image1Click()

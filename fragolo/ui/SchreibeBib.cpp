@@ -36,11 +36,14 @@ QString refusedLines(const ExchangeImport &parsed)
 {
     if (parsed.refused.isEmpty())
         return QString();
-    QString text = QStringLiteral("\n\nDiese Zeilen werden nicht übernommen:");
+    QString text = parsed.refused.size() == 1 ? QStringLiteral("\n\nDiese Zeile wird nicht übernommen:")
+                                              : QStringLiteral("\n\nDiese Zeilen werden nicht übernommen:");
     for (qsizetype i = 0; i < parsed.refused.size() && i < kListedRefusals; ++i)
         text += QStringLiteral("\nZeile %1: %2").arg(parsed.refused[i].line).arg(parsed.refused[i].reason);
     if (parsed.refused.size() > kListedRefusals)
-        text += QStringLiteral("\n... und%1 weitere Zeilen").arg(FormatCount(int(parsed.refused.size()) - kListedRefusals));
+        text += QStringLiteral("\n... und%1").arg(FormatCountOf(int(parsed.refused.size()) - kListedRefusals,
+                                                                QStringLiteral("weitere Zeile"),
+                                                                QStringLiteral("weitere Zeilen")));
     return text;
 }
 
@@ -253,10 +256,14 @@ void SchreibeAuswahlForm::ImportierenClick()
 
     // Nothing is written before the learner has seen what will be taken over and what not.
     const QString shownTarget = QDir::toNativeSeparators(path);
+    const int records = int(parsed.records.size());
     const QString question =
-        QStringLiteral("Aus der Datei %1 werden%2 Fragen mit ihren Antworten in die neue Bibliothek %3 "
-                       "übernommen.\nAllgemeine Frage: %4")
-            .arg(shownSource, FormatCount(int(parsed.records.size())), shownTarget, parsed.generalQuestion)
+        (records == 1 ? QStringLiteral("Aus der Datei %1 wird%2 mit ihrer Antwort in die neue Bibliothek %3 "
+                                       "übernommen.\nAllgemeine Frage: %4")
+                      : QStringLiteral("Aus der Datei %1 werden%2 mit ihren Antworten in die neue Bibliothek %3 "
+                                       "übernommen.\nAllgemeine Frage: %4"))
+            .arg(shownSource, FormatCountOf(records, QStringLiteral("Frage"), QStringLiteral("Fragen")), shownTarget,
+                 parsed.generalQuestion)
         + refusedLines(parsed) + QStringLiteral("\n\nMöchten Sie die Bibliothek jetzt schreiben ?");
     if (!TrainerServices::confirm(this, question))
         return;
@@ -265,9 +272,10 @@ void SchreibeAuswahlForm::ImportierenClick()
         TrainerServices::error(this, QStringLiteral("Die Bibliothek konnte nicht geschrieben werden !\n") + written.text);
         return;
     }
-    TrainerServices::hint(this, QStringLiteral("Die Bibliothek %1 wurde mit%2 Fragen geschrieben. Um sie abzufragen, "
+    TrainerServices::hint(this, QStringLiteral("Die Bibliothek %1 wurde mit%2 geschrieben. Um sie abzufragen, "
                                                "laden Sie sie mit \"Bib-Laden\".")
-                                    .arg(shownTarget, FormatCount(int(parsed.records.size()))));
+                                    .arg(shownTarget, FormatCountOf(records, QStringLiteral("Frage"),
+                                                                    QStringLiteral("Fragen"))));
 }
 
 void SchreibeAuswahlForm::ErweiternClick()
