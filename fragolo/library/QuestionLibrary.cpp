@@ -517,15 +517,22 @@ QString RecordRefusal(const QString &question, const QString &answer)
 {
     if (const auto refusal = refuseUnencodable({question, answer}))
         return refusal->text;
+    const QString refusal = RecordFormatRefusal(question, answer);
+    if (!refusal.isEmpty())
+        return refusal;
+    if (trimBlanks(question + kSeparator + answer) != question + kSeparator + answer)
+        return kNotReadBack;
+    return QString();
+}
+
+QString RecordFormatRefusal(const QString &question, const QString &answer)
+{
     // The reader would split the line at this separator: the record would not read back as meant.
     if (question.contains(kSeparator))
         return QStringLiteral("Die Frage enthält das Trennzeichen Underscore (_) !");
-    const QString line = question + kSeparator + answer;
-    const LibraryError error = CheckLibraryLine(line, 2);
+    const LibraryError error = CheckLibraryLine(question + kSeparator + answer, 2);
     if (error != NoLibraryError)
         return LibraryErrorText(error);
-    if (trimBlanks(line) != line)
-        return kNotReadBack;
     return QString();
 }
 

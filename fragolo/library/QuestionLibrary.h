@@ -111,6 +111,9 @@ LibraryError CheckLibraryLine(const QString &line, int lineIndex);
 // Why the writer would not write this record or general question (the text of its box), or an
 // empty text when it would: the same checks a typed record passes.
 QString RecordRefusal(const QString &question, const QString &answer);
+// What a typed record must pass whatever the file's encoding: no separator in the question, and
+// the reader's checks of a record line (the blanks around it are the reader's to remove).
+QString RecordFormatRefusal(const QString &question, const QString &answer);
 QString GeneralQuestionRefusal(const QString &generalQuestion);
 // A new library with all its records at once, written safely only when the reader takes every
 // record back as meant; refused (nothing written) otherwise.

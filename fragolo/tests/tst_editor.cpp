@@ -370,10 +370,14 @@ private slots:
         QTest::addColumn<QString>("text");
         const QString longAnswer(69, QLatin1Char('a'));
         const QString underscore = QStringLiteral("x_") + QString(67, QLatin1Char('q'));
-        const QString tooLong = QStringLiteral("Eine Antwort hat mehr wie 69 Zeichen !\n"
-                                               "Die Frage enthält das Trennzeichen Underscore (_).");
-        QTest::newRow("new, underscore") << false << underscore << longAnswer << tooLong;
-        QTest::newRow("extend, underscore") << true << underscore << longAnswer << tooLong;
+        // The import's words for an underscore in the question, whatever else the line holds.
+        const QString separator = QStringLiteral("Die Frage enthält das Trennzeichen Underscore (_) !");
+        QTest::newRow("new, underscore") << false << underscore << longAnswer << separator;
+        QTest::newRow("extend, underscore") << true << underscore << longAnswer << separator;
+        QTest::newRow("new, snake case") << false << QStringLiteral("snake_case") << QStringLiteral("Schlangenschrift")
+                                         << separator;
+        QTest::newRow("extend, snake case") << true << QStringLiteral("snake_case") << QStringLiteral("Schlangenschrift")
+                                            << separator;
         QTest::newRow("new, Polish city") << false << QStringLiteral("Łódź") << QStringLiteral("Lodz")
                                           << QStringLiteral("Das Zeichen „Ł“ (U+0141) kann in der Bibliothek nicht gespeichert werden !");
         QTest::newRow("extend, Greek") << true << QStringLiteral("Omega") << QStringLiteral("Ω")
@@ -403,6 +407,19 @@ private slots:
         QCOMPARE(editor.FeldFrage->text(), question);
         QCOMPARE(editor.FeldAntwort->text(), answer);
         QCOMPARE(editor.FeldFragenEingabe->text(), QStringLiteral("Eingegebene Fragen: 0"));
+    }
+
+    void anUnderscoreInTheAnswerBelongsToIt()
+    {
+        const QString path = m_dir.filePath("antwort.bib");
+        QFile::remove(path);
+        ScriptedTrainerServices services;
+        TrainerWindows windows;
+        SchreibeBibForm &editor = openNew(services, path);
+        editor.FeldGlobFrage->setText(QStringLiteral("Programmieren"));
+        enterRecord(editor, QStringLiteral("Schlangenschrift"), QStringLiteral("snake_case"));
+        QVERIFY(services.boxes.isEmpty());
+        QCOMPARE(readBytes(path), QByteArray("#Programmieren\r\nSchlangenschrift_snake_case\r\n"));
     }
 
     void aShortWriteLeavesTheLibraryAndSaysSo()

@@ -399,6 +399,13 @@ void SchreibeBibForm::SichernClick()
                                                     "FRAGOLO nicht lesen !"));
         return;
     }
+    // Refused with the import's words for the same fault: an underscore in the question would
+    // split the record where the learner did not mean it.
+    const QString refusal = RecordFormatRefusal(FeldFrage->text(), FeldAntwort->text());
+    if (!refusal.isEmpty()) {
+        TrainerServices::error(this, refusal);
+        return;
+    }
     const LibraryWrite written = isNewAndEmpty()
         ? CreateLibraryFile(m_path, FeldGlobFrage->text(), FeldFrage->text(), FeldAntwort->text())
         : AppendRecord(m_path, FeldFrage->text(), FeldAntwort->text());
