@@ -85,17 +85,29 @@ struct LibraryWrite
     enum Status { Written, Refused, Failed };
     Status status = Failed;
     QString text;   // Refused: the whole message; Failed: the system's reason
+    int count = 0;  // Written: the records the file holds now, as read under the lock
     explicit operator bool() const { return status == Written; }
 };
+
+// Whether a create may replace a file found under the lock: the editor and the import make new
+// libraries only, and another trainer may have made one of that name meanwhile.
+enum class LibraryCreation { MayReplace, NewOnly };
+
+// The lock file beside a library (its name with ".lock" added, links followed) that every writer
+// of the library holds while it reads the file anew and replaces it, so that two trainers
+// writing one library take turns and no record is lost.
+QString LibraryLockPath(const QString &path);
 
 // The writer. Lines end with CR LF; texts are written as given (the editor limits them), but
 // nothing is written that the reader would not take back: a character the file's encoding cannot
 // hold, a line the reader refuses or a record beyond the last it reads is refused before writing.
-// Both replace the file safely (temporary file, then rename), so a failed write leaves the old one.
+// Both replace the file safely (temporary file, then rename), so a failed write leaves the old one,
+// and both write under the library's lock.
 LibraryWrite CreateLibraryFile(const QString &path, const QString &generalQuestion, const QString &question,
-                               const QString &answer);
-// Adds one record in the file's own encoding; a last line without its line end is ended first,
-// so the new record never joins it.
+                               const QString &answer, LibraryCreation creation = LibraryCreation::MayReplace);
+// Adds one record in the file's own encoding, to the file as it is when the lock is held (what
+// another trainer appended meanwhile stays); a last line without its line end is ended first, so
+// the new record never joins it.
 LibraryWrite AppendRecord(const QString &path, const QString &question, const QString &answer);
 
 // One record as it is to be written.
@@ -118,7 +130,8 @@ QString GeneralQuestionRefusal(const QString &generalQuestion);
 // A new library with all its records at once, written safely only when the reader takes every
 // record back as meant; refused (nothing written) otherwise.
 LibraryWrite CreateLibraryFile(const QString &path, const QString &generalQuestion,
-                               const QList<LibraryRecordText> &records);
+                               const QList<LibraryRecordText> &records,
+                               LibraryCreation creation = LibraryCreation::MayReplace);
 
 // Splitting a record at its first separator.
 QString QuestionPart(const QString &record);

@@ -267,7 +267,8 @@ void SchreibeAuswahlForm::ImportierenClick()
         + refusedLines(parsed) + QStringLiteral("\n\nMöchten Sie die Bibliothek jetzt schreiben ?");
     if (!TrainerServices::confirm(this, question))
         return;
-    const LibraryWrite written = CreateLibraryFile(path, parsed.generalQuestion, parsed.records);
+    const LibraryWrite written = CreateLibraryFile(path, parsed.generalQuestion, parsed.records,
+                                                   LibraryCreation::NewOnly);
     if (!written) {
         TrainerServices::error(this, QStringLiteral("Die Bibliothek konnte nicht geschrieben werden !\n") + written.text);
         return;
@@ -407,7 +408,8 @@ void SchreibeBibForm::SichernClick()
         return;
     }
     const LibraryWrite written = isNewAndEmpty()
-        ? CreateLibraryFile(m_path, FeldGlobFrage->text(), FeldFrage->text(), FeldAntwort->text())
+        ? CreateLibraryFile(m_path, FeldGlobFrage->text(), FeldFrage->text(), FeldAntwort->text(),
+                            LibraryCreation::NewOnly)
         : AppendRecord(m_path, FeldFrage->text(), FeldAntwort->text());
     if (written.status == LibraryWrite::Refused) {
         TrainerServices::error(this, written.text);
@@ -426,6 +428,18 @@ void SchreibeBibForm::SichernClick()
     if (Settings().playMelodies == 1) {
         ServiceSoundOutput output;
         PlayMelody(EntryMelody, Environment(), output);
+    }
+    // Another trainer (or an editor) wrote to the library since it was read: the record went to
+    // the end of the file as it is now, and the counters follow the file.
+    if (written.count != m_recordsRead + m_recordsEntered) {
+        m_recordsRead = written.count - m_recordsEntered;
+        FeldFragenGelesen->setText(counted(QStringLiteral("Gelesene Fragen:"), m_recordsRead));
+        TrainerServices::hint(this, QStringLiteral("Die Bibliothek %1 wurde inzwischen von einem anderen Programm "
+                                                   "geändert. Ihr Datensatz wurde am Ende angefügt; die Bibliothek "
+                                                   "enthält jetzt%2.")
+                                        .arg(QDir::toNativeSeparators(m_path),
+                                             FormatCountOf(written.count, QStringLiteral("Frage"),
+                                                           QStringLiteral("Fragen"))));
     }
     if (m_recordsRead + m_recordsEntered == kLastAdvisedRecord)
         TrainerServices::hint(this, QStringLiteral("Sie sollten keine weiteren Fragen mehr in die Bibliothek schreiben."));
