@@ -163,6 +163,9 @@ FragoloWindow::FragoloWindow(QWidget *parent)
     connect(Fehler_Wiederholen, &QPushButton::clicked, this, &FragoloWindow::Fehler_WiederholenClick);
     connect(Bibliothek_Exportieren, &QPushButton::clicked, this, &FragoloWindow::Bibliothek_ExportierenClick);
 
+    // The editor and the manual are its tool windows and use some of the same letters.
+    KeepAccessKeysInWindow(this);
+
     // Load step: nothing may be asked until a library was read.
     Quiz().errorFlag = 1;
     ShowPlaceholders();
