@@ -19,6 +19,11 @@ QString FormatCount(int value)
     return (value < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + QString::number(qAbs(value));
 }
 
+QString FormatCountOf(int value, const QString &one, const QString &many)
+{
+    return FormatCount(value) + QLatin1Char(' ') + (value == 1 ? one : many);
+}
+
 namespace {
 // A draw mapped onto 1 .. n.
 int drawIndex(const RandomDraw &draw, int n)

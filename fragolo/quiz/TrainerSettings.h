@@ -49,6 +49,10 @@ QString SettingsWritePath(const TrainerEnvironment &environment);
 // unless the user's own settings had to go elsewhere because it cannot be written.
 QString SettingsReadPath(const TrainerEnvironment &environment);
 
+// Six values with generous blanks around them and their line ends stay far below this; a larger
+// settings file is read no further and takes the defaults.
+inline constexpr qsizetype kLargestSettingsFile = 1024;
+
 // The file's text: one value a line in the order mode, case, counting, correction, sounds, swap;
 // blanks around a number are skipped. A value that is missing, no whole number or out of range
 // takes its default; the others still count.

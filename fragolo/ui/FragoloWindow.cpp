@@ -168,6 +168,9 @@ FragoloWindow::FragoloWindow(QWidget *parent)
     connect(Fehler_Wiederholen, &QPushButton::clicked, this, &FragoloWindow::Fehler_WiederholenClick);
     connect(Bibliothek_Exportieren, &QPushButton::clicked, this, &FragoloWindow::Bibliothek_ExportierenClick);
 
+    // The editor and the manual are its tool windows and use some of the same letters.
+    KeepAccessKeysInWindow(this);
+
     // Load step: nothing may be asked until a library was read.
     Quiz().errorFlag = 1;
     ShowPlaceholders();
@@ -415,10 +418,19 @@ void FragoloWindow::Bibliothek_ExportierenClick()
     const QString path = TrainerServices::instance().openFileName(this, request);
     if (path.isEmpty())
         return;
-    // The text must never take the place of a library: not of the one it was made from, nor of any other.
-    if (path.right(4).toUpper() == QLatin1String(".BIB")) {
+    // The text must never take the place of a library: not of the one it was made from, nor of any
+    // other, also not behind a link, which is judged by the file it leads to.
+    const WriteTarget target = CheckWriteTarget(path);
+    const auto isLibraryName = [](const QString &name) { return name.right(4).toUpper() == QLatin1String(".BIB"); };
+    const QString loaded = QFileInfo(m_libraryPath).canonicalFilePath();
+    if (isLibraryName(path) || isLibraryName(target.path)
+        || (!loaded.isEmpty() && QFileInfo(target.path).canonicalFilePath() == loaded)) {
         TrainerServices::error(this, QStringLiteral("Eine Bibliotheksdatei (*.bib) kann nicht mit dem Text "
                                                     "überschrieben werden !"));
+        return;
+    }
+    if (!target) {
+        TrainerServices::error(this, QStringLiteral("Die Bibliothek konnte nicht exportiert werden !\n") + target.refusal);
         return;
     }
     const QString shown = QDir::toNativeSeparators(path);
@@ -432,9 +444,11 @@ void FragoloWindow::Bibliothek_ExportierenClick()
         TrainerServices::error(this, QStringLiteral("Die Bibliothek konnte nicht exportiert werden !\n") + reason);
         return;
     }
-    TrainerServices::hint(this, QStringLiteral("Die Bibliothek wurde mit%1 Fragen als Text (UTF-8, Tabulator "
+    TrainerServices::hint(this, QStringLiteral("Die Bibliothek wurde mit%1 als Text (UTF-8, Tabulator "
                                                "zwischen Frage und Antwort) gespeichert in:\n%2")
-                                    .arg(FormatCount(Quiz().library.count), shown));
+                                    .arg(FormatCountOf(Quiz().library.count, QStringLiteral("Frage"),
+                                                       QStringLiteral("Fragen")),
+                                         shown));
 }
 
 void FragoloWindow::Image1Click()

@@ -190,9 +190,11 @@ void SetupBox::OKClick()
     main.applyLearningSettings();
     main.setModeLabel(settings.queryMode);
 
-    if (!SaveSettings(settings, Environment())) {
+    QString reason;
+    if (!SaveSettings(settings, Environment(), &reason)) {
         TrainerServices::error(&main, QStringLiteral("Die Einstellungen konnten nicht gespeichert werden !\n")
-                                          + QDir::toNativeSeparators(SettingsWritePath(Environment())));
+                                          + QDir::toNativeSeparators(SettingsWritePath(Environment()))
+                                          + QLatin1Char('\n') + reason);
     }
     if (learning != m_learningRestore && !SaveLearningSettings(learning, Environment())) {
         TrainerServices::error(&main, QStringLiteral("Die Einstellungen der Lernkartei konnten nicht gespeichert "
