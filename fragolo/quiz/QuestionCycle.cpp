@@ -1,7 +1,6 @@
 #include "quiz/QuestionCycle.h"
 #include "quiz/Melody.h"
 
-#include <QLocale>
 #include <algorithm>
 #include <chrono>
 #include <random>
@@ -165,21 +164,6 @@ bool LoadQuizLibrary(QuizState &quiz, const QString &path, const TrainerSettings
     quiz.errorFlag = 0;
     StartQuiz(quiz, settings, frontend, draw);
     return true;
-}
-
-QString UpperForComparison(const QString &text)
-{
-    QString upper = QLocale::system().toUpper(text);
-    upper.replace(QChar(0x00DF), QStringLiteral("SS"));  // in case the locale keeps "ß"
-    upper.replace(QChar(0x1E9E), QStringLiteral("SS"));
-    return upper;
-}
-
-bool AnswersMatch(const QString &typed, const QString &expected, bool caseSensitive)
-{
-    if (caseSensitive)
-        return typed == expected;
-    return UpperForComparison(typed) == UpperForComparison(expected);
 }
 
 bool EvaluateAnswer(QuizState &quiz, const TrainerSettings &settings, QuizFrontend &frontend,

@@ -4,6 +4,8 @@
 
 #include "library/QuestionLibrary.h"
 #include "library/TrainerMessages.h"
+#include "quiz/AnswerChoice.h"
+#include "quiz/AnswerJudge.h"
 #include "quiz/TrainerSettings.h"
 
 #include <QList>
@@ -56,8 +58,6 @@ public:
     virtual void showRepeatRound(int open) = 0;
 };
 
-// A number drawn uniformly from [0, 1).
-using RandomDraw = std::function<double()>;
 // Seeds a generator from a clock of nanosecond resolution for every draw.
 double ClockSeededDraw();
 
@@ -92,11 +92,6 @@ QString RepeatRunningText();
 QString RepeatFinishedText();
 // The mode label during the round.
 QString RepeatModeText(int open);
-
-// The case-insensitive comparison upper-cases both texts by the user's locale. "ß" has no single
-// upper-case letter and becomes "SS" (as does the capital "ẞ"), so "STRASSE" matches "Straße".
-QString UpperForComparison(const QString &text);
-bool AnswersMatch(const QString &typed, const QString &expected, bool caseSensitive);
 
 // The program's one quiz, its settings and its start-up values.
 QuizState &Quiz();
