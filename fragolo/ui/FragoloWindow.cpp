@@ -244,6 +244,7 @@ void FragoloWindow::setField(QuizField field, const QString &text)
     case QuizField::Answered: FeldBeantwortet->setText(text); break;
     case QuizField::Right: FeldRichtig->setText(text); break;
     case QuizField::Wrong: FeldFalsch->setText(text); break;
+    case QuizField::CardAnswer: break;
     }
 }
 
@@ -253,9 +254,9 @@ void FragoloWindow::playMelody(int melody)
     PlayMelody(melody, Environment(), output);
 }
 
-void FragoloWindow::showSolution(const QString &prompt, const QString &typed, const QString &expected)
+void FragoloWindow::showSolution(const ShownSolution &solution)
 {
-    TrainerWindows::current().loesung().showSolution(prompt, typed, expected);
+    TrainerWindows::current().loesung().showSolution(solution);
 }
 
 void FragoloWindow::updateStatistics(int answered, int right, int wrong)

@@ -40,7 +40,7 @@ public:
     void showBox(BoxKind kind, const QString &text) override;
     void setField(QuizField field, const QString &text) override;
     void playMelody(int melody) override;
-    void showSolution(const QString &prompt, const QString &typed, const QString &expected) override;
+    void showSolution(const ShownSolution &solution) override;
     void updateStatistics(int answered, int right, int wrong) override;
     void showRepeatRound(int open) override;
 

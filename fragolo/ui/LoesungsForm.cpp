@@ -66,6 +66,11 @@ void LoesungsForm::showSolution(const QString &prompt, const QString &typed, con
     FeldDieLoesung->setText(expected);
 }
 
+void LoesungsForm::showSolution(const ShownSolution &solution)
+{
+    showSolution(solution.prompt, solution.given, solution.expected);
+}
+
 void LoesungsForm::OKClick()
 {
     hide();

@@ -2,6 +2,8 @@
 // answer and the right one beside the main window, which already asks the next question.
 #pragma once
 
+#include "quiz/QuestionCycle.h"
+
 #include <QDialog>
 
 class QGroupBox;
@@ -20,6 +22,7 @@ public:
     // Fills the three fields, centres and shows the window, and focuses OK. A second wrong answer
     // refills the same window.
     void showSolution(const QString &prompt, const QString &typed, const QString &expected);
+    void showSolution(const ShownSolution &solution);
 
     QGroupBox *Frage;
     QLineEdit *FeldDieFrage;
