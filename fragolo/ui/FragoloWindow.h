@@ -13,6 +13,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QShortcut;
 class ScreenSaverForm;
 
 class FragoloWindow : public QWidget, public QuizFrontend
@@ -43,6 +44,7 @@ public:
     void showSolution(const ShownSolution &solution) override;
     void updateStatistics(int answered, int right, int wrong) override;
     void showRepeatRound(int open) override;
+    void showAsking(int asking, const QStringList &choice) override;
 
     QString libraryPath() const { return m_libraryPath; }
     // The screen saver while it is shown, else nullptr.
@@ -74,6 +76,18 @@ public:
     // loaded library as text for spreadsheets and other trainers.
     QPushButton *Fehler_Wiederholen;
     QPushButton *Bibliothek_Exportieren;
+    // Inside the answer frame, one of three ways of answering at a time: the typed answer with its
+    // hint, four answers to choose from (keys 1 to 4), or a flashcard the learner turns (space)
+    // and judges (J, N).
+    QPushButton *Tipp;
+    QPushButton *Wahl1;
+    QPushButton *Wahl2;
+    QPushButton *Wahl3;
+    QPushButton *Wahl4;
+    QLineEdit *FeldKarteAntwort;
+    QPushButton *Aufdecken;
+    QPushButton *Gewusst;
+    QPushButton *NichtGewusst;
 
 public slots:
     void EndeClick();
@@ -87,6 +101,11 @@ public slots:
     void Image1Click();
     void Fehler_WiederholenClick();
     void Bibliothek_ExportierenClick();
+    void TippClick();
+    void WahlClick(int index);
+    void AufdeckenClick();
+    void GewusstClick();
+    void NichtGewusstClick();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -103,5 +122,11 @@ private:
     std::function<void()> m_openEditor;
     std::function<void()> m_openManual;
     QPointer<ScreenSaverForm> m_screenSaver;
+    QWidget *m_typedPage;
+    QWidget *m_choicePage;
+    QWidget *m_cardPage;
+    QWidget *m_answering = nullptr;  // what answers in the current way of asking
+    QList<QShortcut *> m_choiceKeys;
+    QList<QShortcut *> m_cardKeys;
     bool m_quitting = false;
 };
