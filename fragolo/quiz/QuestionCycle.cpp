@@ -88,6 +88,11 @@ void NextPosition(QuizState &quiz, const TrainerSettings &settings, QuizFrontend
     const int count = quiz.library.count;
     if (count < 1)
         return;
+    if (quiz.order) {
+        quiz.position = qBound(1, quiz.order->nextPosition(quiz.position, frontend), count);
+        showPosition(quiz, frontend);
+        return;
+    }
     switch (settings.queryMode) {
     case ForwardMode:
         ++quiz.position;
@@ -177,6 +182,7 @@ bool LoadQuizLibrary(QuizState &quiz, const QString &path, const TrainerSettings
         return false;
     }
     quiz.errorFlag = 0;
+    frontend.libraryRead(path);
     StartQuiz(quiz, settings, frontend, draw);
     return true;
 }
@@ -228,6 +234,7 @@ void takeAnswer(QuizState &quiz, const TrainerSettings &settings, QuizFrontend &
         quiz.repeatOpen.removeOne(quiz.position);
         quiz.mistakes.removeOne(quiz.position);
     }
+    frontend.answerJudged(quiz.position, right);
     if (settings.countResults == 1) {
         if (right)
             ++quiz.right;

@@ -13,6 +13,17 @@
 #include <QString>
 #include <functional>
 
+class QuizFrontend;
+
+// Chooses the record after `current` instead of the query mode (the Lernkartei); it may tell the
+// learner something through the frontend.
+class QuizOrder
+{
+public:
+    virtual ~QuizOrder() = default;
+    virtual int nextPosition(int current, QuizFrontend &frontend) = 0;
+};
+
 struct QuizState
 {
     QuestionLibrary library;
@@ -38,6 +49,9 @@ struct QuizState
     AnswerChoice choice;    // the four answers offered, while asking by choice
     bool cardTurned = false;  // the flashcard shows its answer
     bool hintUsed = false;    // "Tipp" was asked for the current question
+
+    // Not owned; while set, NextPosition asks it for the next record.
+    QuizOrder *order = nullptr;
 };
 
 // The main window's fields and labels the quiz writes.
@@ -79,6 +93,10 @@ public:
     virtual void showRepeatRound(int open) = 0;
     // Each new question: how it is asked, with the four answers when by choice.
     virtual void showAsking(int asking, const QStringList &choice) { Q_UNUSED(asking); Q_UNUSED(choice); }
+    // A library was read without faults; its first question is asked next.
+    virtual void libraryRead(const QString &path) { Q_UNUSED(path); }
+    // Every judged answer, in every order and in the repeat round, before the quiz moves on.
+    virtual void answerJudged(int position, bool right) { Q_UNUSED(position); Q_UNUSED(right); }
 };
 
 // Seeds a generator from a clock of nanosecond resolution for every draw.

@@ -5,4 +5,8 @@ list(APPEND FRAGOLO_CORE_SOURCES
   quiz/AnswerJudge.h quiz/AnswerJudge.cpp
   quiz/AnswerChoice.h quiz/AnswerChoice.cpp
   quiz/QuestionCycle.h quiz/QuestionCycle.cpp
+  quiz/Scheduler.h quiz/Scheduler.cpp
+  quiz/LearningDeck.h quiz/LearningDeck.cpp
+  quiz/LearningSettings.h quiz/LearningSettings.cpp
+  quiz/AnswerSettings.h quiz/AnswerSettings.cpp
 )

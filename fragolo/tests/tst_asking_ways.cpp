@@ -51,6 +51,11 @@ QMap<QChar, QString> accessKeys(QWidget *window)
         add(button->text(), button->objectName());
     for (QGroupBox *frame : window->findChildren<QGroupBox *>())
         add(frame->title(), frame->objectName());
+    // A label's key goes to its buddy; a label without one shows its text only.
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        if (label->buddy())
+            add(label->text(), label->objectName());
+    }
     return owners;
 }
 
@@ -61,7 +66,8 @@ void checkSizeHints(QWidget *window)
         if (!w->isVisibleTo(window) || !(qobject_cast<QAbstractButton *>(w) || qobject_cast<QLabel *>(w)
                                          || qobject_cast<QGroupBox *>(w) || qobject_cast<QLineEdit *>(w)))
             continue;
-        if (w->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored)
+        // Qt's own parts of a control (the field of a spin box) are sized by the control.
+        if (w->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored || w->objectName().startsWith(u"qt_"))
             continue;
         const QSize hint = w->sizeHint();
         QVERIFY2(w->width() >= hint.width() && w->height() >= hint.height(),
@@ -143,12 +149,12 @@ private slots:
         SetupBox &box = windows.setup();
         box.show();
         const struct { const char *name; const char *text; } captions[] = {
-            {"OptFeldAkzente", "Akzen&te nicht beachten"},
+            {"OptFeldAkzente", "Akzente nic&ht beachten"},
             {"OptFeldMehrere", "Mehrere Antworten (&durch ; getrennt)"},
             {"OptFeldSatzzeichen", "&Satzzeichen am Ende nicht beachten"},
             {"OptEingabe", "E&ingabe"},
-            {"OptAuswahl", "Aus&wahl"},
-            {"OptKarteikarte", "Ka&rteikarte"},
+            {"OptAuswahl", "A&uswahl"},
+            {"OptKarteikarte", "Kar&teikarte"},
         };
         for (const auto &caption : captions)
             QCOMPARE(control<QAbstractButton>(&box, caption.name)->text(), QString::fromUtf8(caption.text));
@@ -162,7 +168,7 @@ private slots:
         QVERIFY(box.OptEingabe->isChecked());
 
         // Keys only: all three switches on, flashcards, OK.
-        for (Qt::Key key : {Qt::Key_T, Qt::Key_D, Qt::Key_S, Qt::Key_R, Qt::Key_O})
+        for (Qt::Key key : {Qt::Key_H, Qt::Key_D, Qt::Key_S, Qt::Key_T, Qt::Key_O})
             press(&box, key, Qt::AltModifier);
         QTRY_VERIFY(!box.isVisible());
         TrainerSettings expected = TrainerSettings::defaults();
@@ -193,9 +199,10 @@ private slots:
         SetupBox &box = windows.setup();
         box.show();
         const QMap<QChar, QString> setupKeys = accessKeys(&box);
-        QCOMPARE(setupKeys.keys(), (QList<QChar>{u'a', u'b', u'd', u'e', u'f', u'g', u'i', u'k', u'm', u'o', u'r',
-                                                 u's', u't', u'v', u'w', u'z'}));
-        QCOMPARE(setupKeys.value(u'w'), QStringLiteral("OptAuswahl"));
+        QCOMPARE(setupKeys.keys(), (QList<QChar>{u'a', u'b', u'd', u'e', u'f', u'g', u'h', u'i', u'k', u'l', u'm',
+                                                 u'n', u'o', u'r', u's', u't', u'u', u'v', u'w', u'z'}));
+        QCOMPARE(setupKeys.value(u'u'), QStringLiteral("OptAuswahl"));
+        QCOMPARE(setupKeys.value(u't'), QStringLiteral("OptKarteikarte"));
         checkSizeHints(&box);
 
         // The main window in each way of asking, the keys counted there beside the designed ones.
@@ -237,7 +244,7 @@ private slots:
         main.show();
         press(&main, Qt::Key_L, Qt::AltModifier);
         QTRY_COMPARE(main.FeldFrage->text(), QStringLiteral("dog"));
-        chooseAsking(windows, Qt::Key_W);
+        chooseAsking(windows, Qt::Key_U);
         QCOMPARE(Settings().askingKind, int(ChoiceAsking));
         QVERIFY(main.Wahl1->isVisible());
         QVERIFY(!main.FeldAntwort->isVisible());
@@ -323,7 +330,7 @@ private slots:
         main.show();
         press(&main, Qt::Key_L, Qt::AltModifier);
         QTRY_COMPARE(main.FeldFrage->text(), QStringLiteral("dog"));
-        chooseAsking(windows, Qt::Key_R);
+        chooseAsking(windows, Qt::Key_T);
         QVERIFY(main.Aufdecken->isVisible());
         QVERIFY(!main.FeldAntwort->isVisible());
         QCOMPARE(main.FeldKarteAntwort->text(), QString());

@@ -1,6 +1,7 @@
 #include "ui/FragoloWindow.h"
 #include "ui/Forms.h"
 #include "ui/InfoForm.h"
+#include "ui/Lernkartei.h"
 #include "ui/LoesungsForm.h"
 #include "ui/ScreenSaverForm.h"
 #include "ui/SetupBox.h"
@@ -182,6 +183,9 @@ FragoloWindow::FragoloWindow(QWidget *parent)
     Bibliothek_Exportieren->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     Bibliothek_Exportieren->setToolTip(QStringLiteral("Speichert die geladene Bibliothek als Textdatei "
                                                       "(Tabulator zwischen Frage und Antwort)"));
+    FeldLernstand = MakeLabel(labelPanel, "FeldLernstand", LearningCountsText(0, 0));
+    FeldLernstand->setToolTip(QStringLiteral("Lernkartei: heute fällige und neue Fragen der geladenen Bibliothek"));
+    m_lernkartei = std::make_unique<Lernkartei>(*this);
 
     // The three wide buttons and the four narrow ones keep the proportions of the design.
     auto *buttons = new QHBoxLayout(Auswahl);
@@ -204,6 +208,7 @@ FragoloWindow::FragoloWindow(QWidget *parent)
     labels->addWidget(FeldBeantwortet, 1, 2);
     labels->addWidget(FeldRichtig, 2, 2);
     labels->addWidget(FeldFalsch, 3, 2);
+    labels->addWidget(FeldLernstand, 4, 2);
     auto *extra = new QVBoxLayout;
     extra->addStretch(1);
     extra->addWidget(Fehler_Wiederholen);
@@ -279,6 +284,7 @@ void FragoloWindow::ShowPlaceholders()
     FeldBeantwortet->setText(QStringLiteral("Beantwortet: 0"));
     FeldRichtig->setText(QStringLiteral("Richtig: 0"));
     FeldFalsch->setText(QStringLiteral("Falsch: 0"));
+    FeldLernstand->setText(LearningCountsText(0, 0));
     updateStatistics(Quiz().answered, Quiz().right, Quiz().wrong);
     TrainerWindows::current().statistik().setPointLabels();
 }
@@ -286,7 +292,9 @@ void FragoloWindow::ShowPlaceholders()
 void FragoloWindow::setModeLabel(int mode)
 {
     // During a repeat round the label keeps showing the round; the mode follows when it ends.
-    m_modeText = QStringLiteral("Fragemodus: ") + QueryModeLabel(mode);
+    const QString label = QueryModeLabel(mode);
+    m_modeText = QStringLiteral("Fragemodus: ")
+                 + (Learning().lernkartei == 1 && !label.isEmpty() ? QStringLiteral("Lernkartei") : label);
     if (!Quiz().repeating)
         FeldFrageModus->setText(m_modeText);
 }
@@ -322,6 +330,30 @@ void FragoloWindow::showAsking(int asking, const QStringList &choice)
     m_answering = answering;
     if (hadFocus)
         answering->setFocus();
+}
+
+void FragoloWindow::libraryRead(const QString &path)
+{
+    m_lernkartei->libraryRead(Quiz().library, path, Learning(), Quiz());
+    showLearningCounts();
+}
+
+void FragoloWindow::answerJudged(int position, bool right)
+{
+    m_lernkartei->answerJudged(position, right);
+    showLearningCounts();
+}
+
+void FragoloWindow::applyLearningSettings()
+{
+    m_lernkartei->applySettings(Learning(), Quiz());
+    if (Quiz().errorFlag == 0)
+        showLearningCounts();
+}
+
+void FragoloWindow::showLearningCounts()
+{
+    FeldLernstand->setText(m_lernkartei->countsText());
 }
 
 void FragoloWindow::showBox(BoxKind kind, const QString &text)

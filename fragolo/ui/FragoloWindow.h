@@ -8,12 +8,14 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QShortcut;
+class Lernkartei;
 class ScreenSaverForm;
 
 class FragoloWindow : public QWidget, public QuizFrontend
@@ -45,6 +47,14 @@ public:
     void updateStatistics(int answered, int right, int wrong) override;
     void showRepeatRound(int open) override;
     void showAsking(int asking, const QStringList &choice) override;
+    void libraryRead(const QString &path) override;
+    void answerJudged(int position, bool right) override;
+
+    // What the learner knows of the loaded library's records, and the fourth order.
+    Lernkartei &lernkartei() { return *m_lernkartei; }
+    // After Setup: the order, the retention and the day's limit of the Lernkartei.
+    void applyLearningSettings();
+    void showLearningCounts();
 
     QString libraryPath() const { return m_libraryPath; }
     // The screen saver while it is shown, else nullptr.
@@ -88,6 +98,8 @@ public:
     QPushButton *Aufdecken;
     QPushButton *Gewusst;
     QPushButton *NichtGewusst;
+    // Beside the counters: "Fällig: N  Neu: M" of the loaded library.
+    QLabel *FeldLernstand;
 
 public slots:
     void EndeClick();
@@ -128,5 +140,6 @@ private:
     QWidget *m_answering = nullptr;  // what answers in the current way of asking
     QList<QShortcut *> m_choiceKeys;
     QList<QShortcut *> m_cardKeys;
+    std::unique_ptr<Lernkartei> m_lernkartei;
     bool m_quitting = false;
 };

@@ -3,13 +3,16 @@
 // copy taken each time it is shown, so Cancel brings back what the user saw on opening.
 #pragma once
 
+#include "quiz/LearningSettings.h"
 #include "quiz/TrainerSettings.h"
 
 #include <QDialog>
 
 class QButtonGroup;
 class QCheckBox;
+class QDoubleSpinBox;
 class QLabel;
+class QSpinBox;
 class QPushButton;
 class QRadioButton;
 
@@ -22,6 +25,13 @@ public:
     QRadioButton *atoe;
     QRadioButton *xtox;
     QRadioButton *etoa;
+    // The fourth order and its settings, kept in their own file beside the six settings.
+    QRadioButton *Lernkartei;
+    QLabel *LabelBehaltensquote;
+    QDoubleSpinBox *OptFeldBehaltensquote;
+    QLabel *LabelNeueFragen;
+    QSpinBox *OptFeldNeueFragen;
+    QPushButton *LernstandZuruecksetzen;
     QCheckBox *OptFeldFATausch;
     QCheckBox *OptFeldVergleich;
     QCheckBox *OptFeldKorrektur;
@@ -39,9 +49,15 @@ public:
 
     const TrainerSettings &restoreCopy() const { return m_restore; }
 
+    // The option button's id for the fourth order; the others carry their query mode.
+    static constexpr int kLernkarteiId = 4;
+    // The Sicherheitsabfrage before the loaded library's learning state is forgotten.
+    static QString ResetQuestionText(int count);
+
 public slots:
     void OKClick();
     void AbbrechenClick();
+    void LernstandZuruecksetzenClick();
 
 protected:
     // The controls show the settings and the restore copy is taken whenever the window appears;
@@ -54,4 +70,5 @@ private:
     QButtonGroup *m_modes;
     QButtonGroup *m_askings;
     TrainerSettings m_restore;
+    LearningSettings m_learningRestore;
 };
