@@ -4,7 +4,9 @@
 #include "quiz/QuestionCycle.h"
 #include "TestHelpers.h"
 #include "TrainerWindowTest.h"
+#include "quiz/AnswerSettings.h"
 #include "ui/FragoloWindow.h"
+#include "ui/Lernkartei.h"
 #include "ui/LoesungsForm.h"
 #include "ui/SetupBox.h"
 #include "ui/TrainerWindows.h"
@@ -12,6 +14,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -91,10 +94,20 @@ class TestAskingWays : public TrainerWindowTest
         return path;
     }
 
-    QByteArray settingsFile()
+    QByteArray settingsFile(const QString &name = QStringLiteral("fragolo.set"))
     {
-        QFile file(SettingsFilePath(m_dir.path()));
+        QFile file(m_dir.filePath(name));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // The main window with a learning store of the test's own and a clock standing still.
+    FragoloWindow &withStore(TrainerWindows &windows)
+    {
+        FragoloWindow &main = windows.main();
+        main.lernkartei().setStorePath(m_dir.filePath(QStringLiteral("daten/lernstand.sqlite")));
+        main.lernkartei().setClock([] { return QDateTime(QDate(2027, 1, 1), QTime(12, 0)); });
+        main.applyLearningSettings();
+        return main;
     }
 
     static void press(QWidget *window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -139,6 +152,8 @@ protected:
         Settings().queryMode = ForwardMode;
         Environment().programDirectory = m_dir.path();
         QFile::remove(SettingsFilePath(m_dir.path()));
+        QFile::remove(LearningSettingsWritePath(Environment()));
+        QDir(m_dir.filePath(QStringLiteral("daten"))).removeRecursively();
     }
 
 private slots:
@@ -178,8 +193,17 @@ private slots:
         expected.ignoreFinalPunctuation = 1;
         expected.askingKind = CardAsking;
         QCOMPARE(Settings(), expected);
-        // The designed file holds its six values and nothing else.
+        // The designed file holds its six values and nothing else; the new ones are kept beside
+        // it with the Lernkartei's, and read back at the next start.
         QCOMPARE(settingsFile(), QByteArray(" 1 \r\n 0 \r\n 1 \r\n 1 \r\n 1 \r\n 0 \r\n"));
+        QCOMPARE(settingsFile(QStringLiteral("lernkartei.set")),
+                 QByteArray("Lernkartei=0\r\nBehaltensquote=90\r\nNeueFragenProTag=20\r\nAkzenteIgnorieren=1\r\n"
+                            "MehrereAntworten=1\r\nSatzzeichenIgnorieren=1\r\nAbfrageart=2\r\n"));
+        TrainerSettings restarted = Settings();
+        restarted.ignoreAccents = restarted.alternativeAnswers = restarted.ignoreFinalPunctuation = 0;
+        restarted.askingKind = TypedAsking;
+        LoadAnswerSettings(restarted, Environment());
+        QCOMPARE(restarted, Settings());
 
         // Cancel brings them back as they were when the window appeared.
         box.show();
@@ -384,6 +408,62 @@ private slots:
         QVERIFY(!main.Aufdecken->isVisible());
         press(&main, Qt::Key_W, Qt::AltModifier);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(main.FeldAntwort));
+    }
+
+    void everyWayOfAskingReachesTheLearningStoreAndARestartKnowsIt()
+    {
+        ScriptedTrainerServices services;
+        Settings().showCorrection = 0;
+        Settings().askingKind = ChoiceAsking;
+        const QString path = library(QStringLiteral("tiere.bib"), kAnimals);
+        QList<CardState> kept;
+        {
+            TrainerWindows windows;
+            FragoloWindow &main = withStore(windows);
+            main.show();
+            main.openLibrary(path);
+            QCOMPARE(main.FeldLernstand->text(), QStringLiteral("Fällig: 0  Neu: 5"));
+            // dog chosen right, cat wrong.
+            press(&main, keyOf(main, QStringLiteral("Hund")));
+            press(&main, keyOf(main, QStringLiteral("Katze"), false));
+            QCOMPARE(main.FeldLernstand->text(), QStringLiteral("Fällig: 0  Neu: 3"));
+            // cow known on its card, horse not.
+            chooseAsking(windows, Qt::Key_T);
+            for (Qt::Key key : {Qt::Key_Space, Qt::Key_J, Qt::Key_Space, Qt::Key_N})
+                press(&main, key);
+            // mouse typed after a hint: right, but counted wrong.
+            chooseAsking(windows, Qt::Key_I);
+            QCOMPARE(main.FeldFrage->text(), QStringLiteral("mouse"));
+            press(&main, Qt::Key_W, Qt::AltModifier);
+            press(&main, Qt::Key_T, Qt::AltModifier);
+            QTRY_COMPARE(main.FeldAntwort->text(), QStringLiteral("M"));
+            QTest::keyClicks(main.FeldAntwort, "aus");
+            QTest::keyClick(main.FeldAntwort, Qt::Key_Return);
+            QCOMPARE(main.FeldFalsch->text(), QStringLiteral("Falsch: 3"));
+            QCOMPARE(main.FeldLernstand->text(), QStringLiteral("Fällig: 0  Neu: 0"));
+            // The mistakes round: cat typed right this time.
+            press(&main, Qt::Key_F, Qt::AltModifier);
+            QTRY_COMPARE(main.FeldFrage->text(), QStringLiteral("cat"));
+            QTest::keyClicks(main.FeldAntwort, "Katze");
+            QTest::keyClick(main.FeldAntwort, Qt::Key_Return);
+            QVERIFY(main.lernkartei().keeping());
+            kept = main.lernkartei().deck().states();
+        }
+        const struct { int reviews, lapses; } expected[] = {{1, 0}, {2, 1}, {1, 0}, {1, 1}, {1, 1}};
+        QCOMPARE(kept.size(), 5);
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(kept[i].reviews, expected[i].reviews);
+            QCOMPARE(kept[i].lapses, expected[i].lapses);
+        }
+
+        // Started again: the store has every answer, however it was given.
+        TrainerWindows windows;
+        FragoloWindow &main = withStore(windows);
+        main.openLibrary(path);
+        QCOMPARE(main.lernkartei().deck().states(), kept);
+        QCOMPARE(main.FeldLernstand->text(), QStringLiteral("Fällig: 0  Neu: 0"));
+        // Nothing went wrong with the store: the one box is the wrap after the last record.
+        QCOMPARE(services.boxTexts(), QStringList{QStringLiteral("Es wurde das obere Bibliotheksende erreicht.")});
     }
 
     void theHintGivesALetterAndTheAnswerCountsAsWrong()
