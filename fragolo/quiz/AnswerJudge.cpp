@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QTextBoundaryFinder>
 #include <algorithm>
+#include <compare>
 #include <vector>
 
 namespace {
@@ -67,18 +68,34 @@ Sides sidesOf(const QString &typed, const QString &answer, const CompareOptions 
     return sides;
 }
 
-// Edit distances of every pair of prefixes (Levenshtein), row by row.
-std::vector<std::vector<int>> distances(const QStringList &a, const QStringList &b)
+// The cost of an alignment: the characters that differ, then, among alignments that differ in as
+// many, those pairing unlike letters ("a" for "á" is a letter with the wrong accent, "n" for "á"
+// is another letter), so the marks show the learner's slip where it was.
+struct Cost
 {
-    std::vector<std::vector<int>> d(a.size() + 1, std::vector<int>(b.size() + 1, 0));
+    int changes = 0;
+    int unlike = 0;
+    auto operator<=>(const Cost &) const = default;
+};
+
+// Costs of every pair of prefixes (Levenshtein), row by row.
+std::vector<std::vector<Cost>> distances(const QStringList &a, const QStringList &b, const QStringList &aBase,
+                                         const QStringList &bBase)
+{
+    std::vector<std::vector<Cost>> d(a.size() + 1, std::vector<Cost>(b.size() + 1));
     for (qsizetype i = 0; i <= a.size(); ++i)
-        d[i][0] = int(i);
+        d[i][0] = {int(i), 0};
     for (qsizetype j = 0; j <= b.size(); ++j)
-        d[0][j] = int(j);
+        d[0][j] = {int(j), 0};
     for (qsizetype i = 1; i <= a.size(); ++i) {
         for (qsizetype j = 1; j <= b.size(); ++j) {
-            const int change = d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1);
-            d[i][j] = std::min({change, d[i - 1][j] + 1, d[i][j - 1] + 1});
+            const Cost &diagonal = d[i - 1][j - 1];
+            const Cost change = a[i - 1] == b[j - 1]
+                                    ? diagonal
+                                    : Cost{diagonal.changes + 1, diagonal.unlike + (aBase[i - 1] != bBase[j - 1] ? 1 : 0)};
+            const Cost missing{d[i][j - 1].changes + 1, d[i][j - 1].unlike};
+            const Cost extra{d[i - 1][j].changes + 1, d[i - 1][j].unlike};
+            d[i][j] = std::min({change, missing, extra});
         }
     }
     return d;
@@ -171,11 +188,16 @@ AnswerDifference CompareCharacters(const QString &typed, const QString &expected
         const Sides sides = sidesOf(typed, answer, options);
         const QStringList a = keysOf(sides.typed, options);
         const QStringList b = keysOf(sides.answer, options);
+        CompareOptions bare = options;
+        bare.ignoreAccents = true;
+        bare.caseSensitive = false;
+        const QStringList aBase = keysOf(sides.typed, bare);
+        const QStringList bBase = keysOf(sides.answer, bare);
         // Judged right as a whole ("strasse" for "Straße" without case): nothing to mark, even
         // where the letters do not pair off one by one.
         const bool right = ComparisonKey(typed, options) == ComparisonKey(answer, options);
-        const auto d = distances(a, b);
-        const int distance = right ? 0 : d[a.size()][b.size()];
+        const auto d = distances(a, b, aBase, bBase);
+        const int distance = right ? 0 : d[a.size()][b.size()].changes;
         if (bestDistance >= 0 && distance >= bestDistance)
             continue;
         bestDistance = distance;
@@ -186,20 +208,26 @@ AnswerDifference CompareCharacters(const QString &typed, const QString &expected
             for (const QString &c : sides.typed)
                 found.chars.append({CharMark::Same, c, c});
         } else {
-            // Back from the end: a change where it keeps the distance, else a missing or an extra
-            // character, so "Bite" for "Bitte" is one missing "t", not two wrong letters.
+            // Back from the end along the cheapest alignment: a change where it keeps the cost,
+            // else a missing or an extra character, so "Bite" for "Bitte" is one missing "t",
+            // not two wrong letters.
             QList<MarkedChar> reversed;
             qsizetype i = a.size();
             qsizetype j = b.size();
             while (i > 0 || j > 0) {
-                if (i > 0 && j > 0 && d[i][j] == d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)) {
-                    const bool same = a[i - 1] == b[j - 1];
+                const bool same = i > 0 && j > 0 && a[i - 1] == b[j - 1];
+                const Cost change = i > 0 && j > 0
+                                        ? (same ? d[i - 1][j - 1]
+                                                : Cost{d[i - 1][j - 1].changes + 1,
+                                                       d[i - 1][j - 1].unlike + (aBase[i - 1] != bBase[j - 1] ? 1 : 0)})
+                                        : Cost{-1, -1};
+                if (i > 0 && j > 0 && d[i][j] == change) {
                     reversed.append({same ? CharMark::Same : CharMark::Wrong, sides.typed[i - 1], sides.answer[j - 1]});
                     if (!same)
                         ++found.wrong;
                     --i;
                     --j;
-                } else if (j > 0 && d[i][j] == d[i][j - 1] + 1) {
+                } else if (j > 0 && d[i][j] == Cost{d[i][j - 1].changes + 1, d[i][j - 1].unlike}) {
                     reversed.append({CharMark::Missing, QString(), sides.answer[j - 1]});
                     ++found.missing;
                     --j;

@@ -180,6 +180,9 @@ TEST(AnswerJudge, DifferenceMarksMissingExtraAndWrongCharacters)
         {"Gebude", "Haus; Geb\u00e4ude", "m", "===-===", 0, 1, 0, "Geb\u00e4ude"},
         {"Bite!", "Bitte", "p", "==-==~", 0, 1, 0, "Bitte"},
         {"Madchen", "M\u00e4dchen", "", "=x=====", 1, 0, 0, "M\u00e4dchen"},
+        // Of two alignments with as many changes, the one that pairs "a" with "á" (the slip of
+        // an accent) rather than "a" as extra and "n" for "á".
+        {"lemann", "alem\u00e1n", "", "-===x+=", 1, 1, 1, "alem\u00e1n"},
         // A letter with its decomposed accent is one character.
         {"Mu\u0308de", "M\u00fcde", "", "====", 0, 0, 0, "M\u00fcde"},
         {"Mude", "M\u00fcde", "a", "====", 0, 0, 0, "M\u00fcde"},

@@ -91,7 +91,7 @@ SetupBox::SetupBox(QWidget *parent)
     m_askings->addButton(OptAuswahl, ChoiceAsking);
     m_askings->addButton(OptKarteikarte, CardAsking);
     auto *askingGrid = new QGridLayout(askings);
-    addRow(askingGrid, 0, MakePicture(askings, "IconEingabe", QStyle::SP_FileDialogContentsView), OptEingabe);
+    addRow(askingGrid, 0, MakePicture(askings, "IconEingabe", QStyle::SP_FileIcon), OptEingabe);
     addRow(askingGrid, 1, MakePicture(askings, "IconAuswahl", QStyle::SP_FileDialogListView), OptAuswahl);
     addRow(askingGrid, 2, MakePicture(askings, "IconKarteikarte", QStyle::SP_FileDialogInfoView), OptKarteikarte);
 
@@ -105,7 +105,7 @@ SetupBox::SetupBox(QWidget *parent)
     OptFeldSatzzeichen->setToolTip(QStringLiteral("Ein . ! ? oder … am Ende der Antwort zählt nicht"));
     auto *judgeGrid = new QGridLayout(judging);
     addRow(judgeGrid, 0, MakePicture(judging, "IconAkzente", QStyle::SP_DialogYesButton), OptFeldAkzente);
-    addRow(judgeGrid, 1, MakePicture(judging, "IconMehrere", QStyle::SP_FileDialogListView), OptFeldMehrere);
+    addRow(judgeGrid, 1, MakePicture(judging, "IconMehrere", QStyle::SP_DirIcon), OptFeldMehrere);
     addRow(judgeGrid, 2, MakePicture(judging, "IconSatzzeichen", QStyle::SP_DialogNoButton), OptFeldSatzzeichen);
 
     auto *learning = new QGroupBox(this);
