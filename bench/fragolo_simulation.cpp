@@ -27,7 +27,7 @@ public:
     void showBox(BoxKind, const QString &) override {}
     void setField(QuizField, const QString &) override {}
     void playMelody(int) override {}
-    void showSolution(const QString &, const QString &, const QString &) override {}
+    void showSolution(const ShownSolution &) override {}
     void updateStatistics(int, int, int) override {}
     void showRepeatRound(int) override {}
 };

@@ -130,4 +130,47 @@ sleep 1.5
 shot fragolo-lernkartei
 kill "$trainer"
 wait "$trainer" 2>/dev/null || true
+
+# The ways of asking, chosen in Setup with the keyboard (Alt+P, then the option's key, Alt+O):
+# by choice, as a flashcard turned with the space bar, and a typed answer whose wrong, missing
+# and extra characters the solution window marks. A copy of the trainer in a folder of its own,
+# whose settings (beside it) ask in forward order, so the questions are known.
+printf '#Spanische Vokabeln\r\nSpanish_espa\xf1ol\r\nGerman_alem\xe1n\r\nhouse_casa\r\nplease_por favor\r\n' \
+  >"$work/spanisch.bib"
+mkdir -p "$work/wege"
+cp "$OLDPWD/build/fragolo/fragolo" "$work/wege/"
+printf ' 1 \r\n 0 \r\n 1 \r\n 1 \r\n 1 \r\n 0 \r\n' >"$work/wege/fragolo.set"
+setup() { # the keys to press in Setup before OK
+  xdotool mousemove 640 330 click 1   # the general question: the main window takes the keys again
+  sleep 0.5
+  xdotool key alt+p
+  sleep 1
+  for key in "$@"; do xdotool key "$key"; sleep 0.3; done
+  xdotool key alt+o
+  sleep 1
+  xdotool mousemove 640 330 click 1
+  sleep 0.5
+}
+"$work/wege/fragolo" "$work/spanisch.bib" & trainer=$!
+sleep 3
+xdotool mousemove 640 512 click 1
+sleep 2
+setup alt+u
+shot fragolo-auswahl
+setup alt+t
+xdotool key space
+sleep 1
+shot fragolo-karteikarte
+xdotool key n   # not known: the next card, "German"
+sleep 1
+setup alt+i
+xdotool key alt+w
+xdotool type --delay 30 "lemann"
+xdotool key Return
+sleep 1.5
+shot fragolo-markiert
+xdotool key Return   # the solution window's OK
+sleep 0.5
+kill "$trainer"
+wait "$trainer" 2>/dev/null || true
 echo "Screenshots in $out: $(ls "$out")"

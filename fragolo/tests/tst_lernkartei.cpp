@@ -172,8 +172,9 @@ private slots:
             QVERIFY2(claim(label->text(), label->objectName()), qPrintable(label->objectName()));
         for (QGroupBox *frame : box.findChildren<QGroupBox *>())
             QVERIFY2(claim(frame->title(), frame->objectName()), qPrintable(frame->objectName()));
-        QCOMPARE(owners.keys(), (QList<QChar>{u'a', u'b', u'e', u'f', u'g', u'k', u'l', u'm', u'n', u'o', u'r', u'v',
-                                              u'w', u'z'}));
+        // With the switches of judging and the ways of asking: d, h, i, s, t, u.
+        QCOMPARE(owners.keys(), (QList<QChar>{u'a', u'b', u'd', u'e', u'f', u'g', u'h', u'i', u'k', u'l', u'm', u'n',
+                                              u'o', u'r', u's', u't', u'u', u'v', u'w', u'z'}));
         QCOMPARE(owners.value(u'l'), QStringLiteral("Lernkartei"));
 
         // Alt+L chooses the fourth order, Alt+W and Alt+N reach the two numbers.

@@ -66,7 +66,10 @@ private slots:
         for (const char *chapter : {"Bibliotheken schreiben und erweitern", "Der Aufbau einer Bibliothek",
                                     "Das Lösungsfenster und die Karteikarte", "Diese Hilfe: Suchen und Drucken",
                                     "Fehler wiederholen", "Wortlisten importieren und exportieren", "Die Lernkartei",
-                                    "lernstand.sqlite", "Gewünschte Behaltensquote", "fällig"})
+                                    "lernstand.sqlite", "Gewünschte Behaltensquote", "fällig",
+                                    "Antworten vergleichen und Abfragearten", "Akzente nicht beachten",
+                                    "Auswahl: eine von vier Antworten", "Karteikarte: aufdecken und selbst beurteilen",
+                                    "Der Tipp", "Abweichende Zeichen"})
             QVERIFY2(text.contains(QString::fromUtf8(chapter)), chapter);
     }
 

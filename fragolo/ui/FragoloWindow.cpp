@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -76,8 +77,73 @@ FragoloWindow::FragoloWindow(QWidget *parent)
                                       "FeldGlobFrage", true, FeldGlobFrage);
     Frage = frameWithField(fieldPanel, "Frage", QStringLiteral("Frage"), "FeldFrage", true, FeldFrage);
     FeldFrage->setFocusPolicy(Qt::NoFocus);
-    Antwort = frameWithField(fieldPanel, "Antwort", QStringLiteral("Ant&wort"), "FeldAntwort", false, FeldAntwort);
+    Antwort = MakeFrame(fieldPanel, "Antwort", QStringLiteral("Ant&wort"));
+    m_typedPage = new QWidget(Antwort);
+    m_typedPage->setObjectName(QStringLiteral("TypedPage"));
+    FeldAntwort = MakeField(m_typedPage, "FeldAntwort", false);
     FeldAntwort->setMaxLength(kMaxPartLength);
+    Tipp = MakeButton(m_typedPage, "Tipp", QStringLiteral("&Tipp"));
+    Tipp->setToolTip(QStringLiteral("Zeigt den nächsten Buchstaben der Antwort; die Antwort zählt dann als falsch"));
+    Tipp->setFocusPolicy(Qt::TabFocus);
+    auto *typedRow = new QHBoxLayout(m_typedPage);
+    typedRow->setContentsMargins(0, 0, 0, 0);
+    typedRow->addWidget(FeldAntwort, 1);
+    typedRow->addWidget(Tipp);
+
+    m_choicePage = new QWidget(Antwort);
+    m_choicePage->setObjectName(QStringLiteral("ChoicePage"));
+    auto *choiceGrid = new QGridLayout(m_choicePage);
+    choiceGrid->setContentsMargins(0, 0, 0, 0);
+    const char *const choiceNames[] = {"Wahl1", "Wahl2", "Wahl3", "Wahl4"};
+    QPushButton **const choiceButtons[] = {&Wahl1, &Wahl2, &Wahl3, &Wahl4};
+    for (int i = 0; i < kChoiceCount; ++i) {
+        QPushButton *button = MakeButton(m_choicePage, choiceNames[i], QStringLiteral("&%1").arg(i + 1));
+        button->setStyleSheet(QStringLiteral("text-align: left; padding: 3px 8px;"));
+        // Long answers are cut at the button's edge rather than widen the window.
+        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        choiceGrid->addWidget(button, i / 2, i % 2);
+        connect(button, &QPushButton::clicked, this, [this, i] { WahlClick(i); });
+        auto *key = new QShortcut(QKeySequence(Qt::Key_1 + i), this);
+        connect(key, &QShortcut::activated, this, [this, i] { WahlClick(i); });
+        m_choiceKeys.append(key);
+        *choiceButtons[i] = button;
+    }
+
+    m_cardPage = new QWidget(Antwort);
+    m_cardPage->setObjectName(QStringLiteral("CardPage"));
+    FeldKarteAntwort = MakeField(m_cardPage, "FeldKarteAntwort", true);
+    FeldKarteAntwort->setFocusPolicy(Qt::NoFocus);
+    Aufdecken = MakeButton(m_cardPage, "Aufdecken", QStringLiteral("&Aufdecken"));
+    Aufdecken->setToolTip(QStringLiteral("Zeigt die Antwort (Leertaste)"));
+    Gewusst = MakeButton(m_cardPage, "Gewusst", QStringLiteral("Gewusst (&J)"));
+    Gewusst->setToolTip(QStringLiteral("Die Antwort war gewusst (Taste J)"));
+    NichtGewusst = MakeButton(m_cardPage, "NichtGewusst", QStringLiteral("Nicht gewusst (&N)"));
+    NichtGewusst->setToolTip(QStringLiteral("Die Antwort war nicht gewusst (Taste N)"));
+    auto *cardRow = new QHBoxLayout(m_cardPage);
+    cardRow->setContentsMargins(0, 0, 0, 0);
+    cardRow->addWidget(FeldKarteAntwort, 1);
+    cardRow->addWidget(Aufdecken);
+    cardRow->addWidget(Gewusst);
+    cardRow->addWidget(NichtGewusst);
+    // The space bar only ever turns the card: on a turned card it does nothing, so it never
+    // judges through a button that happens to have the focus.
+    const std::pair<Qt::Key, void (FragoloWindow::*)()> cardKeys[] = {
+        {Qt::Key_Space, &FragoloWindow::AufdeckenClick},
+        {Qt::Key_J, &FragoloWindow::GewusstClick},
+        {Qt::Key_N, &FragoloWindow::NichtGewusstClick},
+    };
+    for (const auto &[keyCode, slot] : cardKeys) {
+        auto *key = new QShortcut(QKeySequence(keyCode), this);
+        connect(key, &QShortcut::activated, this, slot);
+        m_cardKeys.append(key);
+    }
+
+    auto *answerLayout = new QVBoxLayout(Antwort);
+    answerLayout->addWidget(m_typedPage);
+    answerLayout->addWidget(m_choicePage);
+    answerLayout->addWidget(m_cardPage);
+    // The frame's access key goes to whatever answers now (see eventFilter).
+    Antwort->installEventFilter(this);
 
     FeldBibName = MakeLabel(labelPanel, "FeldBibName", QStringLiteral("Bibliotheksname:"));
     // A long library path is cut at the window's edge instead of widening the window.
@@ -167,6 +233,11 @@ FragoloWindow::FragoloWindow(QWidget *parent)
     connect(FeldAntwort, &QLineEdit::returnPressed, this, &FragoloWindow::FeldAntwortEnter);
     connect(Fehler_Wiederholen, &QPushButton::clicked, this, &FragoloWindow::Fehler_WiederholenClick);
     connect(Bibliothek_Exportieren, &QPushButton::clicked, this, &FragoloWindow::Bibliothek_ExportierenClick);
+    connect(Tipp, &QPushButton::clicked, this, &FragoloWindow::TippClick);
+    connect(Aufdecken, &QPushButton::clicked, this, &FragoloWindow::AufdeckenClick);
+    connect(Gewusst, &QPushButton::clicked, this, &FragoloWindow::GewusstClick);
+    connect(NichtGewusst, &QPushButton::clicked, this, &FragoloWindow::NichtGewusstClick);
+    showAsking(TypedAsking, {});
 
     // The editor and the manual are its tool windows and use some of the same letters.
     KeepAccessKeysInWindow(this);
@@ -236,6 +307,34 @@ void FragoloWindow::showRepeatRound(int open)
     FeldFrageModus->setText(open > 0 ? RepeatModeText(open) : m_modeText);
 }
 
+void FragoloWindow::showAsking(int asking, const QStringList &choice)
+{
+    // The focus stays in the answer frame when it was there (or nowhere yet): the new way of
+    // answering takes it, also in a window that is not active now.
+    const bool hadFocus = !focusWidget() || Antwort->isAncestorOf(focusWidget());
+    m_typedPage->setVisible(asking == TypedAsking);
+    m_choicePage->setVisible(asking == ChoiceAsking);
+    m_cardPage->setVisible(asking == CardAsking);
+    for (QShortcut *key : std::as_const(m_choiceKeys))
+        key->setEnabled(asking == ChoiceAsking);
+    for (QShortcut *key : std::as_const(m_cardKeys))
+        key->setEnabled(asking == CardAsking);
+    QPushButton *const buttons[] = {Wahl1, Wahl2, Wahl3, Wahl4};
+    for (int i = 0; i < kChoiceCount; ++i) {
+        QString text = choice.value(i);
+        // An ampersand of the answer is shown, not taken for an access key.
+        text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        buttons[i]->setText(QStringLiteral("&%1   ").arg(i + 1) + text);
+        buttons[i]->setToolTip(choice.value(i));
+    }
+    QWidget *answering = asking == ChoiceAsking ? static_cast<QWidget *>(Wahl1)
+                         : asking == CardAsking ? static_cast<QWidget *>(Quiz().cardTurned ? Gewusst : Aufdecken)
+                                                : static_cast<QWidget *>(FeldAntwort);
+    m_answering = answering;
+    if (hadFocus)
+        answering->setFocus();
+}
+
 void FragoloWindow::libraryRead(const QString &path)
 {
     m_lernkartei->libraryRead(Quiz().library, path, Learning(), Quiz());
@@ -279,6 +378,17 @@ void FragoloWindow::setField(QuizField field, const QString &text)
     case QuizField::Answered: FeldBeantwortet->setText(text); break;
     case QuizField::Right: FeldRichtig->setText(text); break;
     case QuizField::Wrong: FeldFalsch->setText(text); break;
+    case QuizField::CardAnswer: {
+        FeldKarteAntwort->setText(text);
+        const bool turned = Quiz().cardTurned;
+        Aufdecken->setEnabled(!turned);
+        Gewusst->setEnabled(turned);
+        NichtGewusst->setEnabled(turned);
+        // The focus follows the step: a turned card is judged, a new one turned.
+        if (m_cardPage->isVisibleTo(this) && (!focusWidget() || Antwort->isAncestorOf(focusWidget())))
+            (turned ? Gewusst : Aufdecken)->setFocus();
+        break;
+    }
     }
 }
 
@@ -288,9 +398,9 @@ void FragoloWindow::playMelody(int melody)
     PlayMelody(melody, Environment(), output);
 }
 
-void FragoloWindow::showSolution(const QString &prompt, const QString &typed, const QString &expected)
+void FragoloWindow::showSolution(const ShownSolution &solution)
 {
-    TrainerWindows::current().loesung().showSolution(prompt, typed, expected);
+    TrainerWindows::current().loesung().showSolution(solution);
 }
 
 void FragoloWindow::updateStatistics(int answered, int right, int wrong)
@@ -390,9 +500,35 @@ void FragoloWindow::GraphikClick()
 
 void FragoloWindow::FeldAntwortEnter()
 {
-    if (Quiz().errorFlag != 0)
+    if (Quiz().errorFlag != 0 || Quiz().asking != TypedAsking)
         return;
     EvaluateAnswer(Quiz(), Settings(), *this, FeldAntwort->text());
+}
+
+void FragoloWindow::TippClick()
+{
+    if (GiveHint(Quiz(), Settings(), *this, FeldAntwort->text()))
+        FeldAntwort->setFocus();
+}
+
+void FragoloWindow::WahlClick(int index)
+{
+    ChooseAnswer(Quiz(), Settings(), *this, index);
+}
+
+void FragoloWindow::AufdeckenClick()
+{
+    TurnCard(Quiz(), Settings(), *this);
+}
+
+void FragoloWindow::GewusstClick()
+{
+    JudgeCard(Quiz(), Settings(), *this, true);
+}
+
+void FragoloWindow::NichtGewusstClick()
+{
+    JudgeCard(Quiz(), Settings(), *this, false);
 }
 
 void FragoloWindow::Fehler_WiederholenClick()
@@ -466,6 +602,12 @@ bool FragoloWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == Image1 && event->type() == QEvent::MouseButtonRelease)
         Image1Click();
+    // Alt+W: the frame would give the focus back to the control it had last, which may belong to
+    // another way of answering and be hidden now.
+    if (watched == Antwort && event->type() == QEvent::Shortcut && m_answering) {
+        m_answering->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -14,6 +14,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QShortcut;
 class Lernkartei;
 class ScreenSaverForm;
 
@@ -42,9 +43,10 @@ public:
     void showBox(BoxKind kind, const QString &text) override;
     void setField(QuizField field, const QString &text) override;
     void playMelody(int melody) override;
-    void showSolution(const QString &prompt, const QString &typed, const QString &expected) override;
+    void showSolution(const ShownSolution &solution) override;
     void updateStatistics(int answered, int right, int wrong) override;
     void showRepeatRound(int open) override;
+    void showAsking(int asking, const QStringList &choice) override;
     void libraryRead(const QString &path) override;
     void answerJudged(int position, bool right) override;
 
@@ -84,6 +86,18 @@ public:
     // loaded library as text for spreadsheets and other trainers.
     QPushButton *Fehler_Wiederholen;
     QPushButton *Bibliothek_Exportieren;
+    // Inside the answer frame, one of three ways of answering at a time: the typed answer with its
+    // hint, four answers to choose from (keys 1 to 4), or a flashcard the learner turns (space)
+    // and judges (J, N).
+    QPushButton *Tipp;
+    QPushButton *Wahl1;
+    QPushButton *Wahl2;
+    QPushButton *Wahl3;
+    QPushButton *Wahl4;
+    QLineEdit *FeldKarteAntwort;
+    QPushButton *Aufdecken;
+    QPushButton *Gewusst;
+    QPushButton *NichtGewusst;
     // Beside the counters: "Fällig: N  Neu: M" of the loaded library.
     QLabel *FeldLernstand;
 
@@ -99,6 +113,11 @@ public slots:
     void Image1Click();
     void Fehler_WiederholenClick();
     void Bibliothek_ExportierenClick();
+    void TippClick();
+    void WahlClick(int index);
+    void AufdeckenClick();
+    void GewusstClick();
+    void NichtGewusstClick();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -115,6 +134,12 @@ private:
     std::function<void()> m_openEditor;
     std::function<void()> m_openManual;
     QPointer<ScreenSaverForm> m_screenSaver;
+    QWidget *m_typedPage;
+    QWidget *m_choicePage;
+    QWidget *m_cardPage;
+    QWidget *m_answering = nullptr;  // what answers in the current way of asking
+    QList<QShortcut *> m_choiceKeys;
+    QList<QShortcut *> m_cardKeys;
     std::unique_ptr<Lernkartei> m_lernkartei;
     bool m_quitting = false;
 };

@@ -4,6 +4,7 @@
 #include "ui/Lernkartei.h"
 #include "ui/TrainerServices.h"
 #include "ui/TrainerWindows.h"
+#include "quiz/AnswerSettings.h"
 #include "quiz/QuestionCycle.h"
 
 #include <QButtonGroup>
@@ -76,6 +77,37 @@ SetupBox::SetupBox(QWidget *parent)
     addRow(switchGrid, 2, MakePicture(switches, "Image3", QStyle::SP_MediaVolume), OptFeldMusik);
     addRow(switchGrid, 3, MakePicture(switches, "Icongls", QStyle::SP_FileDialogDetailedView), OptFeldgks);
 
+    auto *askings = new QGroupBox(QStringLiteral("Abfrageart"), this);
+    askings->setObjectName(QStringLiteral("AskingPanel"));
+    OptEingabe = MakeOption(askings, "OptEingabe", QStringLiteral("E&ingabe"));
+    OptAuswahl = MakeOption(askings, "OptAuswahl", QStringLiteral("A&uswahl"));
+    OptKarteikarte = MakeOption(askings, "OptKarteikarte", QStringLiteral("Kar&teikarte"));
+    OptEingabe->setToolTip(QStringLiteral("Die Antwort wird eingetippt"));
+    OptAuswahl->setToolTip(QStringLiteral("Eine von vier Antworten der Bibliothek wird gewählt (Tasten 1 bis 4)"));
+    OptKarteikarte->setToolTip(QStringLiteral("Die Antwort wird aufgedeckt (Leertaste), dann gewusst (J) oder nicht "
+                                              "gewusst (N)"));
+    m_askings = new QButtonGroup(this);
+    m_askings->addButton(OptEingabe, TypedAsking);
+    m_askings->addButton(OptAuswahl, ChoiceAsking);
+    m_askings->addButton(OptKarteikarte, CardAsking);
+    auto *askingGrid = new QGridLayout(askings);
+    addRow(askingGrid, 0, MakePicture(askings, "IconEingabe", QStyle::SP_FileIcon), OptEingabe);
+    addRow(askingGrid, 1, MakePicture(askings, "IconAuswahl", QStyle::SP_FileDialogListView), OptAuswahl);
+    addRow(askingGrid, 2, MakePicture(askings, "IconKarteikarte", QStyle::SP_FileDialogInfoView), OptKarteikarte);
+
+    auto *judging = new QGroupBox(this);
+    judging->setObjectName(QStringLiteral("JudgePanel"));
+    OptFeldAkzente = MakeCheck(judging, "OptFeldAkzente", QStringLiteral("Akzente nic&ht beachten"));
+    OptFeldMehrere = MakeCheck(judging, "OptFeldMehrere", QStringLiteral("Mehrere Antworten (&durch ; getrennt)"));
+    OptFeldSatzzeichen = MakeCheck(judging, "OptFeldSatzzeichen", QStringLiteral("&Satzzeichen am Ende nicht beachten"));
+    OptFeldAkzente->setToolTip(QStringLiteral("é = e, ñ = n, ä = a; ß bleibt ß"));
+    OptFeldMehrere->setToolTip(QStringLiteral("Bei der Antwort \"Haus; Gebäude\" ist jeder Teil richtig"));
+    OptFeldSatzzeichen->setToolTip(QStringLiteral("Ein . ! ? oder … am Ende der Antwort zählt nicht"));
+    auto *judgeGrid = new QGridLayout(judging);
+    addRow(judgeGrid, 0, MakePicture(judging, "IconAkzente", QStyle::SP_DialogYesButton), OptFeldAkzente);
+    addRow(judgeGrid, 1, MakePicture(judging, "IconMehrere", QStyle::SP_DirIcon), OptFeldMehrere);
+    addRow(judgeGrid, 2, MakePicture(judging, "IconSatzzeichen", QStyle::SP_DialogNoButton), OptFeldSatzzeichen);
+
     auto *learning = new QGroupBox(this);
     learning->setObjectName(QStringLiteral("LernPanel"));
     OptFeldBehaltensquote = new QDoubleSpinBox(learning);
@@ -117,12 +149,16 @@ SetupBox::SetupBox(QWidget *parent)
     auto *panels = new QHBoxLayout;
     panels->addLayout(left);
     panels->addWidget(switches);
+    auto *more = new QHBoxLayout;
+    more->addWidget(askings);
+    more->addWidget(judging);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(OK);
     buttons->addWidget(Abbrechen);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(panels);
     layout->addWidget(learning);
+    layout->addLayout(more);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -157,6 +193,13 @@ void SetupBox::showSettings()
     OptFeldKorrektur->setChecked(settings.showCorrection == 1);
     OptFeldMusik->setChecked(settings.playMelodies == 1);
     OptFeldgks->setChecked(settings.caseSensitive == 1);
+    OptFeldAkzente->setChecked(settings.ignoreAccents == 1);
+    OptFeldMehrere->setChecked(settings.alternativeAnswers == 1);
+    OptFeldSatzzeichen->setChecked(settings.ignoreFinalPunctuation == 1);
+    if (QAbstractButton *asking = m_askings->button(settings.askingKind))
+        asking->setChecked(true);
+    else
+        OptEingabe->setChecked(true);
     OptFeldBehaltensquote->setValue(learning.retentionPercent / 100.0);
     OptFeldNeueFragen->setValue(learning.newPerDay);
     m_restore = settings;
@@ -183,9 +226,23 @@ void SetupBox::OKClick()
     settings.showCorrection = flag(OptFeldKorrektur);
     settings.playMelodies = flag(OptFeldMusik);
     settings.caseSensitive = flag(OptFeldgks);
+    settings.ignoreAccents = flag(OptFeldAkzente);
+    settings.alternativeAnswers = flag(OptFeldMehrere);
+    settings.ignoreFinalPunctuation = flag(OptFeldSatzzeichen);
+    settings.askingKind = m_askings->checkedId() >= TypedAsking ? m_askings->checkedId() : int(TypedAsking);
 
     FragoloWindow &main = TrainerWindows::current().main();
-    if (settings.swapQuestionAnswer != m_restore.swapQuestionAnswer && Quiz().errorFlag == 0)
+    // Whether the library can be asked by choice depends on which of its answers the judge tells
+    // apart; a new way of asking starts with the current question.
+    const bool askingChanged = settings.askingKind != m_restore.askingKind
+                               || settings.swapQuestionAnswer != m_restore.swapQuestionAnswer
+                               || settings.caseSensitive != m_restore.caseSensitive
+                               || settings.ignoreAccents != m_restore.ignoreAccents
+                               || settings.alternativeAnswers != m_restore.alternativeAnswers
+                               || settings.ignoreFinalPunctuation != m_restore.ignoreFinalPunctuation;
+    if (askingChanged && Quiz().errorFlag == 0)
+        ChooseAsking(Quiz(), settings, main);
+    if ((settings.swapQuestionAnswer != m_restore.swapQuestionAnswer || askingChanged) && Quiz().errorFlag == 0)
         ShowPrompt(Quiz(), settings, main);
     main.applyLearningSettings();
     main.setModeLabel(settings.queryMode);
@@ -196,7 +253,10 @@ void SetupBox::OKClick()
                                           + QDir::toNativeSeparators(SettingsWritePath(Environment()))
                                           + QLatin1Char('\n') + reason);
     }
-    if (learning != m_learningRestore && !SaveLearningSettings(learning, Environment())) {
+    // That file holds the ways of judging and asking too; it is written when either part changed.
+    const bool judgingChanged = FormatAnswerSettings(settings) != FormatAnswerSettings(m_restore);
+    if ((learning != m_learningRestore || judgingChanged)
+        && !SaveSettingsBesideTheSix(learning, settings, Environment())) {
         TrainerServices::error(&main, QStringLiteral("Die Einstellungen der Lernkartei konnten nicht gespeichert "
                                                      "werden !\n")
                                           + QDir::toNativeSeparators(LearningSettingsWritePath(Environment())));
@@ -214,6 +274,10 @@ void SetupBox::AbbrechenClick()
     settings.showCorrection = m_restore.showCorrection == 1 ? 1 : 0;
     settings.playMelodies = m_restore.playMelodies == 1 ? 1 : 0;
     settings.swapQuestionAnswer = m_restore.swapQuestionAnswer == 1 ? 1 : 0;
+    settings.ignoreAccents = m_restore.ignoreAccents == 1 ? 1 : 0;
+    settings.alternativeAnswers = m_restore.alternativeAnswers == 1 ? 1 : 0;
+    settings.ignoreFinalPunctuation = m_restore.ignoreFinalPunctuation == 1 ? 1 : 0;
+    settings.askingKind = m_restore.askingKind;
     Learning() = m_learningRestore;
 }
 

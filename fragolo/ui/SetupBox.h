@@ -1,4 +1,5 @@
-// The settings window (form SetupBox): query mode and the five switches. It works on a restore
+// The settings window (form SetupBox): query mode and the five switches, and beside them how
+// answers are judged and asked. It works on a restore
 // copy taken each time it is shown, so Cancel brings back what the user saw on opening.
 #pragma once
 
@@ -36,6 +37,13 @@ public:
     QCheckBox *OptFeldKorrektur;
     QCheckBox *OptFeldMusik;
     QCheckBox *OptFeldgks;
+    // Beside the designed ones: how answers are judged, and how questions are asked.
+    QCheckBox *OptFeldAkzente;
+    QCheckBox *OptFeldMehrere;
+    QCheckBox *OptFeldSatzzeichen;
+    QRadioButton *OptEingabe;
+    QRadioButton *OptAuswahl;
+    QRadioButton *OptKarteikarte;
     QPushButton *OK;
     QPushButton *Abbrechen;
 
@@ -60,6 +68,7 @@ private:
     void showSettings();
 
     QButtonGroup *m_modes;
+    QButtonGroup *m_askings;
     TrainerSettings m_restore;
     LearningSettings m_learningRestore;
 };

@@ -1,4 +1,5 @@
 #include "ui/TrainerWindows.h"
+#include "quiz/AnswerSettings.h"
 #include "quiz/Melody.h"
 #include "ui/Forms.h"
 #include "ui/FragoloWindow.h"
@@ -124,6 +125,8 @@ void prepareMainWindow(TrainerWindows &windows, const QString &library)
     // The Lernkartei's own settings beside the six, and the user's learning store (opened with
     // the first library).
     LoadLearningSettings(Learning(), Environment());
+    // How answers are judged and asked, from the same file.
+    LoadAnswerSettings(Settings(), Environment());
     main.lernkartei().setStorePath(DefaultLearningStorePath());
     main.applyLearningSettings();
     StartBild &start = windows.startBild();
