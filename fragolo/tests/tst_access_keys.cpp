@@ -138,7 +138,7 @@ private slots:
         ScriptedTrainerServices services;
         services.openNames = {QString()};
         TrainerWindows windows;
-        walk(windows, [&] { return static_cast<QWidget *>(&windows.main()); }, QStringLiteral("efghilpswx"));
+        walk(windows, [&] { return static_cast<QWidget *>(&windows.main()); }, QStringLiteral("efghilpstwx"));
     }
 
     void selectionWindowOfTheEditor()
@@ -194,7 +194,7 @@ private slots:
         walk(windows, [&] {
             ShowCentred(windows.setup());
             return static_cast<QWidget *>(&windows.setup());
-        }, QStringLiteral("abefgklmorvz"));
+        }, QStringLiteral("abdefghiklmorstuvz"));
         walk(windows, [&] {
             ShowCentred(windows.info());
             return static_cast<QWidget *>(&windows.info());

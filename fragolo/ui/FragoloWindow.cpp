@@ -325,6 +325,9 @@ void FragoloWindow::showAsking(int asking, const QStringList &choice)
         // An ampersand of the answer is shown, not taken for an access key.
         text.replace(QLatin1Char('&'), QStringLiteral("&&"));
         buttons[i]->setText(QStringLiteral("&%1   ").arg(i + 1) + text);
+        // A new caption gives the button its own key back, beside the window's shortcut that took
+        // its place (KeepAccessKeysInWindow): two owners of Alt+1 would leave the key to neither.
+        buttons[i]->setShortcut(QKeySequence());
         buttons[i]->setToolTip(choice.value(i));
     }
     QWidget *answering = asking == ChoiceAsking ? static_cast<QWidget *>(Wahl1)
