@@ -10,7 +10,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 program=${1:-pipalon}
 case $program in
     pipalon) order="catalog engine model widgets results media calculators curves app" ;;
-    fragolo) order="library quiz ui tools" ;;
+    fragolo) order="library quiz learning ui tools" ;;
     *) echo "no folder order for $program"; exit 2 ;;
 esac
 cd "$root/$program"

@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the tests, the package and a screenshot need; only what
 # is missing, so a second run costs a few dpkg queries.
 set -euo pipefail
-packages=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev qt6-tools-dev-tools
+packages=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev qt6-tools-dev-tools libqt6sql6-sqlite
           qt6-translations-l10n
           libgtest-dev libgmock-dev libbenchmark-dev
           desktop-file-utils appstream shared-mime-info dpkg-dev strace

@@ -21,7 +21,7 @@ fail() { echo "FAILED: $*" >&2; exit 1; }
 # --- dependencies: Qt's libraries from the linker's view, the German texts by name ---
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for d in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 qt6-translations-l10n libc6 libstdc++6; do
+for d in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6sql6 libqt6sql6-sqlite qt6-translations-l10n libc6 libstdc++6; do
   grep -q "\b$d\b" <<<"$depends" || fail "Depends lacks $d"
 done
 if grep -q "^Qt6Multimedia_DIR:PATH=/" build/CMakeCache.txt; then

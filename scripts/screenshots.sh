@@ -89,4 +89,88 @@ sleep 1
 shot fragolo-fehlerrunde
 kill "$trainer"
 wait "$trainer" 2>/dev/null || true
+
+# The Lernkartei with a learning state of earlier days: a copy of the trainer in a folder of its
+# own (its settings go beside it), the fourth order chosen, five records answered before (three of
+# them due today), one due record answered.
+mkdir -p "$work/lernkartei"
+cp "$OLDPWD/build/fragolo/fragolo" "$work/lernkartei/"
+printf 'Lernkartei=1\r\nBehaltensquote=90\r\nNeueFragenProTag=20\r\n' >"$work/lernkartei/lernkartei.set"
+printf '#Englische Vokabeln\r\ncar_Auto\r\ntree_Baum\r\nhouse_Haus\r\nbook_Buch\r\ndog_Hund\r\ncat_Katze\r\nbird_Vogel\r\nfish_Fisch\r\n' >"$work/lernkartei.bib"
+export XDG_DATA_HOME=$work/lernkartei-daten
+/usr/bin/python3 - "$XDG_DATA_HOME/fragolo/lernstand.sqlite" "$work/lernkartei.bib" <<'PY'
+import datetime, os, sqlite3, sys
+path, library = sys.argv[1], sys.argv[2]
+os.makedirs(os.path.dirname(path), exist_ok=True)
+today = datetime.date.today().toordinal() + 1721425   # Julian day number
+db = sqlite3.connect(path)
+db.executescript("""
+CREATE TABLE karten (id INTEGER PRIMARY KEY, frage TEXT NOT NULL, antwort TEXT NOT NULL,
+  bibliothek TEXT NOT NULL, stabilitaet REAL NOT NULL, schwierigkeit REAL NOT NULL,
+  erster_tag INTEGER NOT NULL, letzter_tag INTEGER NOT NULL, antworten INTEGER NOT NULL,
+  fehler INTEGER NOT NULL, UNIQUE (frage, antwort));
+CREATE TABLE antworten (karte INTEGER NOT NULL, zeit INTEGER NOT NULL, tag INTEGER NOT NULL,
+  richtig INTEGER NOT NULL);
+CREATE INDEX antworten_karte ON antworten (karte);
+""")
+for q, a, stability, last in [("car", "Auto", 3.2, 5), ("tree", "Baum", 2.3, 6), ("house", "Haus", 4.0, 4),
+                              ("book", "Buch", 12.0, 1), ("dog", "Hund", 9.0, 2)]:
+    db.execute("INSERT INTO karten (frage, antwort, bibliothek, stabilitaet, schwierigkeit, erster_tag, "
+               "letzter_tag, antworten, fehler) VALUES (?, ?, ?, ?, 5.3, ?, ?, 2, 0)",
+               (q, a, library, stability, today - 9, today - last))
+db.commit()
+PY
+"$work/lernkartei/fragolo" "$work/lernkartei.bib" & trainer=$!
+sleep 3
+xdotool mousemove 640 512 click 1
+sleep 2
+xdotool type --delay 30 "Baum"
+xdotool key Return
+sleep 1.5
+shot fragolo-lernkartei
+kill "$trainer"
+wait "$trainer" 2>/dev/null || true
+
+# The ways of asking, chosen in Setup with the keyboard (Alt+P, then the option's key, Alt+O):
+# by choice, as a flashcard turned with the space bar, and a typed answer whose wrong, missing
+# and extra characters the solution window marks. A copy of the trainer in a folder of its own,
+# whose settings (beside it) ask in forward order, so the questions are known.
+printf '#Spanische Vokabeln\r\nSpanish_espa\xf1ol\r\nGerman_alem\xe1n\r\nhouse_casa\r\nplease_por favor\r\n' \
+  >"$work/spanisch.bib"
+mkdir -p "$work/wege"
+cp "$OLDPWD/build/fragolo/fragolo" "$work/wege/"
+printf ' 1 \r\n 0 \r\n 1 \r\n 1 \r\n 1 \r\n 0 \r\n' >"$work/wege/fragolo.set"
+setup() { # the keys to press in Setup before OK
+  xdotool mousemove 640 330 click 1   # the general question: the main window takes the keys again
+  sleep 0.5
+  xdotool key alt+p
+  sleep 1
+  for key in "$@"; do xdotool key "$key"; sleep 0.3; done
+  xdotool key alt+o
+  sleep 1
+  xdotool mousemove 640 330 click 1
+  sleep 0.5
+}
+"$work/wege/fragolo" "$work/spanisch.bib" & trainer=$!
+sleep 3
+xdotool mousemove 640 512 click 1
+sleep 2
+setup alt+u
+shot fragolo-auswahl
+setup alt+t
+xdotool key space
+sleep 1
+shot fragolo-karteikarte
+xdotool key n   # not known: the next card, "German"
+sleep 1
+setup alt+i
+xdotool key alt+w
+xdotool type --delay 30 "lemann"
+xdotool key Return
+sleep 1.5
+shot fragolo-markiert
+xdotool key Return   # the solution window's OK
+sleep 0.5
+kill "$trainer"
+wait "$trainer" 2>/dev/null || true
 echo "Screenshots in $out: $(ls "$out")"

@@ -5,9 +5,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <string>
 
@@ -367,6 +369,50 @@ std::optional<LibraryWrite> refuseUnencodable(std::initializer_list<QStringView>
     return std::nullopt;
 }
 
+// How long a writer waits for another trainer to finish its write of the same library: a write
+// takes milliseconds, so a lock held longer belongs to a program that hangs.
+constexpr int kLockWaitMilliseconds = 10000;
+
+// Held for the whole read-check-replace of one write.
+class LibraryLock
+{
+public:
+    explicit LibraryLock(const QString &path) : m_lock(LibraryLockPath(path))
+    {
+        m_locked = m_lock.tryLock(kLockWaitMilliseconds);
+    }
+
+    // Why the lock could not be had; empty when it is held.
+    QString failure() const
+    {
+        if (m_locked)
+            return QString();
+        switch (m_lock.error()) {
+        case QLockFile::LockFailedError:
+            return QStringLiteral("Die Bibliothek wird gerade von einem anderen Programm geschrieben. Bitte versuchen "
+                                  "Sie es gleich noch einmal !");
+        case QLockFile::PermissionError:
+            return QStringLiteral("Neben der Bibliothek kann die Sperrdatei nicht angelegt werden:\n")
+                   + SystemErrorText(EACCES);
+        default:
+            return QStringLiteral("Die Sperrdatei %1 kann nicht angelegt werden !")
+                .arg(QDir::toNativeSeparators(m_lock.fileName()));
+        }
+    }
+
+private:
+    QLockFile m_lock;
+    bool m_locked = false;
+};
+
+LibraryWrite createdMeanwhile(const QString &path)
+{
+    return {LibraryWrite::Refused,
+            QStringLiteral("Die Bibliothek %1 wurde inzwischen von einem anderen Programm angelegt und wird nicht "
+                           "überschrieben !")
+                .arg(QDir::toNativeSeparators(path))};
+}
+
 // Writes `bytes` as the whole new file, but only when the reader takes it back with the general
 // question and the last record as they were meant.
 LibraryWrite writeReadable(const QString &path, const QByteArray &bytes, const QString &question,
@@ -387,9 +433,14 @@ LibraryWrite writeReadable(const QString &path, const QByteArray &bytes, const Q
     QString reason;
     if (!WriteFileSafely(path, bytes, &reason))
         return {LibraryWrite::Failed, reason};
-    return {LibraryWrite::Written, QString()};
+    return {LibraryWrite::Written, QString(), check.count};
 }
 } // namespace
+
+QString LibraryLockPath(const QString &path)
+{
+    return CheckWriteTarget(path).path + QStringLiteral(".lock");
+}
 
 QString QuestionLibrary::record(int position) const
 {
@@ -523,12 +574,20 @@ std::optional<LibraryScan> ScanLibrary(const QString &path, TrainerMessages &mes
 }
 
 LibraryWrite CreateLibraryFile(const QString &path, const QString &generalQuestion, const QString &question,
-                               const QString &answer)
+                               const QString &answer, LibraryCreation creation)
 {
     if (const auto refusal = refuseUnencodable({generalQuestion, question, answer}))
         return *refusal;
     const QByteArray bytes = EncodeWindows1252(QString(QLatin1Char('#') + generalQuestion)) + kLineEnd
                              + EncodeWindows1252(QString(question + kSeparator + answer)) + kLineEnd;
+    const LibraryLock lock(path);
+    if (!lock.failure().isEmpty())
+        return {LibraryWrite::Failed, lock.failure()};
+    const WriteTarget target = CheckWriteTarget(path);
+    if (!target)
+        return {LibraryWrite::Failed, target.refusal};
+    if (creation == LibraryCreation::NewOnly && target.exists)
+        return createdMeanwhile(path);
     return writeReadable(path, bytes, question, answer, generalQuestion);
 }
 
@@ -543,15 +602,22 @@ QString RecordRefusal(const QString &question, const QString &answer, TextEncodi
         if (const auto refusal = refuseUnencodable({question, answer}))
             return refusal->text;
     }
+    const QString refusal = RecordFormatRefusal(question, answer);
+    if (!refusal.isEmpty())
+        return refusal;
+    if (trimBlanks(question + kSeparator + answer) != question + kSeparator + answer)
+        return kNotReadBack;
+    return QString();
+}
+
+QString RecordFormatRefusal(const QString &question, const QString &answer)
+{
     // The reader would split the line at this separator: the record would not read back as meant.
     if (question.contains(kSeparator))
         return QStringLiteral("Die Frage enthält das Trennzeichen Underscore (_) !");
-    const QString line = question + kSeparator + answer;
-    const LibraryError error = CheckLibraryLine(line, 2);
+    const LibraryError error = CheckLibraryLine(question + kSeparator + answer, 2);
     if (error != NoLibraryError)
         return LibraryErrorText(error);
-    if (trimBlanks(line) != line)
-        return kNotReadBack;
     return QString();
 }
 
@@ -571,7 +637,8 @@ QString GeneralQuestionRefusal(const QString &generalQuestion, TextEncoding enco
 }
 
 LibraryWrite CreateLibraryFile(const QString &path, const QString &generalQuestion,
-                               const QList<LibraryRecordText> &records, TextEncoding encoding)
+                               const QList<LibraryRecordText> &records, TextEncoding encoding,
+                               LibraryCreation creation)
 {
     if (records.isEmpty())
         return refused(LibraryErrorText(NoRecordsError));
@@ -597,14 +664,31 @@ LibraryWrite CreateLibraryFile(const QString &path, const QString &generalQuesti
         return refused(LibraryErrorText(check.error));
     if (check.records != meant || check.generalQuestion != generalQuestion)
         return refused(kNotReadBack);
+    const LibraryLock lock(path);
+    if (!lock.failure().isEmpty())
+        return {LibraryWrite::Failed, lock.failure()};
+    const WriteTarget target = CheckWriteTarget(path);
+    if (!target)
+        return {LibraryWrite::Failed, target.refusal};
+    if (creation == LibraryCreation::NewOnly && target.exists)
+        return createdMeanwhile(path);
     QString reason;
     if (!WriteFileSafely(path, bytes, &reason))
         return {LibraryWrite::Failed, reason};
-    return {LibraryWrite::Written, QString()};
+    return {LibraryWrite::Written, QString(), check.count};
 }
 
 LibraryWrite AppendRecord(const QString &path, const QString &question, const QString &answer)
 {
+    // Said before the read, which would only find the file unreadable.
+    const WriteTarget target = CheckWriteTarget(path);
+    if (!target)
+        return {LibraryWrite::Failed, target.refusal};
+    // The file is read under the lock: what another trainer wrote before is kept, and nobody
+    // replaces the file between this read and the write.
+    const LibraryLock lock(path);
+    if (!lock.failure().isEmpty())
+        return {LibraryWrite::Failed, lock.failure()};
     QFile existing(path);
     if (!OpenRegularFile(existing))
         return {LibraryWrite::Failed, LibraryErrorText(UnreadableFileError)};

@@ -89,17 +89,29 @@ struct LibraryWrite
     enum Status { Written, Refused, Failed };
     Status status = Failed;
     QString text;   // Refused: the whole message; Failed: the system's reason
+    int count = 0;  // Written: the records the file holds now, as read under the lock
     explicit operator bool() const { return status == Written; }
 };
+
+// Whether a create may replace a file found under the lock: the editor and the import make new
+// libraries only, and another trainer may have made one of that name meanwhile.
+enum class LibraryCreation { MayReplace, NewOnly };
+
+// The lock file beside a library (its name with ".lock" added, links followed) that every writer
+// of the library holds while it reads the file anew and replaces it, so that two trainers
+// writing one library take turns and no record is lost.
+QString LibraryLockPath(const QString &path);
 
 // The writer. Lines end with CR LF; texts are written as given (the editor limits them), but
 // nothing is written that the reader would not take back: a character the file's encoding cannot
 // hold, a line the reader refuses or a record beyond the last it reads is refused before writing.
-// Both replace the file safely (temporary file, then rename), so a failed write leaves the old one.
+// Both replace the file safely (temporary file, then rename), so a failed write leaves the old one,
+// and both write under the library's lock.
 LibraryWrite CreateLibraryFile(const QString &path, const QString &generalQuestion, const QString &question,
-                               const QString &answer);
-// Adds one record in the file's own encoding; a last line without its line end is ended first,
-// so the new record never joins it.
+                               const QString &answer, LibraryCreation creation = LibraryCreation::MayReplace);
+// Adds one record in the file's own encoding, to the file as it is when the lock is held (what
+// another trainer appended meanwhile stays); a last line without its line end is ended first, so
+// the new record never joins it.
 LibraryWrite AppendRecord(const QString &path, const QString &question, const QString &answer);
 
 // One record as it is to be written.
@@ -117,13 +129,17 @@ LibraryError CheckLibraryLine(const QString &line, int lineIndex);
 // character; one in Windows-1252 only those of its code page.
 QString RecordRefusal(const QString &question, const QString &answer,
                       TextEncoding encoding = TextEncoding::Windows1252);
+// What a typed record must pass whatever the file's encoding: no separator in the question, and
+// the reader's checks of a record line (the blanks around it are the reader's to remove).
+QString RecordFormatRefusal(const QString &question, const QString &answer);
 QString GeneralQuestionRefusal(const QString &generalQuestion, TextEncoding encoding = TextEncoding::Windows1252);
 // A new library with all its records at once, written safely only when the reader takes every
 // record back as meant; refused (nothing written) otherwise. In UTF-8 it begins with a
 // byte-order mark, so that no reader takes it for Windows-1252.
 LibraryWrite CreateLibraryFile(const QString &path, const QString &generalQuestion,
                                const QList<LibraryRecordText> &records,
-                               TextEncoding encoding = TextEncoding::Windows1252);
+                               TextEncoding encoding = TextEncoding::Windows1252,
+                               LibraryCreation creation = LibraryCreation::MayReplace);
 
 // Splitting a record at its first separator.
 QString QuestionPart(const QString &record);

@@ -1,7 +1,6 @@
 #include "quiz/QuestionCycle.h"
 #include "quiz/Melody.h"
 
-#include <QLocale>
 #include <algorithm>
 #include <chrono>
 #include <random>
@@ -17,6 +16,11 @@ double ClockSeededDraw()
 QString FormatCount(int value)
 {
     return (value < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + QString::number(qAbs(value));
+}
+
+QString FormatCountOf(int value, const QString &one, const QString &many)
+{
+    return FormatCount(value) + QLatin1Char(' ') + (value == 1 ? one : many);
 }
 
 namespace {
@@ -89,6 +93,11 @@ void NextPosition(QuizState &quiz, const TrainerSettings &settings, QuizFrontend
     const int count = quiz.library.count;
     if (count < 1)
         return;
+    if (quiz.order) {
+        quiz.position = qBound(1, quiz.order->nextPosition(quiz.position, frontend), count);
+        showPosition(quiz, frontend);
+        return;
+    }
     switch (settings.queryMode) {
     case ForwardMode:
         ++quiz.position;
@@ -124,25 +133,40 @@ void NextPosition(QuizState &quiz, const TrainerSettings &settings, QuizFrontend
     showPosition(quiz, frontend);
 }
 
-void ShowPrompt(QuizState &quiz, const TrainerSettings &settings, QuizFrontend &frontend)
+void ShowPrompt(QuizState &quiz, const TrainerSettings &settings, QuizFrontend &frontend, const RandomDraw &draw)
 {
     const QString record = quiz.library.record(quiz.position);
     if (record.isEmpty())
         return;
     quiz.prompt = settings.swapQuestionAnswer == 0 ? QuestionPart(record) : AnswerPart(record);
     frontend.setField(QuizField::Question, quiz.prompt);
+    quiz.hintUsed = false;
+    quiz.cardTurned = false;
+    quiz.choice = AnswerChoice();
+    if (quiz.asking == ChoiceAsking) {
+        if (std::optional<AnswerChoice> choice = MakeAnswerChoice(
+                quiz.library, quiz.position, settings.swapQuestionAnswer == 1, AnswerOptions(settings), draw)) {
+            quiz.choice = *choice;
+        } else {
+            quiz.asking = TypedAsking;  // the library changed under the quiz; typing always works
+        }
+    }
+    if (quiz.asking == CardAsking)
+        frontend.setField(QuizField::CardAnswer, QString());
+    frontend.showAsking(quiz.asking, quiz.choice.options);
 }
 
 void StartQuiz(QuizState &quiz, const TrainerSettings &settings, QuizFrontend &frontend,
                const RandomDraw &draw)
 {
     frontend.setField(QuizField::GeneralQuestion, quiz.library.generalQuestion);
+    ChooseAsking(quiz, settings, frontend);
     if (settings.queryMode == ForwardMode)
         quiz.position = 0;
     else if (settings.queryMode == BackwardMode)
         quiz.position = quiz.library.count + 1;
     NextPosition(quiz, settings, frontend, draw);
-    ShowPrompt(quiz, settings, frontend);
+    ShowPrompt(quiz, settings, frontend, draw);
     frontend.setField(QuizField::Answer, QString());
     frontend.setField(QuizField::Total, QStringLiteral("Fragen gesamt:") + FormatCount(quiz.library.count));
     frontend.setField(QuizField::Answered, QStringLiteral("Beantwortet: 0"));
@@ -163,42 +187,59 @@ bool LoadQuizLibrary(QuizState &quiz, const QString &path, const TrainerSettings
         return false;
     }
     quiz.errorFlag = 0;
+    frontend.libraryRead(path);
     StartQuiz(quiz, settings, frontend, draw);
     return true;
 }
 
-QString UpperForComparison(const QString &text)
+CompareOptions AnswerOptions(const TrainerSettings &settings)
 {
-    QString upper = QLocale::system().toUpper(text);
-    upper.replace(QChar(0x00DF), QStringLiteral("SS"));  // in case the locale keeps "ß"
-    upper.replace(QChar(0x1E9E), QStringLiteral("SS"));
-    return upper;
+    CompareOptions options;
+    options.caseSensitive = settings.caseSensitive == 1;
+    options.ignoreAccents = settings.ignoreAccents == 1;
+    options.alternatives = settings.alternativeAnswers == 1;
+    options.ignoreFinalPunctuation = settings.ignoreFinalPunctuation == 1;
+    return options;
 }
 
-bool AnswersMatch(const QString &typed, const QString &expected, bool caseSensitive)
+QString ExpectedAnswer(const QuizState &quiz, const TrainerSettings &settings)
 {
-    if (caseSensitive)
-        return typed == expected;
-    return UpperForComparison(typed) == UpperForComparison(expected);
-}
-
-bool EvaluateAnswer(QuizState &quiz, const TrainerSettings &settings, QuizFrontend &frontend,
-                    const QString &typed, const RandomDraw &draw)
-{
-    if (quiz.errorFlag != 0)
-        return false;
     const QString record = quiz.library.record(quiz.position);
-    if (record.isEmpty())
-        return false;
-    const QString expected = settings.swapQuestionAnswer == 0 ? AnswerPart(record) : QuestionPart(record);
-    const bool right = AnswersMatch(typed, expected, settings.caseSensitive == 1);
+    return settings.swapQuestionAnswer == 0 ? AnswerPart(record) : QuestionPart(record);
+}
 
+QString TooFewForChoiceText()
+{
+    return QStringLiteral("Die Bibliothek hat weniger als vier verschiedene Antworten, eine Auswahl ist nicht "
+                          "möglich. Die Antworten werden weiter eingegeben.");
+}
+
+void ChooseAsking(QuizState &quiz, const TrainerSettings &settings, QuizFrontend &frontend)
+{
+    quiz.asking = settings.askingKind == ChoiceAsking || settings.askingKind == CardAsking ? settings.askingKind
+                                                                                          : int(TypedAsking);
+    if (quiz.asking == ChoiceAsking
+        && DistinctAnswerCount(quiz.library, settings.swapQuestionAnswer == 1, AnswerOptions(settings)) < kChoiceCount) {
+        quiz.asking = TypedAsking;
+        frontend.showBox(BoxKind::Hint, TooFewForChoiceText());
+    }
+}
+
+namespace {
+// Every answer, however it was given: remembered, counted, heard, shown, and the next question.
+// An answer after a hint counts as wrong whatever it was.
+void takeAnswer(QuizState &quiz, const TrainerSettings &settings, QuizFrontend &frontend, bool right,
+                const ShownSolution &solution, const RandomDraw &draw)
+{
+    if (quiz.hintUsed)
+        right = false;
     if (!right) {
         rememberMistake(quiz);
     } else if (quiz.repeating) {
         quiz.repeatOpen.removeOne(quiz.position);
         quiz.mistakes.removeOne(quiz.position);
     }
+    frontend.answerJudged(quiz.position, right);
     if (settings.countResults == 1) {
         if (right)
             ++quiz.right;
@@ -213,8 +254,9 @@ bool EvaluateAnswer(QuizState &quiz, const TrainerSettings &settings, QuizFronte
             frontend.playMelody(WrongMelody);
         }
     }
-    if (settings.showCorrection == 1 && !right)
-        frontend.showSolution(quiz.prompt, typed, expected);
+    // A flashcard has shown its answer already.
+    if (settings.showCorrection == 1 && !right && quiz.asking != CardAsking)
+        frontend.showSolution(solution);
     ++quiz.answered;
 
     frontend.setField(QuizField::Answered, QStringLiteral("Beantwortet:") + FormatCount(quiz.answered));
@@ -225,8 +267,80 @@ bool EvaluateAnswer(QuizState &quiz, const TrainerSettings &settings, QuizFronte
         nextInRound(quiz, settings, frontend, draw);
     else
         NextPosition(quiz, settings, frontend, draw);
-    ShowPrompt(quiz, settings, frontend);
+    ShowPrompt(quiz, settings, frontend, draw);
     frontend.updateStatistics(quiz.answered, quiz.right, quiz.wrong);
+}
+
+bool asking(const QuizState &quiz, int kind)
+{
+    return quiz.errorFlag == 0 && !quiz.library.record(quiz.position).isEmpty() && quiz.asking == kind;
+}
+} // namespace
+
+bool EvaluateAnswer(QuizState &quiz, const TrainerSettings &settings, QuizFrontend &frontend,
+                    const QString &typed, const RandomDraw &draw)
+{
+    if (quiz.errorFlag != 0)
+        return false;
+    const QString record = quiz.library.record(quiz.position);
+    if (record.isEmpty())
+        return false;
+    const QString expected = ExpectedAnswer(quiz, settings);
+    const CompareOptions options = AnswerOptions(settings);
+    ShownSolution solution;
+    solution.prompt = quiz.prompt;
+    solution.given = typed;
+    solution.expected = expected;
+    solution.hintUsed = quiz.hintUsed;
+    const bool right = AnswersMatch(typed, expected, options);
+    if (settings.showCorrection == 1 && (!right || quiz.hintUsed))
+        solution.difference = CompareCharacters(typed, expected, options);
+    takeAnswer(quiz, settings, frontend, right, solution, draw);
+    return true;
+}
+
+bool ChooseAnswer(QuizState &quiz, const TrainerSettings &settings, QuizFrontend &frontend, int index,
+                  const RandomDraw &draw)
+{
+    if (!asking(quiz, ChoiceAsking) || index < 0 || index >= quiz.choice.options.size())
+        return false;
+    ShownSolution solution;
+    solution.prompt = quiz.prompt;
+    solution.given = quiz.choice.options[index];
+    solution.expected = ExpectedAnswer(quiz, settings);
+    solution.typed = false;
+    takeAnswer(quiz, settings, frontend, index == quiz.choice.right, solution, draw);
+    return true;
+}
+
+bool TurnCard(QuizState &quiz, const TrainerSettings &settings, QuizFrontend &frontend)
+{
+    if (!asking(quiz, CardAsking) || quiz.cardTurned)
+        return false;
+    quiz.cardTurned = true;
+    frontend.setField(QuizField::CardAnswer, ExpectedAnswer(quiz, settings));
+    return true;
+}
+
+bool JudgeCard(QuizState &quiz, const TrainerSettings &settings, QuizFrontend &frontend, bool knew,
+               const RandomDraw &draw)
+{
+    if (!asking(quiz, CardAsking) || !quiz.cardTurned)
+        return false;
+    ShownSolution solution;
+    solution.prompt = quiz.prompt;
+    solution.expected = ExpectedAnswer(quiz, settings);
+    solution.typed = false;
+    takeAnswer(quiz, settings, frontend, knew, solution, draw);
+    return true;
+}
+
+bool GiveHint(QuizState &quiz, const TrainerSettings &settings, QuizFrontend &frontend, const QString &typed)
+{
+    if (!asking(quiz, TypedAsking))
+        return false;
+    quiz.hintUsed = true;
+    frontend.setField(QuizField::Answer, HintText(typed, ExpectedAnswer(quiz, settings), AnswerOptions(settings)));
     return true;
 }
 
@@ -271,7 +385,7 @@ bool StartRepeatRound(QuizState &quiz, const TrainerSettings &settings, QuizFron
     quiz.position = nextRepeatPosition(quiz.repeatOpen, before, settings.queryMode, draw);
     frontend.showRepeatRound(int(quiz.repeatOpen.size()));
     showPosition(quiz, frontend);
-    ShowPrompt(quiz, settings, frontend);
+    ShowPrompt(quiz, settings, frontend, draw);
     frontend.setField(QuizField::Answer, QString());
     return true;
 }

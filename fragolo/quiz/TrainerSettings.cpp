@@ -134,11 +134,15 @@ void LoadSettings(TrainerSettings &settings, TrainerEnvironment &environment,
     environment.programDirectory = directory;
     environment.userDirectory = userDirectory;
 
+    // Regular files only (a FIFO would block the start), and no further than six values can
+    // reach: a larger file is no settings file and counts as faulty, as one that holds no values.
+    settings = TrainerSettings::defaults();
     QFile file(SettingsReadPath(environment));
-    if (!file.fileName().isEmpty() && file.open(QIODevice::ReadOnly))
-        settings = ParseSettings(file.readAll());
-    else
-        settings = TrainerSettings::defaults();
+    if (!file.fileName().isEmpty() && OpenRegularFile(file)) {
+        const QByteArray text = file.read(kLargestSettingsFile + 1);
+        if (file.error() == QFileDevice::NoError && text.size() <= kLargestSettingsFile)
+            settings = ParseSettings(text);
+    }
 
     environment.soundAvailable = SoundAvailableFor(audioOutputCount);
 }

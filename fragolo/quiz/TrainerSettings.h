@@ -7,6 +7,9 @@
 #include <QString>
 
 enum QueryMode { ForwardMode = 1, RandomMode = 2, BackwardMode = 3 };
+// How a question is answered: typed (the designed way), by choosing one of four answers, or as a
+// flashcard the learner turns and judges.
+enum AskingKind { TypedAsking = 0, ChoiceAsking = 1, CardAsking = 2 };
 
 struct TrainerSettings
 {
@@ -19,8 +22,15 @@ struct TrainerSettings
     int playMelodies = 0;
     int swapQuestionAnswer = 0;
 
+    // Beyond the six: how answers are judged and asked, all off (typed) by default. They are never
+    // part of fragolo.set.
+    int ignoreAccents = 0;
+    int alternativeAnswers = 0;
+    int ignoreFinalPunctuation = 0;
+    int askingKind = TypedAsking;
+
     // The values of a first start: random order, case ignored, counting, correction and sounds
-    // on, no swap.
+    // on, no swap; answers typed and judged as designed.
     static TrainerSettings defaults();
     bool operator==(const TrainerSettings &) const = default;
 };
@@ -48,6 +58,10 @@ QString SettingsWritePath(const TrainerEnvironment &environment);
 // place's; empty when there is none. So the program directory's file counts when it is there,
 // unless the user's own settings had to go elsewhere because it cannot be written.
 QString SettingsReadPath(const TrainerEnvironment &environment);
+
+// Six values with generous blanks around them and their line ends stay far below this; a larger
+// settings file is read no further and takes the defaults.
+inline constexpr qsizetype kLargestSettingsFile = 1024;
 
 // The file's text: one value a line in the order mode, case, counting, correction, sounds, swap;
 // blanks around a number are skipped. A value that is missing, no whole number or out of range

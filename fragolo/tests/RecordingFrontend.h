@@ -21,17 +21,26 @@ public:
     QMap<QuizField, QString> fields;
     std::vector<int> melodies;
     QStringList solution;          // prompt, typed, expected of the last showing
+    ShownSolution shownSolution;   // all of the last showing
     int solutionShown = 0;
+    std::vector<int> askings;      // how each question was asked
+    QStringList choice;            // the four answers of the last question asked by choice
     std::vector<int> statistics;   // answered, right, wrong of the last update
     int statisticsUpdates = 0;
 
     void showBox(BoxKind kind, const QString &text) override { boxes.push_back({kind, text}); }
     void setField(QuizField field, const QString &text) override { fields[field] = text; }
     void playMelody(int melody) override { melodies.push_back(melody); }
-    void showSolution(const QString &prompt, const QString &typed, const QString &expected) override
+    void showSolution(const ShownSolution &shown) override
     {
-        solution = {prompt, typed, expected};
+        solution = {shown.prompt, shown.given, shown.expected};
+        shownSolution = shown;
         ++solutionShown;
+    }
+    void showAsking(int asking, const QStringList &options) override
+    {
+        askings.push_back(asking);
+        choice = options;
     }
     void updateStatistics(int answered, int right, int wrong) override
     {

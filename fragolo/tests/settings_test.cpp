@@ -253,3 +253,38 @@ TEST(Melody, TheBuildPutsFourShortWaveFilesBesideTheTrainer)
         EXPECT_LT(bytes.size(), 44 + 2 * 44100);
     }
 }
+
+TEST(SettingsSize, AFileLargerThanSixValuesCanNeedIsFaulty)
+{
+    const QByteArray values = " 1 \r\n 1 \r\n 0 \r\n 0 \r\n 0 \r\n 1 \r\n";
+    const TrainerSettings asWritten = make(ForwardMode, 1, 0, 0, 0, 1);
+    struct SizeCase
+    {
+        const char *name;
+        QByteArray bytes;
+        qint64 sparseSize;   // the file is then made this long (its end reads as zero bytes)
+        bool valuesCount;
+    };
+    // The six values padded with blanks up to the limit exactly still count.
+    QByteArray padded = values;
+    padded.insert(1, QByteArray(kLargestSettingsFile - values.size(), ' '));
+    const SizeCase cases[] = {
+        {"padded to the limit", padded, 0, true},
+        {"one byte beyond", padded + " ", 0, false},
+        {"the values, then many line ends", values + QByteArray(100000, '\n'), 0, false},
+        // 2 GiB without taking the disk: only the first bytes are ever read.
+        {"the values, then 2 GiB of zeros", values, qint64(2) << 30, false},
+    };
+    for (const SizeCase &c : cases) {
+        QTemporaryDir dir;
+        const QString path = SettingsFilePath(dir.path());
+        writeFile(path, c.bytes);
+        if (c.sparseSize > 0) {
+            ASSERT_TRUE(QFile::resize(path, c.sparseSize)) << c.name;
+        }
+        TrainerSettings settings;
+        TrainerEnvironment environment;
+        LoadSettings(settings, environment, dir.path(), 0);
+        EXPECT_EQ(settings, c.valuesCount ? asWritten : TrainerSettings::defaults()) << c.name;
+    }
+}

@@ -1,5 +1,6 @@
 // The library editor as the user meets it: choosing a new or an existing library, saving records
 // straight into the file, the counters, the focus keys and the close confirmation.
+#include "library/QuestionLibrary.h"
 #include "quiz/QuestionCycle.h"
 #include "ShortWrite.h"
 #include "TestHelpers.h"
@@ -370,10 +371,14 @@ private slots:
         QTest::addColumn<QString>("text");
         const QString longAnswer(69, QLatin1Char('a'));
         const QString underscore = QStringLiteral("x_") + QString(67, QLatin1Char('q'));
-        const QString tooLong = QStringLiteral("Eine Antwort hat mehr wie 69 Zeichen !\n"
-                                               "Die Frage enthält das Trennzeichen Underscore (_).");
-        QTest::newRow("new, underscore") << false << underscore << longAnswer << tooLong;
-        QTest::newRow("extend, underscore") << true << underscore << longAnswer << tooLong;
+        // The import's words for an underscore in the question, whatever else the line holds.
+        const QString separator = QStringLiteral("Die Frage enthält das Trennzeichen Underscore (_) !");
+        QTest::newRow("new, underscore") << false << underscore << longAnswer << separator;
+        QTest::newRow("extend, underscore") << true << underscore << longAnswer << separator;
+        QTest::newRow("new, snake case") << false << QStringLiteral("snake_case") << QStringLiteral("Schlangenschrift")
+                                         << separator;
+        QTest::newRow("extend, snake case") << true << QStringLiteral("snake_case") << QStringLiteral("Schlangenschrift")
+                                            << separator;
         QTest::newRow("new, Polish city") << false << QStringLiteral("Łódź") << QStringLiteral("Lodz")
                                           << QStringLiteral("Das Zeichen „Ł“ (U+0141) kann in der Bibliothek nicht gespeichert werden !");
         QTest::newRow("extend, Greek") << true << QStringLiteral("Omega") << QStringLiteral("Ω")
@@ -403,6 +408,69 @@ private slots:
         QCOMPARE(editor.FeldFrage->text(), question);
         QCOMPARE(editor.FeldAntwort->text(), answer);
         QCOMPARE(editor.FeldFragenEingabe->text(), QStringLiteral("Eingegebene Fragen: 0"));
+    }
+
+    void anotherTrainersRecordsAreKeptAndTheLearnerIsTold()
+    {
+        const QString path = m_dir.filePath("gemeinsam.bib");
+        writeBytes(path, libraryOf(3));
+        ScriptedTrainerServices services;
+        TrainerWindows windows;
+        SchreibeBibForm &editor = openExisting(services, path);
+        QCOMPARE(editor.FeldFragenGelesen->text(), QStringLiteral("Gelesene Fragen: 3"));
+        enterRecord(editor, QStringLiteral("4"), QStringLiteral("n4"));
+        QVERIFY(services.boxes.isEmpty());
+
+        // A second trainer appends two records while this editor is open.
+        QVERIFY(AppendRecord(path, QStringLiteral("5"), QStringLiteral("n5")));
+        QVERIFY(AppendRecord(path, QStringLiteral("6"), QStringLiteral("n6")));
+        enterRecord(editor, QStringLiteral("7"), QStringLiteral("n7"));
+        QCOMPARE(readBytes(path), libraryOf(7));
+        QCOMPARE(services.boxTexts(),
+                 QStringList{QStringLiteral("Die Bibliothek %1 wurde inzwischen von einem anderen Programm geändert. Ihr "
+                                            "Datensatz wurde am Ende angefügt; die Bibliothek enthält jetzt 7 Fragen.")
+                                 .arg(QDir::toNativeSeparators(path))});
+        QCOMPARE(services.boxes[0].title, QStringLiteral("FRAGOLO-Hinweis"));
+        QCOMPARE(editor.FeldFragenEingabe->text(), QStringLiteral("Eingegebene Fragen: 2"));
+        QCOMPARE(editor.FeldFragenGelesen->text(), QStringLiteral("Gelesene Fragen: 5"));
+
+        // Nothing changed since: no box.
+        services.boxes.clear();
+        enterRecord(editor, QStringLiteral("8"), QStringLiteral("n8"));
+        QVERIFY(services.boxes.isEmpty());
+        QCOMPARE(readBytes(path), libraryOf(8));
+    }
+
+    void aNewLibraryMadeMeanwhileElsewhereIsNotReplaced()
+    {
+        const QString path = m_dir.filePath("zugleich.bib");
+        QFile::remove(path);
+        ScriptedTrainerServices services;
+        TrainerWindows windows;
+        SchreibeBibForm &editor = openNew(services, path);
+        // Another trainer makes a library of this name first.
+        writeBytes(path, libraryOf(2));
+        editor.FeldGlobFrage->setText(QStringLiteral("Meins"));
+        enterRecord(editor, QStringLiteral("q"), QStringLiteral("a"));
+        QCOMPARE(services.boxTexts(),
+                 QStringList{QStringLiteral("Die Bibliothek %1 wurde inzwischen von einem anderen Programm angelegt "
+                                            "und wird nicht überschrieben !").arg(QDir::toNativeSeparators(path))});
+        QCOMPARE(readBytes(path), libraryOf(2));
+        QCOMPARE(editor.FeldFragenEingabe->text(), QStringLiteral("Eingegebene Fragen: 0"));
+        QCOMPARE(editor.FeldFrage->text(), QStringLiteral("q"));
+    }
+
+    void anUnderscoreInTheAnswerBelongsToIt()
+    {
+        const QString path = m_dir.filePath("antwort.bib");
+        QFile::remove(path);
+        ScriptedTrainerServices services;
+        TrainerWindows windows;
+        SchreibeBibForm &editor = openNew(services, path);
+        editor.FeldGlobFrage->setText(QStringLiteral("Programmieren"));
+        enterRecord(editor, QStringLiteral("Schlangenschrift"), QStringLiteral("snake_case"));
+        QVERIFY(services.boxes.isEmpty());
+        QCOMPARE(readBytes(path), QByteArray("#Programmieren\r\nSchlangenschrift_snake_case\r\n"));
     }
 
     void aShortWriteLeavesTheLibraryAndSaysSo()

@@ -71,9 +71,9 @@ class TestExchange : public TrainerWindowTest
                + extra
                + (records == 1 ? QStringLiteral("\n\nMöchten Sie die Bibliothek jetzt schreiben ?")
                                : QStringLiteral("\n\nSoll der erste Datensatz mit in die Bibliothek geschrieben "
-                                                "werden ?\n„Ja“ schreibt alle Datensätze, „Nein“ schreibt die "
-                                                "Bibliothek ohne den ersten (z.B. eine Überschrift wie Frage;Antwort), "
-                                                "„Abbrechen“ schreibt nichts."));
+                                                "werden ?\n„Alle schreiben“ schreibt alle Datensätze, „Ohne den "
+                                                "ersten“ schreibt die Bibliothek ohne den ersten (z.B. eine Überschrift "
+                                                "wie Frage;Antwort), „Abbrechen“ schreibt nichts."));
     }
 
     static QString written(const QString &target, int records)
@@ -134,7 +134,7 @@ private slots:
         TrainerWindows windows;
         const QString source = file(QStringLiteral("liste.csv"), "#Englisch\r\ncar;Auto\r\ntree\r\nhouse;Haus\r\n");
         const QString target = m_dir.filePath(QStringLiteral("liste.bib"));
-        const QString refused = QStringLiteral("\n\nDiese Zeilen werden nicht übernommen:\n"
+        const QString refused = QStringLiteral("\n\nDiese Zeile wird nicht übernommen:\n"
                                                "Zeile 3: Zwischen Frage und Antwort steht kein Semikolon !");
         import(services, source, target, QMessageBox::Cancel);
         QCOMPARE(services.boxTexts(),
@@ -248,6 +248,10 @@ private slots:
         QCOMPARE(services.boxTexts(), QStringList{question(source, 3, target, QStringLiteral("ueberschrift"),
                                                            {1, "Deutsch", "Englisch"})});
         QVERIFY(!QFile::exists(target));
+        // "Ja" and "Nein" would not say that "Nein" writes too.
+        QCOMPARE(services.boxes[0].captions,
+                 (ButtonCaptions{{QMessageBox::Yes, QStringLiteral("Alle schreiben")},
+                                 {QMessageBox::No, QStringLiteral("Ohne den ersten")}}));
 
         services.boxes.clear();
         import(services, source, target, QMessageBox::No);
@@ -355,6 +359,46 @@ private slots:
         QCOMPARE(services.boxes.value(0).text,
                  question(source, 2, target, QStringLiteral("Englisch Lektion 1"), {4, "Haus", "house"}, notes));
         QCOMPARE(readBytes(target), QByteArray("#Englisch Lektion 1\r\nHaus_house\r\nBaum_tree & wood\r\n"));
+    }
+
+
+    void oneIsSaidInTheSingular()
+    {
+        ScriptedTrainerServices services;
+        TrainerWindows windows;
+        const QString source = file(QStringLiteral("einzeln.txt"), "car\tAuto\r\n");
+        const QString target = m_dir.filePath(QStringLiteral("einzeln.bib"));
+        import(services, source, target);
+        QCOMPARE(services.boxTexts(),
+                 (QStringList{QStringLiteral("Aus der Datei %1 wird 1 Frage mit ihrer Antwort in die neue Bibliothek %2 "
+                                             "übernommen.\nAllgemeine Frage: einzeln\nErster Datensatz (Zeile 1): Frage „car“, "
+                                             "Antwort „Auto“\n\nMöchten Sie die Bibliothek "
+                                             "jetzt schreiben ?").arg(shown(source), shown(target)),
+                              QStringLiteral("Die Bibliothek %1 wurde mit 1 Frage geschrieben. Um sie abzufragen, laden "
+                                             "Sie sie mit \"Bib-Laden\".").arg(shown(target))}));
+
+        // One refused line, and one beyond those listed.
+        services.boxes.clear();
+        const QString oneRefused = file(QStringLiteral("eine.csv"), "a;b\r\nc;d\r\nkaputt\r\n");
+        import(services, oneRefused, m_dir.filePath(QStringLiteral("eine.bib")), QMessageBox::Cancel);
+        QVERIFY(services.boxes.value(0).text.contains(QStringLiteral("\n\nDiese Zeile wird nicht übernommen:\nZeile 3: ")));
+        QByteArray bytes = "a;b\r\n";
+        for (int i = 0; i < 13; ++i)
+            bytes += "kaputt\r\n";
+        services.boxes.clear();
+        import(services, file(QStringLiteral("dreizehn.csv"), bytes), m_dir.filePath(QStringLiteral("dreizehn.bib")),
+               QMessageBox::Cancel);
+        QVERIFY(services.boxes.value(0).text.contains(QStringLiteral("\n... und 1 weitere Zeile\n\n")));
+
+        // The export of a library of one record.
+        services.boxes.clear();
+        services.openNames = {target, m_dir.filePath(QStringLiteral("einzeln-export.txt"))};
+        windows.main().Bibliothek_LadenClick();
+        windows.main().Bibliothek_ExportierenClick();
+        QCOMPARE(services.boxTexts(), QStringList{QStringLiteral("Die Bibliothek wurde mit 1 Frage als Text (UTF-8, "
+                                                                 "Tabulator zwischen Frage und Antwort) gespeichert in:\n")
+                                                  + shown(m_dir.filePath(QStringLiteral("einzeln-export.txt")))});
+        QVERIFY(services.unexpected.isEmpty());
     }
 
     void theLoadedLibraryIsExportedAsText()

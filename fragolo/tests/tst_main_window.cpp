@@ -604,7 +604,11 @@ private slots:
                 owners.insert(key, frame->objectName());
             }
         }
-        QCOMPARE(owners.keys(), (QList<QChar>{u'e', u'f', u'g', u'h', u'i', u'l', u'p', u's', u'w', u'x'}));
+        // The ways of answering add the hint, the four choices and the flashcard's three buttons.
+        QCOMPARE(owners.keys(), (QList<QChar>{u'1', u'2', u'3', u'4', u'a', u'e', u'f', u'g', u'h', u'i', u'j', u'l',
+                                              u'n', u'p', u's', u't', u'w', u'x'}));
+        QCOMPARE(owners.value(u't'), QStringLiteral("Tipp"));
+        QCOMPARE(owners.value(u'a'), QStringLiteral("Aufdecken"));
         QCOMPARE(owners.value(u'f'), QStringLiteral("Fehler_Wiederholen"));
         QCOMPARE(owners.value(u'x'), QStringLiteral("Bibliothek_Exportieren"));
 

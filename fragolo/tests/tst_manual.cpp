@@ -65,7 +65,11 @@ private slots:
         QVERIFY(text.startsWith(QStringLiteral("FRAGOLO – Der kleine Trainer")));
         for (const char *chapter : {"Bibliotheken schreiben und erweitern", "Der Aufbau einer Bibliothek",
                                     "Das Lösungsfenster und die Karteikarte", "Diese Hilfe: Suchen und Drucken",
-                                    "Fehler wiederholen", "Wortlisten importieren und exportieren"})
+                                    "Fehler wiederholen", "Wortlisten importieren und exportieren", "Die Lernkartei",
+                                    "lernstand.sqlite", "Gewünschte Behaltensquote", "fällig",
+                                    "Antworten vergleichen und Abfragearten", "Akzente nicht beachten",
+                                    "Auswahl: eine von vier Antworten", "Karteikarte: aufdecken und selbst beurteilen",
+                                    "Der Tipp", "Abweichende Zeichen"})
             QVERIFY2(text.contains(QString::fromUtf8(chapter)), chapter);
     }
 

@@ -161,7 +161,8 @@ private slots:
         QCOMPARE(services.boxes[0].icon, QMessageBox::Warning);
         QCOMPARE(services.boxes[0].text,
                  QStringLiteral("Die Einstellungen konnten nicht gespeichert werden !\n")
-                     + QDir::toNativeSeparators(SettingsFilePath(Environment().programDirectory)));
+                     + QDir::toNativeSeparators(SettingsFilePath(Environment().programDirectory))
+                     + QStringLiteral("\nDer Ordner existiert nicht."));
     }
 };
 

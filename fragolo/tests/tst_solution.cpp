@@ -1,5 +1,6 @@
-// The solution window: its controls, refilling, closing from the keyboard, and the question card
-// printed on the default printer (into a PDF or an image here).
+// The solution window: its controls, refilling, closing from the keyboard, the typed answer with
+// its wrong, missing and extra characters marked, and the question card printed on the default
+// printer (into a PDF or an image here).
 #include "TestHelpers.h"
 #include "TrainerWindowTest.h"
 #include "ui/LoesungsForm.h"
@@ -11,8 +12,11 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QPushButton>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 
 class TestSolution : public TrainerWindowTest
 {
@@ -38,6 +42,23 @@ class TestSolution : public TrainerWindowTest
                 if (image.pixel(x, y) != qRgb(255, 255, 255))
                     ink |= QRect(x, y, 1, 1);
         return ink;
+    }
+
+    // The marked answer as shown: each character with its background colour (invalid for none).
+    static QList<std::pair<QString, QColor>> markedCharacters(const QLabel *label)
+    {
+        QTextDocument document;
+        document.setHtml(label->text());
+        QList<std::pair<QString, QColor>> shown;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                const QBrush background = fragment.charFormat().background();
+                for (const QChar c : fragment.text())
+                    shown.append({QString(c), background.style() == Qt::NoBrush ? QColor() : background.color()});
+            }
+        }
+        return shown;
     }
 
 private slots:
@@ -87,6 +108,86 @@ private slots:
         form.showSolution(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"));
         QTest::keyClick(form.OK, Qt::Key(key));
         QVERIFY(!form.isVisible());
+    }
+
+    void marksMissingExtraAndWrongCharacters()
+    {
+        ScriptedTrainerServices services;
+        LoesungsForm form;
+        const QColor none;
+        const QColor wrong = MarkColour(CharMark::Wrong);
+        const QColor missing = MarkColour(CharMark::Missing);
+        const QColor extra = MarkColour(CharMark::Extra);
+        QVERIFY(wrong.isValid() && missing.isValid() && extra.isValid());
+        QVERIFY(wrong != missing && missing != extra && extra != wrong);
+        const QChar blank(QChar::Nbsp);
+        const struct {
+            const char *typed;
+            const char *expected;
+            QList<std::pair<QString, QColor>> shown;
+            const char *line;
+        } cases[] = {
+            // The missing "t" is shown where it belongs, in the colour of a missing character.
+            {"Bite", "Bitte", {{"B", none}, {"i", none}, {"t", missing}, {"t", none}, {"e", none}},
+             "Abweichende Zeichen: 1 (falsch: 0, fehlend: 1, zu viel: 0)"},
+            {"Bittte", "Bitte", {{"B", none}, {"i", none}, {"t", extra}, {"t", none}, {"t", none}, {"e", none}},
+             "Abweichende Zeichen: 1 (falsch: 0, fehlend: 0, zu viel: 1)"},
+            {"Bitta", "Bitte", {{"B", none}, {"i", none}, {"t", none}, {"t", none}, {"a", wrong}},
+             "Abweichende Zeichen: 1 (falsch: 1, fehlend: 0, zu viel: 0)"},
+            // A blank too many still shows its colour; markup in the answer is text.
+            {"<b> x", "<b>x", {{"<", none}, {"b", none}, {">", none}, {QString(blank), extra}, {"x", none}},
+             "Abweichende Zeichen: 1 (falsch: 0, fehlend: 0, zu viel: 1)"},
+        };
+        for (const auto &c : cases) {
+            ShownSolution shown;
+            shown.prompt = QStringLiteral("please");
+            shown.given = QString::fromUtf8(c.typed);
+            shown.expected = QString::fromUtf8(c.expected);
+            shown.difference = CompareCharacters(shown.given, shown.expected, CompareOptions());
+            form.showSolution(shown);
+            QVERIFY(form.Vergleich->isVisible());
+            QCOMPARE(form.Vergleich->title(), QStringLiteral("Ihre Eingabe im Vergleich zur Lösung:"));
+            QCOMPARE(markedCharacters(form.FeldMarkiert), c.shown);
+            QVERIFY(!form.FeldTipp->isVisible());
+            // The designed three lines are as they were.
+            QCOMPARE(form.FeldIhreEingabe->text(), shown.given);
+            QCOMPARE(form.FeldDieLoesung->text(), shown.expected);
+            QCOMPARE(form.FeldAbweichung->text(), QString::fromUtf8(c.line));
+        }
+        // An answer chosen, not typed, has nothing to mark.
+        ShownSolution chosen;
+        chosen.given = QStringLiteral("Hund");
+        chosen.expected = QStringLiteral("Katze");
+        chosen.typed = false;
+        form.showSolution(chosen);
+        QVERIFY(!form.Vergleich->isVisible());
+    }
+
+    void theCardLeavesTheMarkedAnswerOut()
+    {
+        ScriptedTrainerServices services;
+        LoesungsForm designed;
+        designed.showSolution(QStringLiteral("please"), QStringLiteral("Bite"), QStringLiteral("Bitte"));
+        const QImage plain = designed.grab().toImage();
+        designed.hide();
+
+        LoesungsForm form;
+        ShownSolution shown;
+        shown.prompt = QStringLiteral("please");
+        shown.given = QStringLiteral("Bite");
+        shown.expected = QStringLiteral("Bitte");
+        shown.difference = CompareCharacters(shown.given, shown.expected, CompareOptions());
+        shown.hintUsed = true;
+        form.showSolution(shown);
+        QCOMPARE(form.width(), designed.width());
+        QVERIFY(form.height() > designed.height());
+        QCOMPARE(form.cardRect().size(), plain.size() / plain.devicePixelRatio());
+        QCOMPARE(form.grab(form.cardRect()).toImage(), plain);
+
+        services.printPdfPath = m_dir.filePath("markiert.pdf");
+        QTest::mouseClick(form.Karteikarte, Qt::LeftButton);
+        QCOMPARE(services.printRequests.size(), 1);
+        QVERIFY(services.boxes.isEmpty());
     }
 
     void cardGoesToTheDefaultPrinter()

@@ -1,5 +1,8 @@
 #include "ui/Forms.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -9,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -92,4 +96,63 @@ void ShowCentred(QWidget &window)
         centre();
     window.raise();
     window.activateWindow();
+}
+
+namespace {
+// Switches a window's access keys off while one of its tool windows is active and on again
+// otherwise; Qt would share them with the tool window. Activation is when Qt decides which
+// window's keys count, so the state follows it.
+class AccessKeyKeeper : public QObject
+{
+public:
+    explicit AccessKeyKeeper(QWidget *window) : QObject(window), m_window(window)
+    {
+        qApp->installEventFilter(this);
+    }
+
+    void add(QShortcut *key) { m_keys.append(key); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)
+            update();
+        return false;
+    }
+
+private:
+    void update()
+    {
+        const QWidget *active = QApplication::activeWindow();
+        const bool toolActive = active && active != m_window && active->windowType() == Qt::Tool
+                                && active->parentWidget() && active->parentWidget()->window() == m_window;
+        for (QShortcut *key : std::as_const(m_keys))
+            key->setEnabled(!toolActive);
+    }
+
+    QWidget *m_window;
+    QList<QShortcut *> m_keys;
+};
+} // namespace
+
+void KeepAccessKeysInWindow(QWidget *window)
+{
+    auto *keeper = new AccessKeyKeeper(window);
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        const QKeySequence key = QKeySequence::mnemonic(button->text());
+        if (key.isEmpty())
+            continue;
+        // The button's own key cannot be switched off from outside; a shortcut of the window
+        // takes its place and does what the button's key did.
+        button->setShortcut(QKeySequence());
+        auto *shortcut = new QShortcut(key, window);
+        shortcut->setObjectName(button->objectName() + QStringLiteral("_Taste"));
+        QObject::connect(shortcut, &QShortcut::activated, button, [button] {
+            if (!button->isVisible() || !button->isEnabled())
+                return;
+            button->setFocus(Qt::ShortcutFocusReason);
+            button->animateClick();
+        });
+        keeper->add(shortcut);
+    }
 }

@@ -32,3 +32,9 @@ QLabel *MakePicture(QWidget *parent, const char *name, int standardPixmap);
 
 // Left = (screen width - window width) / 2, top likewise, then show and raise.
 void ShowCentred(QWidget &window);
+
+// The access keys of the buttons of `window` are off while one of its tool windows is active. Qt
+// keeps a window's keys working in its tool windows (the editor, the manual), so a letter both
+// use would be shared there and the tool window's own key would need a second press. Call it
+// once all the window's buttons exist; a button's caption keeps its underlined letter.
+void KeepAccessKeysInWindow(QWidget *window);

@@ -1,6 +1,7 @@
 #include "ui/FragoloWindow.h"
 #include "ui/Forms.h"
 #include "ui/InfoForm.h"
+#include "ui/Lernkartei.h"
 #include "ui/LoesungsForm.h"
 #include "ui/ScreenSaverForm.h"
 #include "ui/SetupBox.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -75,8 +77,73 @@ FragoloWindow::FragoloWindow(QWidget *parent)
                                       "FeldGlobFrage", true, FeldGlobFrage);
     Frage = frameWithField(fieldPanel, "Frage", QStringLiteral("Frage"), "FeldFrage", true, FeldFrage);
     FeldFrage->setFocusPolicy(Qt::NoFocus);
-    Antwort = frameWithField(fieldPanel, "Antwort", QStringLiteral("Ant&wort"), "FeldAntwort", false, FeldAntwort);
+    Antwort = MakeFrame(fieldPanel, "Antwort", QStringLiteral("Ant&wort"));
+    m_typedPage = new QWidget(Antwort);
+    m_typedPage->setObjectName(QStringLiteral("TypedPage"));
+    FeldAntwort = MakeField(m_typedPage, "FeldAntwort", false);
     FeldAntwort->setMaxLength(kMaxPartLength);
+    Tipp = MakeButton(m_typedPage, "Tipp", QStringLiteral("&Tipp"));
+    Tipp->setToolTip(QStringLiteral("Zeigt den nächsten Buchstaben der Antwort; die Antwort zählt dann als falsch"));
+    Tipp->setFocusPolicy(Qt::TabFocus);
+    auto *typedRow = new QHBoxLayout(m_typedPage);
+    typedRow->setContentsMargins(0, 0, 0, 0);
+    typedRow->addWidget(FeldAntwort, 1);
+    typedRow->addWidget(Tipp);
+
+    m_choicePage = new QWidget(Antwort);
+    m_choicePage->setObjectName(QStringLiteral("ChoicePage"));
+    auto *choiceGrid = new QGridLayout(m_choicePage);
+    choiceGrid->setContentsMargins(0, 0, 0, 0);
+    const char *const choiceNames[] = {"Wahl1", "Wahl2", "Wahl3", "Wahl4"};
+    QPushButton **const choiceButtons[] = {&Wahl1, &Wahl2, &Wahl3, &Wahl4};
+    for (int i = 0; i < kChoiceCount; ++i) {
+        QPushButton *button = MakeButton(m_choicePage, choiceNames[i], QStringLiteral("&%1").arg(i + 1));
+        button->setStyleSheet(QStringLiteral("text-align: left; padding: 3px 8px;"));
+        // Long answers are cut at the button's edge rather than widen the window.
+        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        choiceGrid->addWidget(button, i / 2, i % 2);
+        connect(button, &QPushButton::clicked, this, [this, i] { WahlClick(i); });
+        auto *key = new QShortcut(QKeySequence(Qt::Key_1 + i), this);
+        connect(key, &QShortcut::activated, this, [this, i] { WahlClick(i); });
+        m_choiceKeys.append(key);
+        *choiceButtons[i] = button;
+    }
+
+    m_cardPage = new QWidget(Antwort);
+    m_cardPage->setObjectName(QStringLiteral("CardPage"));
+    FeldKarteAntwort = MakeField(m_cardPage, "FeldKarteAntwort", true);
+    FeldKarteAntwort->setFocusPolicy(Qt::NoFocus);
+    Aufdecken = MakeButton(m_cardPage, "Aufdecken", QStringLiteral("&Aufdecken"));
+    Aufdecken->setToolTip(QStringLiteral("Zeigt die Antwort (Leertaste)"));
+    Gewusst = MakeButton(m_cardPage, "Gewusst", QStringLiteral("Gewusst (&J)"));
+    Gewusst->setToolTip(QStringLiteral("Die Antwort war gewusst (Taste J)"));
+    NichtGewusst = MakeButton(m_cardPage, "NichtGewusst", QStringLiteral("Nicht gewusst (&N)"));
+    NichtGewusst->setToolTip(QStringLiteral("Die Antwort war nicht gewusst (Taste N)"));
+    auto *cardRow = new QHBoxLayout(m_cardPage);
+    cardRow->setContentsMargins(0, 0, 0, 0);
+    cardRow->addWidget(FeldKarteAntwort, 1);
+    cardRow->addWidget(Aufdecken);
+    cardRow->addWidget(Gewusst);
+    cardRow->addWidget(NichtGewusst);
+    // The space bar only ever turns the card: on a turned card it does nothing, so it never
+    // judges through a button that happens to have the focus.
+    const std::pair<Qt::Key, void (FragoloWindow::*)()> cardKeys[] = {
+        {Qt::Key_Space, &FragoloWindow::AufdeckenClick},
+        {Qt::Key_J, &FragoloWindow::GewusstClick},
+        {Qt::Key_N, &FragoloWindow::NichtGewusstClick},
+    };
+    for (const auto &[keyCode, slot] : cardKeys) {
+        auto *key = new QShortcut(QKeySequence(keyCode), this);
+        connect(key, &QShortcut::activated, this, slot);
+        m_cardKeys.append(key);
+    }
+
+    auto *answerLayout = new QVBoxLayout(Antwort);
+    answerLayout->addWidget(m_typedPage);
+    answerLayout->addWidget(m_choicePage);
+    answerLayout->addWidget(m_cardPage);
+    // The frame's access key goes to whatever answers now (see eventFilter).
+    Antwort->installEventFilter(this);
 
     FeldBibName = MakeLabel(labelPanel, "FeldBibName", QStringLiteral("Bibliotheksname:"));
     // A long library path is cut at the window's edge instead of widening the window.
@@ -116,6 +183,9 @@ FragoloWindow::FragoloWindow(QWidget *parent)
     Bibliothek_Exportieren->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     Bibliothek_Exportieren->setToolTip(QStringLiteral("Speichert die geladene Bibliothek als Textdatei "
                                                       "(Tabulator zwischen Frage und Antwort)"));
+    FeldLernstand = MakeLabel(labelPanel, "FeldLernstand", LearningCountsText(0, 0));
+    FeldLernstand->setToolTip(QStringLiteral("Lernkartei: heute fällige und neue Fragen der geladenen Bibliothek"));
+    m_lernkartei = std::make_unique<Lernkartei>(*this);
 
     // The three wide buttons and the four narrow ones keep the proportions of the design.
     auto *buttons = new QHBoxLayout(Auswahl);
@@ -138,6 +208,7 @@ FragoloWindow::FragoloWindow(QWidget *parent)
     labels->addWidget(FeldBeantwortet, 1, 2);
     labels->addWidget(FeldRichtig, 2, 2);
     labels->addWidget(FeldFalsch, 3, 2);
+    labels->addWidget(FeldLernstand, 4, 2);
     auto *extra = new QVBoxLayout;
     extra->addStretch(1);
     extra->addWidget(Fehler_Wiederholen);
@@ -162,6 +233,14 @@ FragoloWindow::FragoloWindow(QWidget *parent)
     connect(FeldAntwort, &QLineEdit::returnPressed, this, &FragoloWindow::FeldAntwortEnter);
     connect(Fehler_Wiederholen, &QPushButton::clicked, this, &FragoloWindow::Fehler_WiederholenClick);
     connect(Bibliothek_Exportieren, &QPushButton::clicked, this, &FragoloWindow::Bibliothek_ExportierenClick);
+    connect(Tipp, &QPushButton::clicked, this, &FragoloWindow::TippClick);
+    connect(Aufdecken, &QPushButton::clicked, this, &FragoloWindow::AufdeckenClick);
+    connect(Gewusst, &QPushButton::clicked, this, &FragoloWindow::GewusstClick);
+    connect(NichtGewusst, &QPushButton::clicked, this, &FragoloWindow::NichtGewusstClick);
+    showAsking(TypedAsking, {});
+
+    // The editor and the manual are its tool windows and use some of the same letters.
+    KeepAccessKeysInWindow(this);
 
     // Load step: nothing may be asked until a library was read.
     Quiz().errorFlag = 1;
@@ -208,6 +287,7 @@ void FragoloWindow::ShowPlaceholders()
     FeldBeantwortet->setText(QStringLiteral("Beantwortet: 0"));
     FeldRichtig->setText(QStringLiteral("Richtig: 0"));
     FeldFalsch->setText(QStringLiteral("Falsch: 0"));
+    FeldLernstand->setText(LearningCountsText(0, 0));
     updateStatistics(Quiz().answered, Quiz().right, Quiz().wrong);
     TrainerWindows::current().statistik().setPointLabels();
 }
@@ -215,7 +295,9 @@ void FragoloWindow::ShowPlaceholders()
 void FragoloWindow::setModeLabel(int mode)
 {
     // During a repeat round the label keeps showing the round; the mode follows when it ends.
-    m_modeText = QStringLiteral("Fragemodus: ") + QueryModeLabel(mode);
+    const QString label = QueryModeLabel(mode);
+    m_modeText = QStringLiteral("Fragemodus: ")
+                 + (Learning().lernkartei == 1 && !label.isEmpty() ? QStringLiteral("Lernkartei") : label);
     if (!Quiz().repeating)
         FeldFrageModus->setText(m_modeText);
 }
@@ -223,6 +305,61 @@ void FragoloWindow::setModeLabel(int mode)
 void FragoloWindow::showRepeatRound(int open)
 {
     FeldFrageModus->setText(open > 0 ? RepeatModeText(open) : m_modeText);
+}
+
+void FragoloWindow::showAsking(int asking, const QStringList &choice)
+{
+    // The focus stays in the answer frame when it was there (or nowhere yet): the new way of
+    // answering takes it, also in a window that is not active now.
+    const bool hadFocus = !focusWidget() || Antwort->isAncestorOf(focusWidget());
+    m_typedPage->setVisible(asking == TypedAsking);
+    m_choicePage->setVisible(asking == ChoiceAsking);
+    m_cardPage->setVisible(asking == CardAsking);
+    for (QShortcut *key : std::as_const(m_choiceKeys))
+        key->setEnabled(asking == ChoiceAsking);
+    for (QShortcut *key : std::as_const(m_cardKeys))
+        key->setEnabled(asking == CardAsking);
+    QPushButton *const buttons[] = {Wahl1, Wahl2, Wahl3, Wahl4};
+    for (int i = 0; i < kChoiceCount; ++i) {
+        QString text = choice.value(i);
+        // An ampersand of the answer is shown, not taken for an access key.
+        text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        buttons[i]->setText(QStringLiteral("&%1   ").arg(i + 1) + text);
+        // A new caption gives the button its own key back, beside the window's shortcut that took
+        // its place (KeepAccessKeysInWindow): two owners of Alt+1 would leave the key to neither.
+        buttons[i]->setShortcut(QKeySequence());
+        buttons[i]->setToolTip(choice.value(i));
+    }
+    QWidget *answering = asking == ChoiceAsking ? static_cast<QWidget *>(Wahl1)
+                         : asking == CardAsking ? static_cast<QWidget *>(Quiz().cardTurned ? Gewusst : Aufdecken)
+                                                : static_cast<QWidget *>(FeldAntwort);
+    m_answering = answering;
+    if (hadFocus)
+        answering->setFocus();
+}
+
+void FragoloWindow::libraryRead(const QString &path)
+{
+    m_lernkartei->libraryRead(Quiz().library, path, Learning(), Quiz());
+    showLearningCounts();
+}
+
+void FragoloWindow::answerJudged(int position, bool right)
+{
+    m_lernkartei->answerJudged(position, right);
+    showLearningCounts();
+}
+
+void FragoloWindow::applyLearningSettings()
+{
+    m_lernkartei->applySettings(Learning(), Quiz());
+    if (Quiz().errorFlag == 0)
+        showLearningCounts();
+}
+
+void FragoloWindow::showLearningCounts()
+{
+    FeldLernstand->setText(m_lernkartei->countsText());
 }
 
 void FragoloWindow::showBox(BoxKind kind, const QString &text)
@@ -244,6 +381,17 @@ void FragoloWindow::setField(QuizField field, const QString &text)
     case QuizField::Answered: FeldBeantwortet->setText(text); break;
     case QuizField::Right: FeldRichtig->setText(text); break;
     case QuizField::Wrong: FeldFalsch->setText(text); break;
+    case QuizField::CardAnswer: {
+        FeldKarteAntwort->setText(text);
+        const bool turned = Quiz().cardTurned;
+        Aufdecken->setEnabled(!turned);
+        Gewusst->setEnabled(turned);
+        NichtGewusst->setEnabled(turned);
+        // The focus follows the step: a turned card is judged, a new one turned.
+        if (m_cardPage->isVisibleTo(this) && (!focusWidget() || Antwort->isAncestorOf(focusWidget())))
+            (turned ? Gewusst : Aufdecken)->setFocus();
+        break;
+    }
     }
 }
 
@@ -253,9 +401,9 @@ void FragoloWindow::playMelody(int melody)
     PlayMelody(melody, Environment(), output);
 }
 
-void FragoloWindow::showSolution(const QString &prompt, const QString &typed, const QString &expected)
+void FragoloWindow::showSolution(const ShownSolution &solution)
 {
-    TrainerWindows::current().loesung().showSolution(prompt, typed, expected);
+    TrainerWindows::current().loesung().showSolution(solution);
 }
 
 void FragoloWindow::updateStatistics(int answered, int right, int wrong)
@@ -355,9 +503,35 @@ void FragoloWindow::GraphikClick()
 
 void FragoloWindow::FeldAntwortEnter()
 {
-    if (Quiz().errorFlag != 0)
+    if (Quiz().errorFlag != 0 || Quiz().asking != TypedAsking)
         return;
     EvaluateAnswer(Quiz(), Settings(), *this, FeldAntwort->text());
+}
+
+void FragoloWindow::TippClick()
+{
+    if (GiveHint(Quiz(), Settings(), *this, FeldAntwort->text()))
+        FeldAntwort->setFocus();
+}
+
+void FragoloWindow::WahlClick(int index)
+{
+    ChooseAnswer(Quiz(), Settings(), *this, index);
+}
+
+void FragoloWindow::AufdeckenClick()
+{
+    TurnCard(Quiz(), Settings(), *this);
+}
+
+void FragoloWindow::GewusstClick()
+{
+    JudgeCard(Quiz(), Settings(), *this, true);
+}
+
+void FragoloWindow::NichtGewusstClick()
+{
+    JudgeCard(Quiz(), Settings(), *this, false);
 }
 
 void FragoloWindow::Fehler_WiederholenClick()
@@ -383,10 +557,19 @@ void FragoloWindow::Bibliothek_ExportierenClick()
     const QString path = TrainerServices::instance().openFileName(this, request);
     if (path.isEmpty())
         return;
-    // The text must never take the place of a library: not of the one it was made from, nor of any other.
-    if (path.right(4).toUpper() == QLatin1String(".BIB")) {
+    // The text must never take the place of a library: not of the one it was made from, nor of any
+    // other, also not behind a link, which is judged by the file it leads to.
+    const WriteTarget target = CheckWriteTarget(path);
+    const auto isLibraryName = [](const QString &name) { return name.right(4).toUpper() == QLatin1String(".BIB"); };
+    const QString loaded = QFileInfo(m_libraryPath).canonicalFilePath();
+    if (isLibraryName(path) || isLibraryName(target.path)
+        || (!loaded.isEmpty() && QFileInfo(target.path).canonicalFilePath() == loaded)) {
         TrainerServices::error(this, QStringLiteral("Eine Bibliotheksdatei (*.bib) kann nicht mit dem Text "
                                                     "überschrieben werden !"));
+        return;
+    }
+    if (!target) {
+        TrainerServices::error(this, QStringLiteral("Die Bibliothek konnte nicht exportiert werden !\n") + target.refusal);
         return;
     }
     const QString shown = QDir::toNativeSeparators(path);
@@ -400,9 +583,11 @@ void FragoloWindow::Bibliothek_ExportierenClick()
         TrainerServices::error(this, QStringLiteral("Die Bibliothek konnte nicht exportiert werden !\n") + reason);
         return;
     }
-    TrainerServices::hint(this, QStringLiteral("Die Bibliothek wurde mit%1 Fragen als Text (UTF-8, Tabulator "
+    TrainerServices::hint(this, QStringLiteral("Die Bibliothek wurde mit%1 als Text (UTF-8, Tabulator "
                                                "zwischen Frage und Antwort) gespeichert in:\n%2")
-                                    .arg(FormatCount(Quiz().library.count), shown));
+                                    .arg(FormatCountOf(Quiz().library.count, QStringLiteral("Frage"),
+                                                       QStringLiteral("Fragen")),
+                                         shown));
 }
 
 void FragoloWindow::Image1Click()
@@ -420,6 +605,12 @@ bool FragoloWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == Image1 && event->type() == QEvent::MouseButtonRelease)
         Image1Click();
+    // Alt+W: the frame would give the focus back to the control it had last, which may belong to
+    // another way of answering and be hidden now.
+    if (watched == Antwort && event->type() == QEvent::Shortcut && m_answering) {
+        m_answering->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    }
     return QWidget::eventFilter(watched, event);
 }
 

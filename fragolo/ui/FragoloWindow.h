@@ -8,11 +8,14 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QShortcut;
+class Lernkartei;
 class ScreenSaverForm;
 
 class FragoloWindow : public QWidget, public QuizFrontend
@@ -40,9 +43,18 @@ public:
     void showBox(BoxKind kind, const QString &text) override;
     void setField(QuizField field, const QString &text) override;
     void playMelody(int melody) override;
-    void showSolution(const QString &prompt, const QString &typed, const QString &expected) override;
+    void showSolution(const ShownSolution &solution) override;
     void updateStatistics(int answered, int right, int wrong) override;
     void showRepeatRound(int open) override;
+    void showAsking(int asking, const QStringList &choice) override;
+    void libraryRead(const QString &path) override;
+    void answerJudged(int position, bool right) override;
+
+    // What the learner knows of the loaded library's records, and the fourth order.
+    Lernkartei &lernkartei() { return *m_lernkartei; }
+    // After Setup: the order, the retention and the day's limit of the Lernkartei.
+    void applyLearningSettings();
+    void showLearningCounts();
 
     QString libraryPath() const { return m_libraryPath; }
     // The screen saver while it is shown, else nullptr.
@@ -74,6 +86,20 @@ public:
     // loaded library as text for spreadsheets and other trainers.
     QPushButton *Fehler_Wiederholen;
     QPushButton *Bibliothek_Exportieren;
+    // Inside the answer frame, one of three ways of answering at a time: the typed answer with its
+    // hint, four answers to choose from (keys 1 to 4), or a flashcard the learner turns (space)
+    // and judges (J, N).
+    QPushButton *Tipp;
+    QPushButton *Wahl1;
+    QPushButton *Wahl2;
+    QPushButton *Wahl3;
+    QPushButton *Wahl4;
+    QLineEdit *FeldKarteAntwort;
+    QPushButton *Aufdecken;
+    QPushButton *Gewusst;
+    QPushButton *NichtGewusst;
+    // Beside the counters: "Fällig: N  Neu: M" of the loaded library.
+    QLabel *FeldLernstand;
 
 public slots:
     void EndeClick();
@@ -87,6 +113,11 @@ public slots:
     void Image1Click();
     void Fehler_WiederholenClick();
     void Bibliothek_ExportierenClick();
+    void TippClick();
+    void WahlClick(int index);
+    void AufdeckenClick();
+    void GewusstClick();
+    void NichtGewusstClick();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -103,5 +134,12 @@ private:
     std::function<void()> m_openEditor;
     std::function<void()> m_openManual;
     QPointer<ScreenSaverForm> m_screenSaver;
+    QWidget *m_typedPage;
+    QWidget *m_choicePage;
+    QWidget *m_cardPage;
+    QWidget *m_answering = nullptr;  // what answers in the current way of asking
+    QList<QShortcut *> m_choiceKeys;
+    QList<QShortcut *> m_cardKeys;
+    std::unique_ptr<Lernkartei> m_lernkartei;
     bool m_quitting = false;
 };

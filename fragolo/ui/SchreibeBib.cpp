@@ -36,7 +36,9 @@ QString refusedLines(const ExchangeImport &parsed)
 {
     if (parsed.refused.isEmpty())
         return QString();
-    QString text = QStringLiteral("\n\nDiese Zeilen werden nicht übernommen:");
+    const bool oneLine = parsed.refused.size() == 1 && parsed.refused[0].lastLine <= parsed.refused[0].line;
+    QString text = oneLine ? QStringLiteral("\n\nDiese Zeile wird nicht übernommen:")
+                           : QStringLiteral("\n\nDiese Zeilen werden nicht übernommen:");
     for (qsizetype i = 0; i < parsed.refused.size() && i < kListedRefusals; ++i) {
         const ExchangeRefusal &refusal = parsed.refused[i];
         if (refusal.lastLine > refusal.line)
@@ -45,7 +47,9 @@ QString refusedLines(const ExchangeImport &parsed)
             text += QStringLiteral("\nZeile %1: %2").arg(refusal.line).arg(refusal.reason);
     }
     if (parsed.refused.size() > kListedRefusals)
-        text += QStringLiteral("\n... und%1 weitere Zeilen").arg(FormatCount(int(parsed.refused.size()) - kListedRefusals));
+        text += QStringLiteral("\n... und%1").arg(FormatCountOf(int(parsed.refused.size()) - kListedRefusals,
+                                                                QStringLiteral("weitere Zeile"),
+                                                                QStringLiteral("weitere Zeilen")));
     return text;
 }
 
@@ -272,15 +276,19 @@ void SchreibeAuswahlForm::ImportierenClick()
 
     // Nothing is written before the learner has seen what will be taken over and what not.
     const QString shownTarget = QDir::toNativeSeparators(path);
+    const int records = int(parsed.records.size());
     const QString question =
-        QStringLiteral("Aus der Datei %1 werden%2 Fragen mit ihren Antworten in die neue Bibliothek %3 "
-                       "übernommen.\nAllgemeine Frage: %4")
-            .arg(shownSource, FormatCount(int(parsed.records.size())), shownTarget, parsed.generalQuestion)
+        (records == 1 ? QStringLiteral("Aus der Datei %1 wird%2 mit ihrer Antwort in die neue Bibliothek %3 "
+                                       "übernommen.\nAllgemeine Frage: %4")
+                      : QStringLiteral("Aus der Datei %1 werden%2 mit ihren Antworten in die neue Bibliothek %3 "
+                                       "übernommen.\nAllgemeine Frage: %4"))
+            .arg(shownSource, FormatCountOf(records, QStringLiteral("Frage"), QStringLiteral("Fragen")), shownTarget,
+                 parsed.generalQuestion)
         + QStringLiteral("\nErster Datensatz (Zeile %1): Frage „%2“, Antwort „%3“")
               .arg(parsed.recordLines.constFirst())
               .arg(parsed.records.constFirst().question, parsed.records.constFirst().answer)
         + importNotes(parsed) + refusedLines(parsed);
-    if (parsed.records.size() == 1) {
+    if (records == 1) {
         if (!TrainerServices::confirm(this, question + QStringLiteral("\n\nMöchten Sie die Bibliothek jetzt schreiben ?")))
             return;
     } else {
@@ -288,9 +296,11 @@ void SchreibeAuswahlForm::ImportierenClick()
         const QMessageBox::StandardButton answer = TrainerServices::instance().message(
             this, QMessageBox::Question, QStringLiteral("FRAGOLO-Sicherheitsabfrage"),
             question + QStringLiteral("\n\nSoll der erste Datensatz mit in die Bibliothek geschrieben werden ?\n"
-                                      "„Ja“ schreibt alle Datensätze, „Nein“ schreibt die Bibliothek ohne den ersten "
-                                      "(z.B. eine Überschrift wie Frage;Antwort), „Abbrechen“ schreibt nichts."),
-            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
+                                      "„Alle schreiben“ schreibt alle Datensätze, „Ohne den ersten“ schreibt die Bibliothek "
+                                      "ohne den ersten (z.B. eine Überschrift wie Frage;Antwort), „Abbrechen“ schreibt "
+                                      "nichts."),
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel,
+            {{QMessageBox::Yes, QStringLiteral("Alle schreiben")}, {QMessageBox::No, QStringLiteral("Ohne den ersten")}});
         if (answer != QMessageBox::Yes && answer != QMessageBox::No)
             return;
         if (answer == QMessageBox::No) {
@@ -298,14 +308,17 @@ void SchreibeAuswahlForm::ImportierenClick()
             parsed.recordLines.removeFirst();
         }
     }
-    const LibraryWrite written = CreateLibraryFile(path, parsed.generalQuestion, parsed.records, parsed.encoding);
+    const int writtenRecords = int(parsed.records.size());
+    const LibraryWrite written = CreateLibraryFile(path, parsed.generalQuestion, parsed.records, parsed.encoding,
+                                                   LibraryCreation::NewOnly);
     if (!written) {
         TrainerServices::error(this, QStringLiteral("Die Bibliothek konnte nicht geschrieben werden !\n") + written.text);
         return;
     }
-    TrainerServices::hint(this, QStringLiteral("Die Bibliothek %1 wurde mit%2 Fragen geschrieben. Um sie abzufragen, "
+    TrainerServices::hint(this, QStringLiteral("Die Bibliothek %1 wurde mit%2 geschrieben. Um sie abzufragen, "
                                                "laden Sie sie mit \"Bib-Laden\".")
-                                    .arg(shownTarget, FormatCount(int(parsed.records.size())))
+                                    .arg(shownTarget, FormatCountOf(writtenRecords, QStringLiteral("Frage"),
+                                                                    QStringLiteral("Fragen")))
                                 + (parsed.encoding == TextEncoding::Windows1252
                                        ? QString()
                                        : QStringLiteral("\nSie ist in UTF-8 gespeichert.")));
@@ -432,8 +445,16 @@ void SchreibeBibForm::SichernClick()
                                                     "FRAGOLO nicht lesen !"));
         return;
     }
+    // Refused with the import's words for the same fault: an underscore in the question would
+    // split the record where the learner did not mean it.
+    const QString refusal = RecordFormatRefusal(FeldFrage->text(), FeldAntwort->text());
+    if (!refusal.isEmpty()) {
+        TrainerServices::error(this, refusal);
+        return;
+    }
     const LibraryWrite written = isNewAndEmpty()
-        ? CreateLibraryFile(m_path, FeldGlobFrage->text(), FeldFrage->text(), FeldAntwort->text())
+        ? CreateLibraryFile(m_path, FeldGlobFrage->text(), FeldFrage->text(), FeldAntwort->text(),
+                            LibraryCreation::NewOnly)
         : AppendRecord(m_path, FeldFrage->text(), FeldAntwort->text());
     if (written.status == LibraryWrite::Refused) {
         TrainerServices::error(this, written.text);
@@ -452,6 +473,18 @@ void SchreibeBibForm::SichernClick()
     if (Settings().playMelodies == 1) {
         ServiceSoundOutput output;
         PlayMelody(EntryMelody, Environment(), output);
+    }
+    // Another trainer (or an editor) wrote to the library since it was read: the record went to
+    // the end of the file as it is now, and the counters follow the file.
+    if (written.count != m_recordsRead + m_recordsEntered) {
+        m_recordsRead = written.count - m_recordsEntered;
+        FeldFragenGelesen->setText(counted(QStringLiteral("Gelesene Fragen:"), m_recordsRead));
+        TrainerServices::hint(this, QStringLiteral("Die Bibliothek %1 wurde inzwischen von einem anderen Programm "
+                                                   "geändert. Ihr Datensatz wurde am Ende angefügt; die Bibliothek "
+                                                   "enthält jetzt%2.")
+                                        .arg(QDir::toNativeSeparators(m_path),
+                                             FormatCountOf(written.count, QStringLiteral("Frage"),
+                                                           QStringLiteral("Fragen"))));
     }
     if (m_recordsRead + m_recordsEntered == kLastAdvisedRecord)
         TrainerServices::hint(this, QStringLiteral("Sie sollten keine weiteren Fragen mehr in die Bibliothek schreiben."));

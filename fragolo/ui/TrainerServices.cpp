@@ -1,6 +1,7 @@
 #include "ui/TrainerServices.h"
 #include "quiz/Melody.h"
 
+#include <QAbstractButton>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -57,11 +58,16 @@ bool TrainerServices::confirm(QWidget *parent, const QString &text)
 QMessageBox::StandardButton QtTrainerServices::message(QWidget *parent, QMessageBox::Icon icon,
                                                        const QString &title, const QString &text,
                                                        QMessageBox::StandardButtons buttons,
-                                                       QMessageBox::StandardButton defaultButton)
+                                                       QMessageBox::StandardButton defaultButton,
+                                                       const ButtonCaptions &captions)
 {
     QMessageBox box(icon, title, text, buttons, parent);
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
+    for (const auto &[button, caption] : captions) {
+        if (QAbstractButton *shown = box.button(button))
+            shown->setText(caption);
+    }
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

@@ -37,6 +37,10 @@ struct PrintRequest
 
 enum class PrintOutcome { Printed, Cancelled, Failed };
 
+// Captions that replace the texts of standard buttons, where "Ja" and "Nein" would not say what
+// the button does.
+using ButtonCaptions = QList<QPair<QMessageBox::StandardButton, QString>>;
+
 // Paints the job onto the printer, page by page; false when painting failed.
 using PrintPainter = std::function<bool(QPagedPaintDevice &printer)>;
 
@@ -48,7 +52,8 @@ public:
     virtual QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon,
                                                 const QString &title, const QString &text,
                                                 QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-                                                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) = 0;
+                                                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
+                                                const ButtonCaptions &captions = {}) = 0;
 
     // The chosen existing file, or an empty text when the user cancelled.
     virtual QString openFileName(QWidget *parent, const OpenFileRequest &request) = 0;
@@ -78,7 +83,8 @@ class QtTrainerServices : public TrainerServices
 public:
     QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon, const QString &title,
                                         const QString &text, QMessageBox::StandardButtons buttons,
-                                        QMessageBox::StandardButton defaultButton) override;
+                                        QMessageBox::StandardButton defaultButton,
+                                        const ButtonCaptions &captions = {}) override;
     QString openFileName(QWidget *parent, const OpenFileRequest &request) override;
     int audioOutputCount() override;
     void playWave(const QString &path) override;

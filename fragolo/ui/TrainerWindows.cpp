@@ -1,9 +1,11 @@
 #include "ui/TrainerWindows.h"
+#include "quiz/AnswerSettings.h"
 #include "quiz/Melody.h"
 #include "ui/Forms.h"
 #include "ui/FragoloWindow.h"
 #include "ui/HilfeForm.h"
 #include "ui/InfoForm.h"
+#include "ui/Lernkartei.h"
 #include "ui/LoesungsForm.h"
 #include "ui/SchreibeBib.h"
 #include "ui/SetupBox.h"
@@ -120,6 +122,13 @@ void prepareMainWindow(TrainerWindows &windows, const QString &library)
     LoadSettings(Settings(), Environment(), programDirectory, TrainerServices::instance().audioOutputCount(),
                  QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation));
     Environment().soundDirectory = FindSoundDirectory(programDirectory);
+    // The Lernkartei's own settings beside the six, and the user's learning store (opened with
+    // the first library).
+    LoadLearningSettings(Learning(), Environment());
+    // How answers are judged and asked, from the same file.
+    LoadAnswerSettings(Settings(), Environment());
+    main.lernkartei().setStorePath(DefaultLearningStorePath());
+    main.applyLearningSettings();
     StartBild &start = windows.startBild();
     QObject::connect(&start, &StartBild::clicked, &main, [&main, &start, library] {
         main.setWindowTitle(FragoloWindow::caption());

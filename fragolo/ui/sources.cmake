@@ -3,6 +3,7 @@ list(APPEND FRAGOLO_UI_SOURCES
   ui/TrainerServices.h ui/TrainerServices.cpp
   ui/Forms.h ui/Forms.cpp
   ui/FragoloWindow.h ui/FragoloWindow.cpp
+  ui/Lernkartei.h ui/Lernkartei.cpp
   ui/SetupBox.h ui/SetupBox.cpp
   ui/LoesungsForm.h ui/LoesungsForm.cpp
   ui/StatistikForm.h ui/StatistikForm.cpp

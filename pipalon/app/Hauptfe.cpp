@@ -869,6 +869,7 @@ void TMyWindow::Neu1Click()
         return;
     createResultsWindow();
     ClearProjectPump();
+    noteProjectFile(QString(), FileStamp());
 }
 
 bool TMyWindow::askToSaveBeforeReplacing()
@@ -900,7 +901,9 @@ void TMyWindow::ZuletztClick(const QString &path)
     if (path.isEmpty())
         return;
     if (!QFileInfo(path).isFile()) {
-        ForgetRecentProject(path);
+        QString problem;
+        ForgetRecentProject(path, &problem);
+        reportRecentProjectsProblem(problem);
         showRecentProjects();
         UiServices::error(this, tr("Die Projektdatei \"%1\" ist nicht mehr vorhanden.\n"
                                    "Sie wird aus der Liste der zuletzt verwendeten Projekte entfernt.")
@@ -915,13 +918,26 @@ void TMyWindow::ZuletztClick(const QString &path)
 
 void TMyWindow::rememberProject(const QString &path)
 {
-    RememberRecentProject(QFileInfo(path).absoluteFilePath());
+    QString problem;
+    RememberRecentProject(QFileInfo(path).absoluteFilePath(), &problem);
+    reportRecentProjectsProblem(problem);
     showRecentProjects();
+}
+
+void TMyWindow::reportRecentProjectsProblem(const QString &problem)
+{
+    // Told once: the same fault at every save would only be in the way of the work.
+    if (problem.isEmpty() || m_recentProblemsTold.contains(problem))
+        return;
+    m_recentProblemsTold << problem;
+    UiServices::warning(this, problem);
 }
 
 void TMyWindow::showRecentProjects()
 {
-    const QStringList list = LoadRecentProjects();
+    QString problem;
+    const QStringList list = LoadRecentProjects(&problem);
+    reportRecentProjectsProblem(problem);
     for (int i = 0; i < Zuletzt.size(); ++i) {
         QAction *entry = Zuletzt[i];
         const QString path = list.value(i);
@@ -954,16 +970,20 @@ bool TMyWindow::showProjectFile(const QString &path)
 {
     // The whole file is read and checked before the current table is given up.
     QString error;
+    // Taken before reading: a change while the file is read counts as one made since.
+    const FileStamp stamp = StampOfFile(path);
     const std::optional<ProjectData> project = ReadProjectFile(path, error);
     if (!project) {
         UiServices::error(this, error);
         return false;
     }
+    noteProjectFile(path, stamp);
 
     createResultsWindow();
     // The pump curve kept beside the project; a faulty one is named, the project opens without it.
     QString pumpError;
-    LoadProjectPump(path, pumpError);
+    QString pumpNote;
+    LoadProjectPump(path, pumpError, &pumpNote);
     TAusgabe_Fenster *table = Ausgabe_Fenster;
     table->setWindowTitle(QFileInfo(path).absoluteFilePath());
     const int columns = int(project->columns.size());
@@ -974,6 +994,8 @@ bool TMyWindow::showProjectFile(const QString &path)
     table->setTableSettings(project->settings);
     table->UpdateSum();
     table->updateActions(table->hasElementColumns());
+    if (!pumpNote.isEmpty())
+        UiServices::information(this, pumpNote);
     if (!pumpError.isEmpty())
         UiServices::warning(this, pumpError);
     return true;
@@ -1041,6 +1063,10 @@ bool TMyWindow::writeProject(const QString &path)
         return false;
     // The element columns, without the captions and the empty last column, read in place.
     const ResultTableModel &cells = *table->StringGrid1->table();
+    if (!confirmReplacingChangedFile(path)) {
+        Calc().ProjectSaved = false;
+        return false;
+    }
     QString error;
     if (!WriteProjectFile(
             path, table->colCount() - 2, [&cells](int col, int row) { return cells.textView(col + 1, row); },
@@ -1050,8 +1076,30 @@ bool TMyWindow::writeProject(const QString &path)
         Calc().ProjectSaved = false;
         return false;
     }
+    noteProjectFile(path, StampOfFile(path));
     rememberProject(path);
     return true;
+}
+
+void TMyWindow::noteProjectFile(const QString &path, const FileStamp &stamp)
+{
+    m_projectStampPath = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
+    m_projectStamp = stamp;
+}
+
+bool TMyWindow::confirmReplacingChangedFile(const QString &path)
+{
+    if (m_projectStampPath.isEmpty() || !SameProjectFile(m_projectStampPath, path))
+        return true;
+    const FileStamp now = StampOfFile(path);
+    if (!now.exists || now == m_projectStamp)
+        return true;
+    const auto answer = UiServices::instance().message(
+        this, QMessageBox::Question, QStringLiteral("Achtung!"),
+        tr("Die Datei %1 wurde inzwischen von einem anderen Programm geändert. Trotzdem speichern?")
+            .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    return answer == QMessageBox::Yes;
 }
 
 void TMyWindow::Beenden1Click()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/InputChecks.h"
+#include "model/SafeFile.h"
 #include "widgets/MainInputs.h"
 
 #include <QMainWindow>
@@ -202,6 +203,7 @@ private:
     void rememberProject(const QString &path);
     // Shows the recent projects in the Datei menu as the stored list has them.
     void showRecentProjects();
+    void reportRecentProjectsProblem(const QString &problem);
     // The open command's work: the file read, checked and put into a new results window.
     bool showProjectFile(const QString &path);
     void buildMediumPanel();
@@ -220,6 +222,13 @@ private:
     bool writeProject(const QString &path);
     // The last name chosen in the save dialog, offered again next time.
     QString m_lastSaveName;
+    // The project file as this program last opened or saved it: a save over a file that another
+    // program changed since then asks first.
+    QString m_projectStampPath;
+    FileStamp m_projectStamp;
+    void noteProjectFile(const QString &path, const FileStamp &stamp);
+    QStringList m_recentProblemsTold;
+    bool confirmReplacingChangedFile(const QString &path);
 };
 
 extern TMyWindow *MyWindow;

@@ -3,6 +3,7 @@
 #include "app/PipalonWindows.h"
 #include "model/RecentProjects.h"
 #include "results/Ausgabe.h"
+#include "widgets/UiServices.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -108,8 +109,9 @@ void openProjectFromArguments(const QStringList &arguments)
         return;
     // A project the desktop opened with the program is one the user opened.
     const QString path = QFileInfo(arguments.at(1)).absoluteFilePath();
-    if (MyWindow->openProjectFile(path))
-        RememberRecentProject(path);
+    QString problem;
+    if (MyWindow->openProjectFile(path) && !RememberRecentProject(path, &problem))
+        UiServices::warning(MyWindow, problem);
 }
 
 void destroyPipalonWindows()

@@ -7,6 +7,7 @@
 #include <QPolygonF>
 
 #include <algorithm>
+#include <vector>
 #include <cmath>
 
 namespace {
@@ -118,95 +119,234 @@ void DrawCurve(QPainter &p, const QRectF &plot, const CurveDiagram &d, qreal wid
 
 const QColor PumpColour(0, 70, 220);
 
-// The pump curve over its range within the system curve's, the legend, and the operating point
-// with its label or the message that there is none. Sizes follow the painter's font, so that
-// screen and printer pages look alike.
+// Where the curves and marks lie on the plot, in cells of a few pixels: a rectangle touches one of
+// them exactly when its cells hold one, found by a table of sums in constant time.
+class Occupancy
+{
+public:
+    Occupancy(const QRectF &plot, double cell)
+        : m_plot(plot)
+        , m_cell(std::max(1.0, cell))
+        , m_columns(std::max(1, int(std::ceil(plot.width() / m_cell))))
+        , m_rows(std::max(1, int(std::ceil(plot.height() / m_cell))))
+        , m_marks(size_t(m_columns) * size_t(m_rows), 0)
+    {
+    }
+
+    void mark(const QPointF &p)
+    {
+        const int c = int(std::floor((p.x() - m_plot.left()) / m_cell));
+        const int r = int(std::floor((p.y() - m_plot.top()) / m_cell));
+        if (c >= 0 && c < m_columns && r >= 0 && r < m_rows)
+            m_marks[size_t(r) * size_t(m_columns) + size_t(c)] = 1;
+    }
+
+    // Every point of the line, a cell apart at most.
+    void markLine(const QPolygonF &line)
+    {
+        for (qsizetype i = 0; i + 1 < line.size(); ++i) {
+            const QPointF a = line[i];
+            const QPointF b = line[i + 1];
+            const double length = std::hypot(b.x() - a.x(), b.y() - a.y());
+            if (!std::isfinite(length))
+                continue;
+            const int steps = std::min(100000, std::max(1, int(std::ceil(length / (m_cell / 2)))));
+            for (int k = 0; k <= steps; ++k)
+                mark(a + (b - a) * (double(k) / steps));
+        }
+        if (line.size() == 1)
+            mark(line.first());
+    }
+
+    void markRect(const QRectF &rect)
+    {
+        for (double y = rect.top(); y <= rect.bottom() + m_cell; y += m_cell / 2)
+            for (double x = rect.left(); x <= rect.right() + m_cell; x += m_cell / 2)
+                mark(QPointF(std::min(x, rect.right()), std::min(y, rect.bottom())));
+    }
+
+    void finish()
+    {
+        m_sums.assign(size_t(m_columns + 1) * size_t(m_rows + 1), 0);
+        for (int r = 0; r < m_rows; ++r)
+            for (int c = 0; c < m_columns; ++c)
+                sum(r + 1, c + 1) = m_marks[size_t(r) * size_t(m_columns) + size_t(c)] + sum(r, c + 1) + sum(r + 1, c)
+                                    - sum(r, c);
+    }
+
+    bool touches(const QRectF &rect) const
+    {
+        const int c0 = std::clamp(int(std::floor((rect.left() - m_plot.left()) / m_cell)), 0, m_columns);
+        const int c1 = std::clamp(int(std::floor((rect.right() - m_plot.left()) / m_cell)) + 1, 0, m_columns);
+        const int r0 = std::clamp(int(std::floor((rect.top() - m_plot.top()) / m_cell)), 0, m_rows);
+        const int r1 = std::clamp(int(std::floor((rect.bottom() - m_plot.top()) / m_cell)) + 1, 0, m_rows);
+        return sumAt(r1, c1) - sumAt(r0, c1) - sumAt(r1, c0) + sumAt(r0, c0) > 0;
+    }
+
+private:
+    int &sum(int r, int c) { return m_sums[size_t(r) * size_t(m_columns + 1) + size_t(c)]; }
+    int sumAt(int r, int c) const { return m_sums[size_t(r) * size_t(m_columns + 1) + size_t(c)]; }
+
+    QRectF m_plot;
+    double m_cell;
+    int m_columns;
+    int m_rows;
+    std::vector<int> m_marks;
+    std::vector<int> m_sums;
+};
+
+QPointF mapPoint(const CurveDiagram &d, const QRectF &plot, double flow, double bar)
+{
+    const double factor = d.y.thousandfold ? 1000 : 1;
+    return QPointF((flow - d.x.min) * plot.width() / d.x.range + plot.left(),
+                   plot.bottom() - (bar * factor - d.y.min) * plot.height() / d.y.range);
+}
+
+QPolygonF pumpLine(const CurveDiagram &d, const QRectF &plot)
+{
+    QPolygonF line;
+    const PumpDiagram &pump = *d.pump;
+    const double lo = std::max(d.points.first().Flow, pump.fit.minFlow);
+    const double hi = std::min(d.points.last().Flow, pump.fit.maxFlow);
+    if (!(lo < hi))
+        return line;
+    constexpr int Steps = 200;
+    for (int k = 0; k <= Steps; ++k) {
+        const double flow = lo + (hi - lo) * k / Steps;
+        line << mapPoint(d, plot, flow, pump.pressureBar(flow));
+    }
+    return line;
+}
+
+const QString LegendNames[] = {QStringLiteral("Anlagenkennlinie"), QStringLiteral("Pumpenkennlinie")};
+
+// The first place, nearest to the marker, where the label touches no curve, mark or legend and
+// stays inside the plot; tried in one line and then in two. Without any such place, the one
+// nearest to the marker inside the plot that keeps clear of the legend and the marker.
+void placeLabel(PumpOverlay &o, const QFontMetricsF &fm, const QRectF &plot, const QString &text,
+                const Occupancy &occupied)
+{
+    const double em = fm.height();
+    const double pad = em / 4;
+    const double r = o.markerRadius;
+    const QRectF inner = plot.adjusted(pad, pad, -pad, -pad);
+    const int colon = int(text.indexOf(QStringLiteral(": ")));
+    QList<QStringList> variants{{text}};
+    if (colon > 0)
+        variants << QStringList{text.left(colon + 1), text.mid(colon + 2)};
+    const QRectF markerBox(o.marker.x() - r - pad, o.marker.y() - r - pad, 2 * (r + pad), 2 * (r + pad));
+    const QRectF legendBox = o.legend.adjusted(-pad, -pad, pad, pad);
+
+    struct Choice
+    {
+        QRectF box;
+        QStringList lines;
+        double distance = -1;
+    };
+    Choice clear;
+    Choice fallback;
+    for (const QStringList &lines : variants) {
+        double w = 0;
+        for (const QString &line : lines)
+            w = std::max(w, fm.horizontalAdvance(line));
+        const QSizeF size(w + 2 * pad, lines.size() * fm.height() + 2 * pad);
+        if (size.width() > inner.width() || size.height() > inner.height())
+            continue;
+        const double step = std::max(2.0, em / 4);
+        for (double y = inner.top(); y + size.height() <= inner.bottom() + 1e-9; y += step) {
+            for (double x = inner.left(); x + size.width() <= inner.right() + 1e-9; x += step) {
+                const QRectF box(QPointF(x, y), size);
+                if (box.intersects(legendBox) || box.intersects(markerBox))
+                    continue;
+                const double distance = std::hypot(box.center().x() - o.marker.x(), box.center().y() - o.marker.y());
+                if (!occupied.touches(box.adjusted(-pad, -pad, pad, pad))) {
+                    if (clear.distance < 0 || distance < clear.distance)
+                        clear = {box, lines, distance};
+                } else if (fallback.distance < 0 || distance < fallback.distance) {
+                    fallback = {box, lines, distance};
+                }
+            }
+        }
+        // One line is easier to read: two only when one finds no clear place.
+        if (clear.distance >= 0)
+            break;
+    }
+    const Choice &chosen = clear.distance >= 0 ? clear : fallback;
+    o.label = chosen.box;
+    o.labelLines = chosen.lines;
+    o.labelClear = clear.distance >= 0;
+    if (chosen.distance < 0) {
+        // A plot too small for the label at all: above the plot's top left corner, inside it.
+        o.labelLines = variants.last();
+        double w = 0;
+        for (const QString &line : o.labelLines)
+            w = std::max(w, fm.horizontalAdvance(line));
+        o.label = QRectF(inner.topLeft(), QSizeF(w + 2 * pad, o.labelLines.size() * fm.height() + 2 * pad));
+    }
+}
+
+// The pump curve over its range within the system curve's, its points, the legend, and the
+// operating point with its label or the message that there is none. Sizes follow the painter's
+// font, so that screen and printer pages look alike.
 void DrawPump(QPainter &p, const QRectF &plot, const CurveDiagram &d, qreal width)
 {
     if (!d.pump || d.points.isEmpty() || !(d.x.range > 0) || !(d.y.range > 0))
         return;
     const PumpDiagram &pump = *d.pump;
-    const double factor = d.y.thousandfold ? 1000 : 1;
-    const auto map = [&](double flow, double bar) {
-        return QPointF((flow - d.x.min) * plot.width() / d.x.range + plot.left(),
-                       plot.bottom() - (bar * factor - d.y.min) * plot.height() / d.y.range);
-    };
     const QFontMetricsF fm(p.font(), p.device());
     const double em = fm.height();
     const double thin = std::max(1.0, width / 2);
+    const PumpOverlay o = LayOutPumpOverlay(fm, plot, d, width);
 
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
-    const double lo = std::max(d.points.first().Flow, pump.fit.minFlow);
-    const double hi = std::min(d.points.last().Flow, pump.fit.maxFlow);
-    if (lo < hi) {
-        QPolygonF line;
-        constexpr int Steps = 200;
-        for (int k = 0; k <= Steps; ++k) {
-            const double flow = lo + (hi - lo) * k / Steps;
-            line << map(flow, pump.pressureBar(flow));
-        }
-        p.save();
-        p.setClipRect(plot.adjusted(-width, -width, width, width));
-        p.setPen(QPen(PumpColour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPolyline(line);
-        p.restore();
-    }
+    p.save();
+    p.setClipRect(plot.adjusted(-width, -width, width, width));
+    p.setPen(QPen(PumpColour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(pumpLine(d, plot));
+    // The points entered, so that the fit can be judged against them.
+    p.setPen(QPen(PumpColour, thin));
+    p.setBrush(Qt::white);
+    for (const QPointF &at : o.pumpPoints)
+        p.drawRect(QRectF(at.x() - o.pointSize / 2, at.y() - o.pointSize / 2, o.pointSize, o.pointSize));
+    p.restore();
 
     // Legend in the upper right corner of the plot.
-    const QString names[] = {QStringLiteral("Anlagenkennlinie"), QStringLiteral("Pumpenkennlinie")};
     const QColor colours[] = {Qt::red, PumpColour};
     const double sample = 2 * em;
-    const double textWidth = std::max(fm.horizontalAdvance(names[0]), fm.horizontalAdvance(names[1]));
-    const QRectF legend(plot.right() - em / 2 - (sample + textWidth + 1.5 * em), plot.top() + em / 2,
-                        sample + textWidth + 1.5 * em, 2.4 * em);
     p.setPen(QPen(Qt::black, thin));
     p.setBrush(Qt::white);
-    p.drawRect(legend);
+    p.drawRect(o.legend);
     for (int i = 0; i < 2; ++i) {
-        const double y = legend.top() + 0.2 * em + (i + 0.5) * em;
+        const double y = o.legend.top() + 0.2 * em + (i + 0.5) * em;
+        const double x0 = o.legend.left() + em / 2;
         p.setPen(QPen(colours[i], width, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(legend.left() + em / 2, y), QPointF(legend.left() + em / 2 + sample, y));
+        p.drawLine(QPointF(x0, y), QPointF(x0 + sample, y));
+        if (i == 1) {
+            p.setPen(QPen(PumpColour, thin));
+            p.setBrush(Qt::white);
+            p.drawRect(QRectF(x0 + sample / 2 - o.pointSize / 2, y - o.pointSize / 2, o.pointSize, o.pointSize));
+        }
         p.setPen(QPen(Qt::black, thin));
-        p.drawText(QPointF(legend.left() + em + sample, y - fm.height() / 2 + fm.ascent()), names[i]);
+        p.drawText(QPointF(o.legend.left() + em + sample, y - fm.height() / 2 + fm.ascent()), LegendNames[i]);
     }
 
     if (pump.point.status == OperatingPoint::Status::Found) {
-        const QPointF at = map(pump.point.flow, pump.point.lossBar);
         // Dashed guides to both axes.
         p.setPen(QPen(PumpColour, thin, Qt::DashLine));
-        p.drawLine(at, QPointF(at.x(), plot.bottom()));
-        p.drawLine(at, QPointF(plot.left(), at.y()));
-        const double r = 0.35 * em;
+        p.drawLine(o.marker, QPointF(o.marker.x(), plot.bottom()));
+        p.drawLine(o.marker, QPointF(plot.left(), o.marker.y()));
         p.setPen(QPen(Qt::black, thin));
         p.setBrush(Qt::yellow);
-        p.drawEllipse(at, r, r);
+        p.drawEllipse(o.marker, o.markerRadius, o.markerRadius);
 
-        QStringList lines{OperatingPointLabel(pump.point, d.y.thousandfold)};
-        if (fm.horizontalAdvance(lines.first()) > plot.width() * 0.6) {
-            const int colon = int(lines.first().indexOf(QStringLiteral(": ")));
-            lines = QStringList{lines.first().left(colon + 1), lines.first().mid(colon + 2)};
-        }
-        double w = 0;
-        for (const QString &line : lines)
-            w = std::max(w, fm.horizontalAdvance(line));
-        const double h = lines.size() * fm.height();
         const double pad = em / 4;
-        QRectF box(at.x() + r + pad, at.y() - r - pad - h - 2 * pad, w + 2 * pad, h + 2 * pad);
-        if (box.right() > plot.right() - pad)
-            box.moveRight(at.x() - r - pad);
-        if (box.left() < plot.left() + pad)
-            box.moveLeft(plot.left() + pad);
-        if (box.top() < plot.top() + pad)
-            box.moveTop(at.y() + r + pad);
-        if (box.bottom() > plot.bottom() - pad)
-            box.moveBottom(plot.bottom() - pad);
         p.setPen(QPen(PumpColour, thin));
         p.setBrush(Qt::white);
-        p.drawRect(box);
+        p.drawRect(o.label);
         p.setPen(Qt::black);
-        for (int i = 0; i < lines.size(); ++i)
-            p.drawText(QPointF(box.left() + pad, box.top() + pad + i * fm.height() + fm.ascent()), lines[i]);
+        for (int i = 0; i < o.labelLines.size(); ++i)
+            p.drawText(QPointF(o.label.left() + pad, o.label.top() + pad + i * fm.height() + fm.ascent()), o.labelLines[i]);
     } else {
         const QString text = pump.point.status == OperatingPoint::Status::Failed
                                  ? QStringLiteral("Betriebspunkt nicht berechenbar: ")
@@ -225,6 +365,52 @@ void DrawPump(QPainter &p, const QRectF &plot, const CurveDiagram &d, qreal widt
 }
 
 } // namespace
+
+PumpOverlay LayOutPumpOverlay(const QFontMetricsF &fm, const QRectF &plot, const CurveDiagram &d, qreal width)
+{
+    PumpOverlay o;
+    if (!d.pump || d.points.isEmpty() || !(d.x.range > 0) || !(d.y.range > 0))
+        return o;
+    const PumpDiagram &pump = *d.pump;
+    const double em = fm.height();
+    o.pointSize = std::max(4.0, 0.45 * em);
+    const double sample = 2 * em;
+    const double textWidth = std::max(fm.horizontalAdvance(LegendNames[0]), fm.horizontalAdvance(LegendNames[1]));
+    o.legend = QRectF(plot.right() - em / 2 - (sample + textWidth + 1.5 * em), plot.top() + em / 2,
+                      sample + textWidth + 1.5 * em, 2.4 * em);
+    for (const PumpPoint &point : pump.points) {
+        const QPointF mark = mapPoint(d, plot, point.flow, HeadToBar(point.head, pump.density));
+        if (plot.adjusted(-0.5, -0.5, 0.5, 0.5).contains(mark))
+            o.pumpPoints << mark;
+    }
+    if (pump.point.status != OperatingPoint::Status::Found)
+        return o;
+
+    // The marker whole inside the plot, also for a point at the very end of the range.
+    o.markerRadius = 0.35 * em;
+    const double r = o.markerRadius + width / 2;
+    const QPointF at = mapPoint(d, plot, pump.point.flow, pump.point.lossBar);
+    o.marker = QPointF(std::clamp(at.x(), plot.left() + r, std::max(plot.left() + r, plot.right() - r)),
+                       std::clamp(at.y(), plot.top() + r, std::max(plot.top() + r, plot.bottom() - r)));
+
+    Occupancy occupied(plot, std::max(2.0, em / 4));
+    occupied.markLine(CurvePolygon(d, plot));
+    occupied.markLine(pumpLine(d, plot));
+    for (const QPointF &mark : o.pumpPoints)
+        occupied.markRect(QRectF(mark.x() - o.pointSize / 2, mark.y() - o.pointSize / 2, o.pointSize, o.pointSize));
+    // The dashed guides from the marker to the axes.
+    occupied.markLine(QPolygonF{QPointF(o.marker.x(), plot.bottom()), o.marker, QPointF(plot.left(), o.marker.y())});
+    occupied.finish();
+    placeLabel(o, fm, plot, OperatingPointLabel(pump.point, d.y.thousandfold), occupied);
+    return o;
+}
+
+QRectF ScreenPlotRect(const QFontMetrics &fm, const QSize &size, const CurveDiagram &d, const ScreenMargins &margins)
+{
+    const int left = std::max(margins.left, WidestLabel(fm, d.y) + 8);
+    return QRectF(left, margins.top, std::max(1, size.width() - left - margins.right),
+                  std::max(1, size.height() - 2 * margins.top));
+}
 
 int PaintCurveScreen(QPainter &p, const QSize &size, const CurveDiagram &d, const ScreenMargins &margins)
 {

@@ -5,7 +5,11 @@
 #include "curves/PumpCurve.h"
 #include "curves/SystemCurve.h"
 
+#include <QFontMetricsF>
+#include <QList>
+#include <QPointF>
 #include <QRect>
+#include <QStringList>
 #include <QString>
 #include <optional>
 
@@ -32,6 +36,26 @@ struct ScreenMargins
 // scaling chose, wider when the font's labels need more room.
 int PaintCurveScreen(QPainter &painter, const QSize &size, const CurveDiagram &diagram,
                      const ScreenMargins &margins);
+
+// Where the pump's marks go on a plot: the legend, the entered points, the operating point's
+// marker (whole inside the plot) and its label, placed nearest to the marker where it touches no
+// curve, point, guide or the legend (`labelClear` false when the plot has no such place).
+struct PumpOverlay
+{
+    QRectF legend;
+    QList<QPointF> pumpPoints;
+    double pointSize = 0;
+    QPointF marker;
+    double markerRadius = 0;
+    QRectF label;
+    QStringList labelLines;
+    bool labelClear = false;
+};
+PumpOverlay LayOutPumpOverlay(const QFontMetricsF &fm, const QRectF &plot, const CurveDiagram &diagram, qreal width);
+
+// The plot of the screen diagram in an area of the given size.
+QRectF ScreenPlotRect(const QFontMetrics &fm, const QSize &size, const CurveDiagram &diagram,
+                      const ScreenMargins &margins);
 
 // The texts of a printed page besides the axes.
 struct CurvePageTexts

@@ -25,6 +25,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QRadioButton>
 #include <QStyle>
 #include <QTableWidget>
@@ -136,6 +137,14 @@ TKurve::TKurve(QWidget *parent)
     connect(ExportierenPDF1, &QAction::triggered, this, &TKurve::ExportierenPDF1Click);
     connect(this, &QDialog::finished, this, &TKurve::FormClose);
 
+    // The keys of the results table: Strg+P prints, Strg+C copies the values.
+    DruckenKuerzel = new QShortcut(QKeySequence::Print, this);
+    DruckenKuerzel->setObjectName(QStringLiteral("DruckenKuerzel"));
+    connect(DruckenKuerzel, &QShortcut::activated, this, &TKurve::BitBtn2Click);
+    KopierenKuerzel = new QShortcut(QKeySequence::Copy, this);
+    KopierenKuerzel->setObjectName(QStringLiteral("KopierenKuerzel"));
+    connect(KopierenKuerzel, &QShortcut::activated, this, &TKurve::BitBtn3Click);
+
     // FormCreate: the starting margins.
     Margins = ScreenMargins{30, 20, 30};
     resize(508, 326);
@@ -171,9 +180,15 @@ void TKurve::UpdatePump()
     const std::optional<PumpFit> fit = FitPumpCurve(points);
     if (!fit)
         return;
+    // A curve from a side file or a changed medium whose pressures cannot be computed is not drawn,
+    // copied or exported: the dialog names the fault when the points are next confirmed.
+    if (!CheckPumpPressure(*fit, points, dialog->Density).isEmpty())
+        return;
     PumpDiagram pump;
     pump.fit = *fit;
+    pump.points = points;
     pump.density = dialog->Density;
+    pump.densityText = Label_Dichte->text().trimmed();
     const CurveTable table = TAnlagenkennlinie_Dlg::Table();
     QuietEngineHost host;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -298,6 +313,7 @@ void TKurve::Pumpenkennlinie_BtnClick()
 {
     PumpProject &project = ProjectPump();
     Pumpenkennlinie_Dlg->SetPoints(project.points);
+    Pumpenkennlinie_Dlg->Density = Anlagenkennlinie_Dlg ? Anlagenkennlinie_Dlg->Density : 0;
     if (UiServices::instance().execModal(*Pumpenkennlinie_Dlg) != QDialog::Accepted)
         return;
     const PumpPoints points = Pumpenkennlinie_Dlg->Points();
@@ -330,10 +346,11 @@ void TKurve::ExportierenCSV1Click()
         exportFileName(tr("Exportieren als CSV"), QStringLiteral("csv"), tr("CSV-Dateien (*.csv);;Alle Dateien (*)"));
     if (path.isEmpty())
         return;
-    if (!WriteFileSafely(path, CurveCsvBytes(Anlagenkennlinie_Dlg->Points, Pump))) {
-        UiServices::error(this, tr("Die Kennlinie kann nicht in der Datei \"%1\" gespeichert werden.\n"
-                                   "Eine bereits vorhandene Datei bleibt unverändert.")
-                                    .arg(QDir::toNativeSeparators(path)));
+    QString reason;
+    if (!WriteFileSafely(path, CurveCsvBytes(Anlagenkennlinie_Dlg->Points, Pump), &reason)) {
+        UiServices::error(this, ExportFailure(tr("Die Kennlinie kann nicht in der Datei \"%1\" gespeichert werden.")
+                                                  .arg(QDir::toNativeSeparators(path)),
+                                              reason));
         return;
     }
     UiServices::information(this, tr("Die Werte der Kennlinie wurden als CSV-Datei gespeichert:\n%1")
@@ -347,15 +364,16 @@ void TKurve::ExportierenPDF1Click()
     if (path.isEmpty())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    QString reason;
     const bool written = WritePdfSafely(path, [this](QPrinter &printer) {
         PrinterSetup(printer);
         return PaintPage(printer);
-    });
+    }, &reason);
     QApplication::restoreOverrideCursor();
     if (!written) {
-        UiServices::error(this, tr("Das Diagramm kann nicht in der Datei \"%1\" gespeichert werden.\n"
-                                   "Eine bereits vorhandene Datei bleibt unverändert.")
-                                    .arg(QDir::toNativeSeparators(path)));
+        UiServices::error(this, ExportFailure(tr("Das Diagramm kann nicht in der Datei \"%1\" gespeichert werden.")
+                                                  .arg(QDir::toNativeSeparators(path)),
+                                              reason));
         return;
     }
     UiServices::information(this, tr("Das Diagramm wurde als PDF-Datei gespeichert:\n%1").arg(QDir::toNativeSeparators(path)));

@@ -15,6 +15,7 @@ class QLabel;
 class QPainter;
 class QPrinter;
 class QPushButton;
+class QShortcut;
 class QWidget;
 
 class TKurve : public QDialog
@@ -41,6 +42,8 @@ public:
     QPushButton *Exportieren_Btn;     // its menu: the two exports
     QAction *ExportierenCSV1;
     QAction *ExportierenPDF1;
+    QShortcut *DruckenKuerzel;  // Strg+P
+    QShortcut *KopierenKuerzel; // Strg+C
     TPumpenkennlinie_Dlg *Pumpenkennlinie_Dlg;
 
     // The project's pump curve as drawn: fitted, in the medium's density, with its operating point.

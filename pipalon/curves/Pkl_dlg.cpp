@@ -102,10 +102,15 @@ void TPumpenkennlinie_Dlg::OKBtnClick()
     QString error;
     int badRow = -1;
     int badColumn = -1;
-    const std::optional<PumpPoints> points = ReadPumpRows(rows, error, badRow, badColumn);
+    const std::optional<PumpPoints> points = ReadPumpRows(rows, error, badRow, badColumn, Density);
     QString fitError;
-    if (points && !FitPumpCurve(*points, &fitError))
-        error = fitError;
+    if (points) {
+        const std::optional<PumpFit> fit = FitPumpCurve(*points, &fitError);
+        if (fit && Density > 0)
+            fitError = CheckPumpPressure(*fit, *points, Density);
+        if (!fitError.isEmpty())
+            error = fitError;
+    }
     if (!points || !fitError.isEmpty()) {
         UiServices::error(this, error);
         if (badRow >= 0) {

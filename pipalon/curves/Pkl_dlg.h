@@ -25,6 +25,9 @@ public:
     QPushButton *CancelBtn;
     QPushButton *LoeschenBtn;
 
+    // The medium's density in kg/m³: heads whose pressure it cannot give are refused (0: none).
+    double Density = 0;
+
     // Fills the rows with the points (the rest empty).
     void SetPoints(const PumpPoints &points);
     // The points confirmed by OK; empty when the curve was removed (all rows empty).

@@ -24,11 +24,6 @@ const QString kFileHeader = QStringLiteral("Pumpenkennlinie;Volumenstrom in m³/
 // A file of ten points is a few hundred bytes; anything far larger is no pump curve.
 constexpr qint64 kMaxFileSize = 64 * 1024;
 
-QString pointText(int index)
-{
-    return QStringLiteral("Punkt %1").arg(index + 1);
-}
-
 // Solves the 3x3 system by Gaussian elimination with partial pivoting; false when a pivot
 // vanishes against the size of the matrix.
 bool solve3(std::array<std::array<double, 4>, 3> m, std::array<double, 3> &x)
@@ -86,8 +81,14 @@ double PumpFit::c() const
     return gamma / (scale * scale);
 }
 
-QString CheckPumpPoints(const PumpPoints &points)
+namespace {
+
+// The first fault of the points, numbered as `number` says (the dialog's rows may skip empty
+// ones); `badPoint` and `badField` (0 flow, 1 head) name the value to correct, -1 when none does.
+QString checkPoints(const PumpPoints &points, const std::function<int(int)> &number, int &badPoint, int &badField)
 {
+    badPoint = -1;
+    badField = -1;
     if (points.size() < MinPumpPoints || points.size() > MaxPumpPoints) {
         return QStringLiteral("Die Pumpenkennlinie braucht mindestens %1 und höchstens %2 Punkte "
                               "(eingegeben: %3)!")
@@ -95,19 +96,66 @@ QString CheckPumpPoints(const PumpPoints &points)
             .arg(MaxPumpPoints)
             .arg(points.size());
     }
+    const auto at = [&](int point, int field, const QString &message) {
+        badPoint = point;
+        badField = field;
+        return message;
+    };
     for (int i = 0; i < points.size(); ++i) {
         const PumpPoint &p = points[i];
+        const QString name = QStringLiteral("Punkt %1").arg(number(i));
         if (!std::isfinite(p.flow) || !std::isfinite(p.head))
-            return QStringLiteral("%1 der Pumpenkennlinie ist keine gültige Zahl!").arg(pointText(i));
+            return at(i, std::isfinite(p.flow) ? 1 : 0,
+                      QStringLiteral("%1 der Pumpenkennlinie ist keine gültige Zahl!").arg(name));
         if (p.flow < 0)
-            return QStringLiteral("Der Volumenstrom in %1 darf nicht negativ sein!").arg(pointText(i));
+            return at(i, 0, QStringLiteral("Der Volumenstrom in %1 darf nicht negativ sein!").arg(name));
         if (p.head < 0)
-            return QStringLiteral("Die Förderhöhe in %1 darf nicht negativ sein!").arg(pointText(i));
+            return at(i, 1, QStringLiteral("Die Förderhöhe in %1 darf nicht negativ sein!").arg(name));
         if (i > 0 && !(p.flow > points[i - 1].flow)) {
-            return QStringLiteral("Die Volumenströme müssen von Punkt zu Punkt zunehmen:\n"
-                                  "%1 (%2 m³/h) ist nicht größer als %3 (%4 m³/h)!")
-                .arg(pointText(i), PumpNumberText(p.flow), pointText(i - 1), PumpNumberText(points[i - 1].flow));
+            return at(i, 0,
+                      QStringLiteral("Die Volumenströme müssen von Punkt zu Punkt zunehmen:\n"
+                                     "%1 (%2 m³/h) ist nicht größer als Punkt %3 (%4 m³/h)!")
+                          .arg(name, PumpNumberText(p.flow))
+                          .arg(number(i - 1))
+                          .arg(PumpNumberText(points[i - 1].flow)));
         }
+    }
+    return QString();
+}
+
+} // namespace
+
+QString CheckPumpPoints(const PumpPoints &points)
+{
+    int badPoint = -1;
+    int badField = -1;
+    return checkPoints(points, [](int i) { return i + 1; }, badPoint, badField);
+}
+
+QString CheckPumpPressure(const PumpFit &fit, const PumpPoints &points, double density, int *badPoint)
+{
+    if (badPoint)
+        *badPoint = -1;
+    for (int i = 0; i < points.size(); ++i) {
+        if (!std::isfinite(density * PumpGravity * points[i].head)) {
+            if (badPoint)
+                *badPoint = i;
+            return QStringLiteral("Die Förderhöhe in Punkt %1 ist zu groß: der Pumpendruck (Dichte · g · H) "
+                                  "läßt sich damit nicht berechnen!")
+                .arg(i + 1);
+        }
+    }
+    // Between the points the parabola may rise above them: its vertex, when it lies in the range.
+    QList<double> flows{fit.minFlow, fit.maxFlow};
+    if (fit.gamma < 0) {
+        const double vertex = fit.centre - fit.beta / (2 * fit.gamma) * fit.scale;
+        if (vertex > fit.minFlow && vertex < fit.maxFlow)
+            flows << vertex;
+    }
+    for (const double q : flows) {
+        if (!std::isfinite(density * PumpGravity * fit.head(q)))
+            return QStringLiteral("Die Pumpenkennlinie erreicht zwischen den Punkten Förderhöhen, deren "
+                                  "Pumpendruck (Dichte · g · H) sich nicht berechnen läßt!");
     }
     return QString();
 }
@@ -189,11 +237,12 @@ QString PumpNumberText(double value)
 }
 
 std::optional<PumpPoints> ReadPumpRows(const QList<std::pair<QString, QString>> &rows, QString &error,
-                                       int &badRow, int &badColumn)
+                                       int &badRow, int &badColumn, double density)
 {
     badRow = -1;
     badColumn = -1;
     PumpPoints points;
+    QList<int> rowOfPoint;
     const QString captions[] = {QStringLiteral("Volumenstrom in m³/h"), QStringLiteral("Förderhöhe in m")};
     for (int r = 0; r < rows.size(); ++r) {
         const QString texts[] = {rows[r].first, rows[r].second};
@@ -215,10 +264,29 @@ std::optional<PumpPoints> ReadPumpRows(const QList<std::pair<QString, QString>> 
             values[c] = *value;
         }
         points << PumpPoint{values[0], values[1]};
+        rowOfPoint << r;
     }
-    if (QString problem = CheckPumpPoints(points); !problem.isEmpty()) {
-        // The dialog numbers its rows; with empty rows in between, points and rows differ.
+    // Named and marked as the dialog numbers its rows, also with empty rows in between.
+    int badPoint = -1;
+    int badField = -1;
+    QString problem = checkPoints(points, [&](int i) { return rowOfPoint.at(i) + 1; }, badPoint, badField);
+    if (problem.isEmpty() && density > 0) {
+        for (int i = 0; i < points.size() && problem.isEmpty(); ++i) {
+            if (!std::isfinite(density * PumpGravity * points[i].head)) {
+                badPoint = i;
+                badField = 1;
+                problem = QStringLiteral("Die Förderhöhe in Punkt %1 ist zu groß: der Pumpendruck (Dichte · g · H) "
+                                         "läßt sich damit nicht berechnen!")
+                              .arg(rowOfPoint.at(i) + 1);
+            }
+        }
+    }
+    if (!problem.isEmpty()) {
         error = problem;
+        if (badPoint >= 0) {
+            badRow = rowOfPoint.at(badPoint);
+            badColumn = badField;
+        }
         return std::nullopt;
     }
     return points;
@@ -416,10 +484,11 @@ std::optional<PumpPoints> DecodePumpFile(const QByteArray &bytes, QString &error
 
 bool WritePumpFile(const QString &path, const PumpPoints &points, QString &error)
 {
-    if (!WriteFileSafely(path, EncodePumpFile(points))) {
-        error = QStringLiteral("Die Pumpenkennlinie kann nicht in der Datei \"%1\" gespeichert werden.\n"
+    QString reason;
+    if (!WriteFileSafely(path, EncodePumpFile(points), &reason)) {
+        error = QStringLiteral("Die Pumpenkennlinie kann nicht in der Datei \"%1\" gespeichert werden.\n%2\n"
                                "Eine bereits vorhandene Datei bleibt unverändert.")
-                    .arg(QDir::toNativeSeparators(path));
+                    .arg(QDir::toNativeSeparators(path), reason);
         return false;
     }
     return true;
@@ -437,16 +506,11 @@ std::optional<PumpPoints> ReadPumpFile(const QString &path, QString &error)
     };
     if (IsNonRegularFile(path))
         return faulty(QStringLiteral("Das ist keine gewöhnliche Datei."));
-    if (info.size() > kMaxFileSize)
-        return faulty(QStringLiteral("Die Datei ist zu groß."));
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return faulty(QStringLiteral("Die Datei kann nicht gelesen werden."));
-    const QByteArray bytes = file.read(kMaxFileSize + 1);
-    if (file.error() != QFileDevice::NoError)
-        return faulty(QStringLiteral("Die Datei kann nicht gelesen werden."));
     QString reason;
-    std::optional<PumpPoints> points = DecodePumpFile(bytes, reason);
+    const std::optional<QByteArray> bytes = ReadRegularFile(path, kMaxFileSize, &reason);
+    if (!bytes)
+        return faulty(reason);
+    std::optional<PumpPoints> points = DecodePumpFile(*bytes, reason);
     if (!points)
         return faulty(reason);
     return points;
@@ -463,21 +527,55 @@ void ClearProjectPump()
     ProjectPump() = PumpProject();
 }
 
-void LoadProjectPump(const QString &projectPath, QString &error)
+PumpSideFile FindPumpSideFile(const QString &projectPath)
+{
+    PumpSideFile found;
+    const QString usual = QFileInfo(PumpSideFilePath(projectPath)).absoluteFilePath();
+    const QFileInfo usualInfo(usual);
+    // Projects copied from a system that ignores letter case keep names such as "neu.PKL" beside
+    // "neu.pip".
+    const QStringList names = usualInfo.dir().entryList(QDir::AllEntries | QDir::System | QDir::Hidden, QDir::Name);
+    for (const QString &name : names) {
+        if (name.compare(usualInfo.fileName(), Qt::CaseInsensitive) == 0)
+            found.candidates << usualInfo.dir().filePath(name);
+    }
+    if (found.candidates.contains(usual))
+        found.path = usual;
+    else
+        found.path = found.candidates.value(0, usual);
+    return found;
+}
+
+QString PumpSideFileChoiceNote(const PumpSideFile &side)
+{
+    if (side.candidates.size() < 2)
+        return QString();
+    QStringList names;
+    for (const QString &candidate : side.candidates)
+        names << QFileInfo(candidate).fileName();
+    return QStringLiteral("Neben der Projektdatei liegen mehrere Dateien einer Pumpenkennlinie, die sich nur in "
+                          "der Groß- und Kleinschreibung unterscheiden:\n%1\nVerwendet wird %2.")
+        .arg(names.join(QStringLiteral(", ")), QFileInfo(side.path).fileName());
+}
+
+void LoadProjectPump(const QString &projectPath, QString &error, QString *note)
 {
     ClearProjectPump();
-    const QString side = PumpSideFilePath(projectPath);
-    std::optional<PumpPoints> points = ReadPumpFile(side, error);
+    const PumpSideFile side = FindPumpSideFile(projectPath);
+    if (note)
+        *note = PumpSideFileChoiceNote(side);
+    std::optional<PumpPoints> points = ReadPumpFile(side.path, error);
     if (points)
         ProjectPump().points = *points;
     else
-        ProjectPump().faultySideFile = QFileInfo(side).absoluteFilePath();
+        ProjectPump().faultySideFile = QFileInfo(side.path).absoluteFilePath();
 }
 
 bool SaveProjectPump(const QString &projectPath, QString &error)
 {
     PumpProject &project = ProjectPump();
-    const QString side = QFileInfo(PumpSideFilePath(projectPath)).absoluteFilePath();
+    // The side file as it is already named, whatever its letter case.
+    const QString side = QFileInfo(FindPumpSideFile(projectPath).path).absoluteFilePath();
     if (!project.points.isEmpty()) {
         if (!WritePumpFile(side, project.points, error))
             return false;
@@ -498,6 +596,15 @@ bool SaveProjectPump(const QString &projectPath, QString &error)
 }
 
 // --- what the curve window shows, copies and exports of the pump ---
+
+bool PumpDiagram::covers(double flow) const
+{
+    // The curve's flows are sums of steps: its last one may lie a rounding error beyond the pump's
+    // last point (40,000000000000014 for 40) and still be that point.
+    const double slack =
+        1e-9 * std::max({std::fabs(fit.minFlow), std::fabs(fit.maxFlow), fit.maxFlow - fit.minFlow});
+    return flow >= fit.minFlow - slack && flow <= fit.maxFlow + slack;
+}
 
 bool PumpDiagram::overlaps(double flowFrom, double flowTo) const
 {
@@ -531,6 +638,9 @@ namespace {
 // The copy text's number form: FormatDecimal with three decimals, exponent form outside 0,01 .. 9999.
 QString copyNumber(double value)
 {
+    // Nothing that reads "inf" or "nan" reaches the clipboard.
+    if (!std::isfinite(value))
+        return QString();
     const double a = std::fabs(value);
     return (a > 9999 || (a < 0.01 && a != 0)) ? ExponentText(value, 3) : FormatDecimal(value, 3);
 }
@@ -538,12 +648,14 @@ QString copyNumber(double value)
 // Twelve significant digits: more than any of the results is worth, fewer than a spreadsheet keeps.
 QString csvNumber(double value)
 {
+    if (!std::isfinite(value))
+        return QString();
     return ReplaceChar(QString::number(value, 'g', 12), QLatin1Char('.'), QLatin1Char(','));
 }
 
 bool withinPump(const PumpDiagram &pump, double flow)
 {
-    return flow >= pump.fit.minFlow && flow <= pump.fit.maxFlow;
+    return pump.covers(flow);
 }
 
 } // namespace
@@ -551,7 +663,8 @@ bool withinPump(const PumpDiagram &pump, double flow)
 QString PumpValuesText(const CurvePoints &system, const PumpDiagram &pump)
 {
     const QString eol = QStringLiteral("\r\n");
-    QString text = eol + QStringLiteral("Pumpenkennlinie (Dichte %1 kg/m³, g = 9,81 m/s²)").arg(ShortNumber(pump.density)) + eol;
+    QString text = eol + QStringLiteral("Pumpenkennlinie (Dichte %1 kg/m³, g = 9,81 m/s²)")
+                                     .arg(pump.densityText.isEmpty() ? PumpNumberText(pump.density) : pump.densityText) + eol;
     text += QStringLiteral("Volumenstrom in m³/h\tFörderhöhe in m\tPumpendruck in bar") + eol;
     for (const TALKL_Datensatz_Object &p : system) {
         if (!withinPump(pump, p.Flow))

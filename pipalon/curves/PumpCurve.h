@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -47,6 +48,10 @@ struct PumpFit
 // a flow below 0, flows not strictly increasing, a head below 0, a number that is not finite.
 QString CheckPumpPoints(const PumpPoints &points);
 
+// The German message when a pressure of the curve (density * g * H, in the density in kg/m³)
+// is no finite number: at a point (`badPoint` its index) or between the points; else empty.
+QString CheckPumpPressure(const PumpFit &fit, const PumpPoints &points, double density, int *badPoint = nullptr);
+
 // Least squares through the points (exactly through them when there are three); nullopt with the
 // German message in `error` when the points are faulty or the system cannot be solved.
 std::optional<PumpFit> FitPumpCurve(const PumpPoints &points, QString *error = nullptr);
@@ -62,9 +67,10 @@ QString PumpNumberText(double value);
 
 // The rows of the pump dialog as typed: (flow text, head text). Rows with both texts empty are
 // skipped. On a fault nullopt, `error` the German message and `badRow`/`badColumn` (0-based; column
-// 0 flow, 1 head) the field to correct, or -1 when the fault is not in one field.
+// 0 flow, 1 head) the field to correct, or -1 when the fault is not in one field. With a density
+// (kg/m³) a head whose pressure is no finite number is a fault as well.
 std::optional<PumpPoints> ReadPumpRows(const QList<std::pair<QString, QString>> &rows, QString &error,
-                                       int &badRow, int &badColumn);
+                                       int &badRow, int &badColumn, double density = 0);
 
 struct OperatingPoint
 {
@@ -95,6 +101,17 @@ QString NoOperatingPointMessage();
 
 // Same folder and base name as the project, extension ".PKL" (".pkl" for a project in lower case).
 QString PumpSideFilePath(const QString &projectPath);
+// The side file of a project as it is on disk: the usual name, else one that differs from it only
+// in letter case; `candidates` all such names (absolute, sorted). Without any, `path` is the
+// usual name.
+struct PumpSideFile
+{
+    QString path;
+    QStringList candidates;
+};
+PumpSideFile FindPumpSideFile(const QString &projectPath);
+// The message naming the file used when there are several candidates; empty otherwise.
+QString PumpSideFileChoiceNote(const PumpSideFile &side);
 QByteArray EncodePumpFile(const PumpPoints &points);
 // nullopt with the German reason when the bytes are no pump curve file.
 std::optional<PumpPoints> DecodePumpFile(const QByteArray &bytes, QString &error);
@@ -116,7 +133,8 @@ PumpProject &ProjectPump();
 // gives a message in `error`, the project then has none). Saved: the side file written, or a
 // stale one removed; false with the message on failure.
 void ClearProjectPump();
-void LoadProjectPump(const QString &projectPath, QString &error);
+// `note` (when given) receives the message saying which side file is used when several fit.
+void LoadProjectPump(const QString &projectPath, QString &error, QString *note = nullptr);
 bool SaveProjectPump(const QString &projectPath, QString &error);
 
 // --- what the curve window shows, copies and exports of the pump ---
@@ -125,9 +143,13 @@ struct PumpDiagram
 {
     PumpFit fit;
     double density = 0; // kg/m³
+    PumpPoints points;   // as entered, marked on the chart
+    QString densityText; // as the medium's field holds it, for the copied heading
     OperatingPoint point;
 
     double pressureBar(double flow) const { return HeadToBar(fit.head(flow), density); }
+    // Whether a flow of the system curve lies within the pump's points.
+    bool covers(double flow) const;
     // The flows the pump curve is drawn over: its own range within the system curve's.
     bool overlaps(double flowFrom, double flowTo) const;
 };

@@ -261,6 +261,10 @@ void TBen_Daba_Dlg::BitBtn1Click()
 {
     if (!StoreRecord())
         return;
+    if (m_database.count() >= MaxUserMedia) {
+        UiServices::error(this, tr("Die Datenbank kann höchstens %1 Datensätze aufnehmen.").arg(MaxUserMedia));
+        return;
+    }
     m_database.appendEmpty();
     ShowRecord();
     // A new medium is most often a liquid; the record takes the choice at the next store.
@@ -288,8 +292,19 @@ void TBen_Daba_Dlg::OKBtnClick()
     // The dialog stays open, so that the character can be changed.
     if (!StoreRecord())
         return;
-    if (!m_database.save(databasePath()))
-        UiServices::error(this, UserMediaSaveProblem(QDir::current().absoluteFilePath(databasePath())));
+    const QString shown = QDir::toNativeSeparators(QDir::current().absoluteFilePath(databasePath()));
+    // Another program (a second Pipalon) saved the database since it was read here: its records
+    // would go without a word.
+    if (m_database.changedOnDisk(databasePath())) {
+        const auto answer = UiServices::instance().message(this, QMessageBox::Question, tr("Achtung!"),
+                                                           ChangedMeanwhileQuestion(shown),
+                                                           QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer != QMessageBox::Yes)
+            return;
+    }
+    QString reason;
+    if (!m_database.save(databasePath(), &reason))
+        UiServices::error(this, UserMediaSaveProblem(shown, reason));
     accept();
 }
 

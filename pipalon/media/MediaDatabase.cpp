@@ -4,6 +4,7 @@
 
 #include <QCollator>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -134,17 +135,23 @@ UserMedium NormalizedUserMedium(const UserMedium &medium)
 UserMediaLoad ReadUserMedia(const QString &path)
 {
     UserMediaLoad load;
-    QFile file(path);
-    if (!file.exists()) {
+    load.stamp = StampOfFile(path);
+    QFile file;
+    if (!QFile::exists(path) && !QFileInfo(path).isSymLink()) {
         load.status = UserMediaLoad::Status::Missing;
         return load;
     }
     // A FIFO would block the start of the program until another process writes into it.
-    if (IsNonRegularFile(path) || !file.open(QIODevice::ReadOnly)) {
+    if (!OpenRegularFile(path, file, &load.reason)) {
         load.status = UserMediaLoad::Status::Unreadable;
         return load;
     }
     for (;;) {
+        if (load.media.size() == MaxUserMedia) {
+            if (!file.read(1).isEmpty())
+                load.status = UserMediaLoad::Status::TooLarge;
+            break;
+        }
         const QByteArray record = file.read(UserMediumSize);
         if (record.size() == UserMediumSize) {
             load.media.append(DecodeUserMedium(record));
@@ -163,16 +170,21 @@ UserMediaLoad ReadUserMedia(const QString &path)
     return load;
 }
 
-bool WriteUserMedia(const QString &path, const UserMediaList &media)
+bool WriteUserMedia(const QString &path, const UserMediaList &media, QString *reason)
 {
     // Written as byte 0x1A, such a character would be lost without a word.
     if (FindUnwritableCharacter(media))
         return false;
+    if (media.size() > MaxUserMedia) {
+        if (reason)
+            *reason = QStringLiteral("Die Datenbank kann höchstens %1 Datensätze aufnehmen.").arg(MaxUserMedia);
+        return false;
+    }
     QByteArray bytes;
     bytes.reserve(media.size() * UserMediumSize);
     for (const UserMedium &medium : media)
         bytes += EncodeUserMedium(medium);
-    return WriteFileSafely(path, bytes);
+    return WriteFileSafely(path, bytes, reason);
 }
 
 QString UserMediaLoadProblem(const UserMediaLoad &load, const QString &fileName)
@@ -182,11 +194,19 @@ QString UserMediaLoadProblem(const UserMediaLoad &load, const QString &fileName)
     case UserMediaLoad::Status::Missing:
         return {};
     case UserMediaLoad::Status::Unreadable:
-        return QStringLiteral("Die Datenbankdatei \"%1\" konnte nicht gelesen werden.\n"
+        return QStringLiteral("Die Datenbankdatei \"%1\" konnte nicht gelesen werden.\n%3"
                               "Es wurden %2 Datensätze geladen. Wenn Sie jetzt speichern, "
                               "enthält die Datei nur noch diese Datensätze.")
             .arg(fileName)
-            .arg(load.media.size());
+            .arg(load.media.size())
+            .arg(load.reason.isEmpty() ? QString() : load.reason + QLatin1Char('\n'));
+    case UserMediaLoad::Status::TooLarge:
+        return QStringLiteral("Die Datenbankdatei \"%1\" enthält mehr als %2 Datensätze, so viele kann "
+                              "keine Datenbank dieses Programms haben.\n"
+                              "Es wurden die ersten %2 Datensätze geladen. Wenn Sie jetzt speichern, "
+                              "enthält die Datei nur noch diese Datensätze.")
+            .arg(fileName)
+            .arg(MaxUserMedia);
     case UserMediaLoad::Status::Truncated:
         return QStringLiteral("Die Datenbankdatei \"%1\" ist beschädigt: Am Ende stehen %2 Byte, "
                               "die keinen vollständigen Datensatz bilden.\n"
@@ -199,11 +219,17 @@ QString UserMediaLoadProblem(const UserMediaLoad &load, const QString &fileName)
     return {};
 }
 
-QString UserMediaSaveProblem(const QString &fileName)
+QString UserMediaSaveProblem(const QString &fileName, const QString &reason)
 {
-    return QStringLiteral("Die Datenbankdatei \"%1\" konnte nicht gespeichert werden.\n"
+    return QStringLiteral("Die Datenbankdatei \"%1\" konnte nicht gespeichert werden.\n%2"
                           "Die bisherige Datei bleibt unverändert; Ihre Änderungen bleiben bis "
                           "zum Programmende erhalten.")
+        .arg(fileName, reason.isEmpty() ? QString() : reason + QLatin1Char('\n'));
+}
+
+QString ChangedMeanwhileQuestion(const QString &fileName)
+{
+    return QStringLiteral("Die Datei %1 wurde inzwischen von einem anderen Programm geändert. Trotzdem speichern?")
         .arg(fileName);
 }
 
@@ -223,14 +249,24 @@ void SortUserMediaByName(UserMediaList &media)
 UserMediaLoad UserMediaDatabase::load(const QString &path)
 {
     UserMediaLoad result = ReadUserMedia(path);
+    m_stamp = result.stamp;
     m_media = result.media;
     m_current = m_media.isEmpty() ? 0 : 1;
     return result;
 }
 
-bool UserMediaDatabase::save(const QString &path) const
+bool UserMediaDatabase::save(const QString &path, QString *reason)
 {
-    return WriteUserMedia(path, m_media);
+    if (!WriteUserMedia(path, m_media, reason))
+        return false;
+    m_stamp = StampOfFile(path);
+    return true;
+}
+
+bool UserMediaDatabase::changedOnDisk(const QString &path) const
+{
+    const FileStamp now = StampOfFile(path);
+    return now.exists && now != m_stamp;
 }
 
 void UserMediaDatabase::storeCurrent(const UserMedium &medium)

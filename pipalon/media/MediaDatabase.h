@@ -8,12 +8,17 @@
 #include <QString>
 #include <optional>
 
+#include "model/SafeFile.h"
+
 inline constexpr const char *UserMediaFileName = "BENU.DAT";
 // One record on disk: name, state byte, temperature, pressure, density, viscosity, remarks.
 inline constexpr int UserMediumSize = 1537;
 // A text field: one length byte, then 255 bytes of Windows-1252 characters.
 inline constexpr int UserTextFieldSize = 256;
 inline constexpr int UserTextMaxLength = 255;
+// Far more media than anyone enters by hand (15 MB on disk): reading stops there, so that a huge
+// foreign file does not fill the memory with empty records.
+inline constexpr int MaxUserMedia = 10000;
 
 struct UserMedium
 {
@@ -59,22 +64,26 @@ QString UserMediaCharacterProblem(const UnwritableUserCharacter &problem);
 
 struct UserMediaLoad
 {
-    enum class Status { Ok, Missing, Unreadable, Truncated };
+    enum class Status { Ok, Missing, Unreadable, Truncated, TooLarge };
 
     UserMediaList media; // every whole record read, in file order
     Status status = Status::Ok;
     qint64 trailingBytes = 0; // Truncated: bytes after the last whole record
+    QString reason;           // Unreadable: why, in German
+    FileStamp stamp;          // the file as it was when read
 };
 
 UserMediaLoad ReadUserMedia(const QString &path);
 // Writes the list as the whole file, through a temporary file renamed over the old one; on
 // failure (also a character Windows-1252 cannot hold, or a name that is no regular file) the old
 // file stays as it was and false is returned.
-bool WriteUserMedia(const QString &path, const UserMediaList &media);
+bool WriteUserMedia(const QString &path, const UserMediaList &media, QString *reason = nullptr);
 // The German text telling the user what went wrong while loading; empty when nothing did or the
 // file simply does not exist yet.
 QString UserMediaLoadProblem(const UserMediaLoad &load, const QString &fileName);
-QString UserMediaSaveProblem(const QString &fileName);
+QString UserMediaSaveProblem(const QString &fileName, const QString &reason = QString());
+// The question before replacing a file another program changed since it was read or written.
+QString ChangedMeanwhileQuestion(const QString &fileName);
 
 // Sorts by name, ignoring letter case, in the user's collation (German when none is set).
 void SortUserMediaByName(UserMediaList &media);
@@ -86,7 +95,10 @@ class UserMediaDatabase
 public:
     // Replaces the list by the file's content and shows record 1.
     UserMediaLoad load(const QString &path);
-    bool save(const QString &path) const;
+    // Writes the list; on success the file counts as the one this program knows.
+    bool save(const QString &path, QString *reason = nullptr);
+    // True when the file is there but not as this program last read or wrote it.
+    bool changedOnDisk(const QString &path) const;
 
     const UserMediaList &media() const { return m_media; }
     int count() const { return int(m_media.size()); }
@@ -107,4 +119,5 @@ public:
 private:
     UserMediaList m_media;
     int m_current = 0;
+    FileStamp m_stamp;
 };

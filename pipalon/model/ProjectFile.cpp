@@ -52,7 +52,8 @@ bool isPlainText(QStringView line)
 class ProjectLines
 {
 public:
-    void add(QStringView text)
+    // False once the text can be no project's: a line too long, too many lines.
+    bool add(QStringView text)
     {
         qsizetype start = 0;
         for (qsizetype i = 0; i < text.size(); ++i) {
@@ -62,13 +63,22 @@ public:
                 continue;
             }
             // The LF of a CR LF ends no line of its own.
-            if (!(m_afterCr && c == QLatin1Char('\n')))
+            if (!(m_afterCr && c == QLatin1Char('\n'))) {
+                if (m_partial.size() + (i - start) > MaxProjectLineLength)
+                    return false;
                 endLine(text.sliced(start, i - start));
+                if (m_count > kMaxLines)
+                    return false;
+            }
             m_afterCr = c == QLatin1Char('\r');
             start = i + 1;
         }
-        if (start < text.size())
+        if (start < text.size()) {
+            if (m_partial.size() + (text.size() - start) > MaxProjectLineLength)
+                return false;
             m_partial += text.sliced(start);
+        }
+        return true;
     }
 
     // The lines of the whole text; nullopt when one of them is no table text.
@@ -84,6 +94,8 @@ public:
     qsizetype count() const { return m_count; }
 
 private:
+    static constexpr qsizetype kMaxLines = MaxProjectColumns * ProjectData::RowsPerColumn + kSettingLines;
+
     // `rest` ends the line begun in m_partial (if any).
     void endLine(QStringView rest)
     {
@@ -141,9 +153,17 @@ std::optional<ProjectData> decodeProject(const NextPiece &nextPiece)
     QStringDecoder decode(kCodePage);
     ProjectLines text;
     QByteArrayView piece;
+    qint64 total = 0;
     while (nextPiece(piece)) {
-        text.add(QString(decode(piece)));
-        if (decode.hasError())
+        // Stopped at the first byte no project holds (a control character but tab and line
+        // ends: a binary file) and at a size no project reaches.
+        total += piece.size();
+        const bool binary = std::any_of(piece.cbegin(), piece.cend(), [](char c) {
+            return quint8(c) < 0x20 && c != '\t' && c != '\r' && c != '\n';
+        });
+        if (binary || total > MaxProjectFileBytes)
+            return std::nullopt;
+        if (!text.add(QString(decode(piece))) || decode.hasError())
             return std::nullopt;
     }
     std::optional<QList<QStringList>> groups = text.finish();
@@ -259,6 +279,25 @@ bool WriteProjectFile(const QString &path, const ProjectData &data, QString &err
 bool WriteProjectFile(const QString &path, int columns, const std::function<QStringView(int col, int row)> &cell,
                       const ProjectTableSettings &settings, QString &error)
 {
+    if (columns > MaxProjectColumns) {
+        error = QStringLiteral("Die Tabelle hat mehr als %1 Spalten; so viele kann eine Projektdatei nicht "
+                               "aufnehmen.\nDas Projekt wurde nicht gespeichert.")
+                    .arg(MaxProjectColumns);
+        return false;
+    }
+    for (int col = 0; col < columns; ++col) {
+        for (int row = 0; row < ProjectData::RowsPerColumn; ++row) {
+            if (cell(col, row).size() > MaxProjectLineLength) {
+                error = QStringLiteral("Die Tabelle enthält in Spalte %1, Zeile %2 einen Text von mehr als %3 "
+                                       "Zeichen; so lange Texte kann eine Projektdatei nicht aufnehmen.\n"
+                                       "Das Projekt wurde nicht gespeichert.")
+                            .arg(col + 1)
+                            .arg(row)
+                            .arg(MaxProjectLineLength);
+                return false;
+            }
+        }
+    }
     std::pair<int, int> badCell;
     QString badCharacter;
     const std::optional<QByteArray> bytes = EncodeProject(columns, cell, settings, &badCell, &badCharacter);
@@ -276,10 +315,17 @@ bool WriteProjectFile(const QString &path, int columns, const std::function<QStr
                     .arg(QDir::toNativeSeparators(path));
         return false;
     }
-    if (!WriteFileSafely(path, *bytes)) {
-        error = QStringLiteral("Das Projekt kann nicht in der Datei \"%1\" gespeichert werden.\n"
+    if (bytes->size() > MaxProjectFileBytes) {
+        error = QStringLiteral("Das Projekt wäre größer als %1 MB; so große Projektdateien kann das Programm "
+                               "nicht öffnen.\nDas Projekt wurde nicht gespeichert.")
+                    .arg(MaxProjectFileBytes / (1024 * 1024));
+        return false;
+    }
+    QString reason;
+    if (!WriteFileSafely(path, *bytes, &reason)) {
+        error = QStringLiteral("Das Projekt kann nicht in der Datei \"%1\" gespeichert werden.\n%2\n"
                                "Eine bereits vorhandene Datei bleibt unverändert.")
-                    .arg(QDir::toNativeSeparators(path));
+                    .arg(QDir::toNativeSeparators(path), reason);
         return false;
     }
     return true;
@@ -294,12 +340,21 @@ std::optional<ProjectData> ReadProjectFile(const QString &path, QString &error)
                     .arg(QDir::toNativeSeparators(path));
         return std::nullopt;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("Die Projektdatei \"%1\" kann nicht geöffnet werden.")
-                    .arg(QDir::toNativeSeparators(path));
+    QFile file;
+    QString reason;
+    if (!OpenRegularFile(path, file, &reason)) {
+        error = QStringLiteral("Die Projektdatei \"%1\" kann nicht geöffnet werden.\n%2")
+                    .arg(QDir::toNativeSeparators(path), reason);
         return std::nullopt;
     }
+    const auto notAProject = [&] {
+        error = QStringLiteral("Die Datei \"%1\" ist keine Projektdatei oder ist beschädigt.\n"
+                               "Das aktuelle Projekt bleibt unverändert.")
+                    .arg(QDir::toNativeSeparators(path));
+        return std::nullopt;
+    };
+    if (file.size() > MaxProjectFileBytes)
+        return notAProject();
     // Read piece by piece: the file's bytes and text are never held whole beside its table.
     QByteArray buffer(kPieceBytes, Qt::Uninitialized);
     std::optional<ProjectData> data = decodeProject([&](QByteArrayView &piece) {
@@ -307,10 +362,7 @@ std::optional<ProjectData> ReadProjectFile(const QString &path, QString &error)
         piece = QByteArrayView(buffer.constData(), qMax<qint64>(read, 0));
         return read > 0;
     });
-    if (!data) {
-        error = QStringLiteral("Die Datei \"%1\" ist keine Projektdatei oder ist beschädigt.\n"
-                               "Das aktuelle Projekt bleibt unverändert.")
-                    .arg(QDir::toNativeSeparators(path));
-    }
+    if (!data)
+        return notAProject();
     return data;
 }

@@ -13,6 +13,13 @@
 #include <functional>
 #include <optional>
 
+// Limits far beyond any real project: a file over them is taken for no project file, so that a
+// huge or binary file is given up at once instead of filling the memory, and a table over them is
+// not saved.
+constexpr qsizetype MaxProjectColumns = 100000;
+constexpr qsizetype MaxProjectLineLength = 250000; // characters of one line, one cell's text
+constexpr qint64 MaxProjectFileBytes = 256LL * 1024 * 1024;
+
 // Display settings of the table as the file stores them.
 struct ProjectTableSettings
 {

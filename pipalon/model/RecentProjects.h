@@ -6,6 +6,8 @@
 #include <QStringList>
 
 constexpr int kRecentProjectCount = 4;
+// Four file names, escaped, need a few KiB; a larger configuration file is none of ours.
+constexpr qint64 kMaxRecentProjectsFileBytes = 256 * 1024;
 
 // True when both names lead to the same file (links and "." or ".." resolved where the file
 // exists).
@@ -15,9 +17,23 @@ QStringList WithRecentProject(const QStringList &list, const QString &path);
 // The list without `path` (nor any other name of the same file).
 QStringList WithoutRecentProject(const QStringList &list, const QString &path);
 
-// The stored list (organisation and application "Pipalon": ~/.config/Pipalon/Pipalon.conf).
-QStringList LoadRecentProjects();
-void StoreRecentProjects(const QStringList &list);
+// The file of the list: "Pipalon/Pipalon.conf" in the user's configuration folder
+// (~/.config unless XDG_CONFIG_HOME names another), an INI file with the key Zuletzt of the
+// section [Projekte], as the program has always kept it.
+QString RecentProjectsFile();
+// Another configuration folder (tests); empty: the user's own again.
+void SetRecentProjectsFolder(const QString &folder);
+
+// The value of Zuletzt in the INI file's text, and the text with the value replaced (other lines
+// kept as they are); the escaping is that of Qt's INI files, so either side reads the other's.
+QStringList RecentProjectsFromIni(const QByteArray &ini);
+QByteArray IniWithRecentProjects(const QByteArray &ini, const QStringList &list);
+
+// The stored list. Read only from a regular file of at most kMaxRecentProjectsFileBytes, written
+// through the safe writer; on failure `problem` (when given) receives the German message, and a
+// stored list that cannot be read is left as it is.
+QStringList LoadRecentProjects(QString *problem = nullptr);
+bool StoreRecentProjects(const QStringList &list, QString *problem = nullptr);
 // Load, change and store in one step.
-void RememberRecentProject(const QString &path);
-void ForgetRecentProject(const QString &path);
+bool RememberRecentProject(const QString &path, QString *problem = nullptr);
+bool ForgetRecentProject(const QString &path, QString *problem = nullptr);

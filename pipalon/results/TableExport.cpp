@@ -48,34 +48,34 @@ bool refuseEmptyTable(const TAusgabe_Fenster &table, QWidget *parent)
     return true;
 }
 
-void reportExport(bool written, const QString &path, QWidget *parent, const ExportKind &kind)
+void reportExport(bool written, const QString &path, QWidget *parent, const ExportKind &kind, const QString &reason)
 {
     const QString shown = QDir::toNativeSeparators(path);
     if (written)
         UiServices::information(parent, QObject::tr(kind.done).arg(shown));
     else
-        UiServices::error(parent, QObject::tr("Die Tabelle kann nicht in die Datei \"%1\" exportiert werden.\n"
-                                              "Eine bereits vorhandene Datei bleibt unverändert.")
-                                      .arg(shown));
+        UiServices::error(parent, ExportFailure(QObject::tr("Die Tabelle kann nicht in die Datei \"%1\" exportiert werden.")
+                                                    .arg(shown),
+                                                reason));
 }
 
 } // namespace
 
-bool WriteTableCsv(const TAusgabe_Fenster &table, const QString &path)
+bool WriteTableCsv(const TAusgabe_Fenster &table, const QString &path, QString *reason)
 {
     const PrintedTable shown = table.printedTable();
     return WriteFileSafely(path, TableCsvBytes(shown.columns, TAusgabe_Fenster::RowCount,
-                                               table.Label1->text(), shown.sumText));
+                                               table.Label1->text(), shown.sumText), reason);
 }
 
-bool WriteTablePdf(const PrintedTable &table, const QString &docName, const QString &path)
+bool WriteTablePdf(const PrintedTable &table, const QString &docName, const QString &path, QString *reason)
 {
     return WritePdfSafely(path, [&](QPrinter &printer) {
         printer.setPageOrientation(QPageLayout::Landscape);
         printer.setDocName(docName);
         printer.setCreator(QStringLiteral("Pipalon"));
         return printTable(printer, table);
-    });
+    }, reason);
 }
 
 void ExportTableCsv(TAusgabe_Fenster &table, QWidget *parent)
@@ -85,7 +85,9 @@ void ExportTableCsv(TAusgabe_Fenster &table, QWidget *parent)
     const QString path = exportFileName(table, parent, kCsv);
     if (path.isEmpty())
         return;
-    reportExport(WriteTableCsv(table, path), path, parent, kCsv);
+    QString reason;
+    const bool written = WriteTableCsv(table, path, &reason);
+    reportExport(written, path, parent, kCsv, reason);
 }
 
 void ExportTablePdf(TAusgabe_Fenster &table, QWidget *parent)
@@ -96,7 +98,9 @@ void ExportTablePdf(TAusgabe_Fenster &table, QWidget *parent)
     if (path.isEmpty())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool written = WriteTablePdf(table.printedTable(), QStringLiteral("Pipalon") + table.windowTitle(), path);
+    QString reason;
+    const bool written =
+        WriteTablePdf(table.printedTable(), QStringLiteral("Pipalon") + table.windowTitle(), path, &reason);
     QApplication::restoreOverrideCursor();
-    reportExport(written, path, parent, kPdf);
+    reportExport(written, path, parent, kPdf, reason);
 }

@@ -184,7 +184,8 @@ TEST_F(UserMediaFile, UnreadableFileIsReported)
     const UserMediaLoad load = ReadUserMedia(path());
     EXPECT_EQ(load.status, UserMediaLoad::Status::Unreadable);
     EXPECT_EQ(UserMediaLoadProblem(load, QStringLiteral("BENU.DAT")),
-              QStringLiteral("Die Datenbankdatei \"BENU.DAT\" konnte nicht gelesen werden.\nEs wurden "
+              QStringLiteral("Die Datenbankdatei \"BENU.DAT\" konnte nicht gelesen werden.\nDort steht keine "
+                             "gewöhnliche Datei, sondern ein Ordner.\nEs wurden "
                              "0 Datensätze geladen. Wenn Sie jetzt speichern, enthält die Datei nur "
                              "noch diese Datensätze."));
     // Nor can it be written; the failure is told, not hidden.

@@ -196,7 +196,9 @@ TEST(ProjectFile, FileRoundTripAndMessages)
 
     const QString missing = dir.filePath(QStringLiteral("fehlt.PIP"));
     EXPECT_FALSE(ReadProjectFile(missing, error));
-    EXPECT_EQ(error, QStringLiteral("Die Projektdatei \"%1\" kann nicht geöffnet werden.").arg(missing));
+    EXPECT_EQ(error, QStringLiteral("Die Projektdatei \"%1\" kann nicht geöffnet werden.\n"
+                                    "Die Datei oder ihr Ordner existiert nicht.")
+                         .arg(missing));
 
     QFile foreign(dir.filePath(QStringLiteral("fremd.pip")));
     ASSERT_TRUE(foreign.open(QIODevice::WriteOnly));
@@ -233,6 +235,7 @@ TEST(ProjectFile, FailedWriteLeavesTheOldFile)
     QString error;
     EXPECT_FALSE(WriteProjectFile(path, second, error));
     EXPECT_EQ(error, QStringLiteral("Das Projekt kann nicht in der Datei \"%1\" gespeichert werden.\n"
+                                    "Der Dateiname ist zu lang.\n"
                                     "Eine bereits vorhandene Datei bleibt unverändert.")
                          .arg(path));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -299,7 +302,8 @@ TEST(ProjectFile, ShortWriteLeavesTheOldFileByteIdentical)
         QString error;
         const bool written = WriteProjectFile(path, second, error);
         const bool reported = error == QStringLiteral("Das Projekt kann nicht in der Datei \"%1\" gespeichert "
-                                                      "werden.\nEine bereits vorhandene Datei bleibt unverändert.")
+                                                      "werden.\nDie Datei würde größer, als der Datenträger oder das "
+                                                      "System erlaubt.\nEine bereits vorhandene Datei bleibt unverändert.")
                                            .arg(path);
         return (written ? 1 : 0) | (reported ? 0 : 2);
     });

@@ -140,15 +140,15 @@ TEST(PumpPointsCheck, FaultsAreNamed)
         {"flows not increasing", {{"0", "40"}, {"10", "30"}, {"10,0", "10"}},
          QStringLiteral("Die Volumenströme müssen von Punkt zu Punkt zunehmen:\nPunkt 3 (10 m³/h) ist nicht größer "
                         "als Punkt 2 (10 m³/h)!"),
-         -1, -1},
+         2, 0},
         {"flows falling", {{"5", "40"}, {"1,5", "30"}, {"20", "10"}},
          QStringLiteral("Die Volumenströme müssen von Punkt zu Punkt zunehmen:\nPunkt 2 (1,5 m³/h) ist nicht größer "
                         "als Punkt 1 (5 m³/h)!"),
-         -1, -1},
+         1, 0},
         {"negative head", {{"0", "40"}, {"10", "30"}, {"20", "-0,5"}},
-         QStringLiteral("Die Förderhöhe in Punkt 3 darf nicht negativ sein!"), -1, -1},
+         QStringLiteral("Die Förderhöhe in Punkt 3 darf nicht negativ sein!"), 2, 1},
         {"negative flow", {{"-1", "40"}, {"10", "30"}, {"20", "5"}},
-         QStringLiteral("Der Volumenstrom in Punkt 1 darf nicht negativ sein!"), -1, -1},
+         QStringLiteral("Der Volumenstrom in Punkt 1 darf nicht negativ sein!"), 0, 0},
         {"beyond the range of numbers", {{"0", "40"}, {"10", "1e999"}, {"20", "5"}},
          QStringLiteral("Falsche Eingabe in Punkt 2, Feld \"Förderhöhe in m\":\n\"1e999\" ist keine Zahl!"), 1, 1},
         {"blank rows between are skipped", {{"0", "40"}, {" ", ""}, {"10", "30"}, {"20", "5"}}, QString(), -1, -1},
@@ -368,8 +368,9 @@ TEST(PumpFile, ShortWriteLeavesTheOldFile)
         QString childError;
         const bool written = WritePumpFile(path, many, childError);
         const bool reported = childError == QStringLiteral("Die Pumpenkennlinie kann nicht in der Datei \"%1\" "
-                                                           "gespeichert werden.\nEine bereits vorhandene Datei "
-                                                           "bleibt unverändert.")
+                                                           "gespeichert werden.\nDie Datei würde größer, als der "
+                                                           "Datenträger oder das System erlaubt.\nEine bereits "
+                                                           "vorhandene Datei bleibt unverändert.")
                                                 .arg(QDir::toNativeSeparators(path));
         return (written ? 1 : 0) | (reported ? 0 : 2);
     });
@@ -463,4 +464,105 @@ TEST(PumpExport, CopyTextAndCsvBytes)
     pump.point = OperatingPoint{};
     EXPECT_TRUE(PumpValuesText(system, pump).endsWith(QStringLiteral("\r\n\r\nKein Betriebspunkt im Volumenstrombereich\r\n")));
     EXPECT_TRUE(CurveCsvBytes(system, pump).endsWith("\r\n\r\nKein Betriebspunkt im Volumenstrombereich\r\n"));
+}
+
+// The curve's flows are sums of its step: the last of 1 to 40 m³/h in 20 points is
+// 40,000000000000014, a rounding above the pump's last point, and still gets its pump values.
+TEST(PumpExport, LastCurvePointKeepsItsPumpValues)
+{
+    CurvePoints system;
+    double flow = 1;
+    const double step = (40.0 - 1) / (20 - 1);
+    for (int k = 0; k < 20; ++k, flow += step)
+        system << TALKL_Datensatz_Object{flow, 0.001 * flow * flow};
+    ASSERT_GT(system.last().Flow, 40.0);
+    PumpDiagram pump;
+    pump.fit = *FitPumpCurve({{0, 25}, {10, 24}, {20, 22}, {30, 18}, {40, 12}});
+    pump.density = 998.2;
+    EXPECT_TRUE(pump.covers(system.last().Flow));
+    EXPECT_FALSE(pump.covers(40.001));
+    EXPECT_FALSE(pump.covers(-0.001));
+
+    const QString text = PumpValuesText(system, pump);
+    const qsizetype header = text.indexOf(QStringLiteral("Pumpendruck in bar\r\n"));
+    const QStringList rows = text.mid(header).split(QStringLiteral("\r\n")).mid(1);
+    EXPECT_EQ(rows.indexOf(QString()), 20) << text.toStdString();
+    const QList<QByteArray> lines = CurveCsvBytes(system, pump).split('\n');
+    EXPECT_FALSE(lines.at(20).endsWith(";;\r")) << lines.at(20).constData();
+    EXPECT_TRUE(lines.at(20).startsWith("40;")) << lines.at(20).constData();
+}
+
+// The copied heading writes the density as the medium's field holds it, not rounded to 998.
+TEST(PumpExport, DensityAsTheFieldHoldsIt)
+{
+    PumpDiagram pump;
+    pump.fit = *FitPumpCurve({{0, 5}, {15, 4}, {25, 0}});
+    pump.density = 998.2;
+    EXPECT_TRUE(PumpValuesText({{10, 0.05}}, pump).startsWith(
+        QStringLiteral("\r\nPumpenkennlinie (Dichte 998,2 kg/m³, g = 9,81 m/s²)\r\n")));
+    pump.densityText = QStringLiteral("998,20");
+    EXPECT_TRUE(PumpValuesText({{10, 0.05}}, pump).startsWith(
+        QStringLiteral("\r\nPumpenkennlinie (Dichte 998,20 kg/m³, g = 9,81 m/s²)\r\n")));
+}
+
+// Heads whose pressure rho g H overflows are refused with the density, in the point's field;
+// nothing that is no number reaches the copy or the CSV.
+TEST(PumpPointsCheck, HeadsWhosePressureOverflowsAreRefused)
+{
+    const QList<std::pair<QString, QString>> rows{{"0", "1e306"}, {"", ""}, {"10", "1e305"}, {"20", "0"}};
+    QString error;
+    int row = -2;
+    int column = -2;
+    EXPECT_TRUE(ReadPumpRows(rows, error, row, column)); // without a density nothing to check
+    EXPECT_FALSE(ReadPumpRows(rows, error, row, column, 998.2));
+    EXPECT_EQ(error, QStringLiteral("Die Förderhöhe in Punkt 1 ist zu groß: der Pumpendruck (Dichte · g · H) läßt "
+                                    "sich damit nicht berechnen!"));
+    EXPECT_EQ(row, 0);
+    EXPECT_EQ(column, 1);
+
+    const PumpPoints fine{{0, 1e300}, {10, 1e300}, {20, 0}};
+    const std::optional<PumpFit> fit = FitPumpCurve(fine);
+    ASSERT_TRUE(fit);
+    EXPECT_EQ(CheckPumpPressure(*fit, fine, 998.2), QString());
+    // The parabola through them rises above its highest point (1,8e304 m, a finite pressure) to
+    // 1,85e304 m, whose pressure in water is no finite number.
+    const PumpPoints high{{0, 1e304}, {10, 1.8e304}, {20, 0}};
+    EXPECT_EQ(CheckPumpPressure(*FitPumpCurve(high), high, 998.2),
+              QStringLiteral("Die Pumpenkennlinie erreicht zwischen den Punkten Förderhöhen, deren Pumpendruck "
+                             "(Dichte · g · H) sich nicht berechnen läßt!"));
+
+    PumpDiagram pump;
+    pump.fit = *FitPumpCurve({{0, 1e306}, {10, 1e306}, {20, 0}});
+    pump.density = 998.2;
+    EXPECT_FALSE(PumpValuesText({{5, 0.1}}, pump).contains(QStringLiteral("inf")));
+    EXPECT_FALSE(CurveCsvBytes({{5, 0.1}}, pump).contains("inf"));
+}
+
+// A side file named in another letter case is found; of several, the usual name is used and the
+// choice is said.
+TEST(PumpFile, SideFileInAnyLetterCase)
+{
+    QTemporaryDir dir;
+    const QString project = dir.filePath(QStringLiteral("neu.pip"));
+    writeAll(dir.filePath(QStringLiteral("neu.PKL")), EncodePumpFile(threePoints()));
+    QString error;
+    QString note;
+    LoadProjectPump(project, error, &note);
+    EXPECT_EQ(error, QString());
+    EXPECT_EQ(note, QString());
+    EXPECT_EQ(ProjectPump().points, threePoints());
+    // Saved again into that file, not beside it under a second name.
+    ProjectPump().points = PumpPoints{{0, 9}, {1, 8}, {2, 0}};
+    ASSERT_TRUE(SaveProjectPump(project, error));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("neu.PKL")});
+    EXPECT_EQ(readAll(dir.filePath(QStringLiteral("neu.PKL"))), EncodePumpFile(ProjectPump().points));
+
+    writeAll(dir.filePath(QStringLiteral("neu.pkl")), EncodePumpFile(threePoints()));
+    writeAll(dir.filePath(QStringLiteral("NEU.Pkl")), "kaputt");
+    LoadProjectPump(project, error, &note);
+    EXPECT_EQ(ProjectPump().points, threePoints());
+    EXPECT_EQ(note, QStringLiteral("Neben der Projektdatei liegen mehrere Dateien einer Pumpenkennlinie, die sich nur "
+                                   "in der Groß- und Kleinschreibung unterscheiden:\nNEU.Pkl, neu.PKL, neu.pkl\n"
+                                   "Verwendet wird neu.pkl."));
+    ClearProjectPump();
 }

@@ -175,6 +175,40 @@ private slots:
         QCOMPARE(control<QPlainTextEdit>(&dialog, "Memo1")->toPlainText(), QStringLiteral("Bemerkung zu Wasser"));
     }
 
+    // A second program saved BENU.DAT after this one read it: asked before its records go, No the
+    // default, which saves nothing and keeps the editor open.
+    void databaseChangedMeanwhileIsAskedAbout()
+    {
+        start(threeMedia());
+        const QString file = QDir::current().absoluteFilePath(QStringLiteral("BENU.DAT"));
+        const QString question = QStringLiteral("Die Datei %1 wurde inzwischen von einem anderen Programm geändert. "
+                                                "Trotzdem speichern?")
+                                     .arg(file);
+        QVERIFY(WriteUserMedia(file, {medium(QStringLiteral("Von B"), true)}));
+        const QByteArray fromB = fileBytes();
+        services->messageAnswers.push_back(QMessageBox::No);
+        openEditor([](QDialog &dialog) {
+            click(dialog, "OKBtn");
+            QVERIFY(dialog.isVisible());
+            click(dialog, "CancelBtn");
+        });
+        QCOMPARE(services->messageTexts(), QStringList{question});
+        QCOMPARE(services->messages[0].title, QStringLiteral("Achtung!"));
+        QCOMPARE(services->messages[0].defaultButton, QMessageBox::No);
+        QCOMPARE(services->messages[0].buttons, QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(fileBytes(), fromB);
+
+        // Cancel read it again: saving now asks nothing. Changed again and answered Yes: written.
+        services->messages.clear();
+        openEditor([](QDialog &dialog) { click(dialog, "OKBtn"); });
+        QVERIFY(services->messages.isEmpty());
+        QVERIFY(WriteUserMedia(file, threeMedia()));
+        services->messageAnswers.push_back(QMessageBox::Yes);
+        openEditor([](QDialog &dialog) { click(dialog, "OKBtn"); });
+        QCOMPARE(services->messageTexts(), QStringList{question});
+        QCOMPARE(fileBytes(), fromB);
+    }
+
     void newDatabaseIsSavedAsOneRecord()
     {
         createPipalonWindows(); // no BENU.DAT yet
@@ -374,6 +408,7 @@ private slots:
         QCOMPARE(shown.icon, QMessageBox::Critical);
         QCOMPARE(shown.title, QStringLiteral("Fehler"));
         QCOMPARE(shown.text, QStringLiteral("Die Datenbankdatei \"%1\" konnte nicht gespeichert werden.\n"
+                                            "Dort steht keine gewöhnliche Datei, sondern ein Ordner.\n"
                                             "Die bisherige Datei bleibt unverändert; Ihre Änderungen "
                                             "bleiben bis zum Programmende erhalten.")
                                  .arg(QDir::current().absoluteFilePath(QStringLiteral("BENU.DAT"))));

@@ -8,6 +8,7 @@
 
 #include "app/Hauptfe.h"
 #include "app/Startup.h"
+#include "curves/PumpCurve.h"
 #include "engine/CalcState.h"
 #include "engine/NumberText.h"
 #include "model/ProjectFile.h"
@@ -188,6 +189,79 @@ private slots:
         QCOMPARE(fileBytes(file).count("\r\n"), 34);
     }
 
+    // Two programs on one project: B saved after A opened it; A's save asks first, No (the
+    // default) keeps B's file and leaves A unsaved, Yes writes.
+    void projectChangedMeanwhileIsAskedAbout()
+    {
+        calculate(2, 1, QStringLiteral("Wasser"), true);
+        const QString file = path(QStringLiteral("anlage.PIP"));
+        services->saveNames.push_back(file);
+        QVERIFY(MyWindow->Speichern1Click());
+        calculate(4, 1, QStringLiteral("Wasser"), true);
+        QVERIFY(MyWindow->Speichern1Click()); // unchanged since our own save: no question
+        QVERIFY(services->messages.isEmpty());
+
+        ProjectData fromB;
+        fromB.columns << QStringList(25, QStringLiteral("B")) << QStringList(25, QStringLiteral("B"))
+                      << QStringList(25, QStringLiteral("B"));
+        QString error;
+        QVERIFY(WriteProjectFile(file, fromB, error));
+        const QByteArray bBytes = fileBytes(file);
+        calculate(3, 1, QStringLiteral("Wasser"), true);
+        const QString question = QStringLiteral("Die Datei %1 wurde inzwischen von einem anderen Programm geändert. "
+                                                "Trotzdem speichern?")
+                                     .arg(file);
+        services->messageAnswers.push_back(QMessageBox::No);
+        QVERIFY(!MyWindow->Speichern1Click());
+        QCOMPARE(services->messageTexts(), QStringList{question});
+        QCOMPARE(services->messages[0].icon, QMessageBox::Question);
+        QCOMPARE(services->messages[0].title, QStringLiteral("Achtung!"));
+        QCOMPARE(services->messages[0].defaultButton, QMessageBox::No);
+        QCOMPARE(fileBytes(file), bBytes);
+        QVERIFY(!Calc().ProjectSaved);
+
+        services->messages.clear();
+        services->messageAnswers.push_back(QMessageBox::Yes);
+        QVERIFY(MyWindow->Speichern1Click());
+        QCOMPARE(services->messageTexts(), QStringList{question});
+        QVERIFY(Calc().ProjectSaved);
+        QCOMPARE(fileBytes(file).count("\r\n"), 3 * 25 + 9);
+
+        // Opened, changed by B, saved: asked as well.
+        openWithoutSaving(file);
+        QVERIFY(WriteProjectFile(file, fromB, error));
+        services->messages.clear();
+        services->messageAnswers.push_back(QMessageBox::No);
+        QVERIFY(!MyWindow->Speichern1Click());
+        QCOMPARE(services->messageTexts(), QStringList{question});
+    }
+
+    // A side file of the pump curve in another letter case is found; of several, the message says
+    // which is used.
+    void pumpSideFileInAnyLetterCase()
+    {
+        calculate(2, 1, QStringLiteral("Wasser"), true);
+        const QString file = path(QStringLiteral("neu.pip"));
+        services->saveNames.push_back(file);
+        QVERIFY(MyWindow->Speichern1Click());
+        writeBytes(path(QStringLiteral("neu.PKL")), EncodePumpFile({{0, 40}, {100, 30}, {200, 0}}));
+        services->messages.clear();
+        openWithoutSaving(file);
+        QCOMPARE(services->messages.size(), 1);
+        QCOMPARE(ProjectPump().points, (PumpPoints{{0, 40}, {100, 30}, {200, 0}}));
+
+        writeBytes(path(QStringLiteral("NEU.pkl")), EncodePumpFile({{0, 9}, {1, 8}, {2, 0}}));
+        services->messages.clear();
+        openWithoutSaving(file);
+        QCOMPARE(services->messages.size(), 2);
+        QCOMPARE(services->messages[1].icon, QMessageBox::Information);
+        QCOMPARE(services->messages[1].text,
+                 QStringLiteral("Neben der Projektdatei liegen mehrere Dateien einer Pumpenkennlinie, die sich nur in "
+                                "der Groß- und Kleinschreibung unterscheiden:\nNEU.pkl, neu.PKL\nVerwendet wird NEU.pkl."));
+        QCOMPARE(ProjectPump().points, (PumpPoints{{0, 9}, {1, 8}, {2, 0}}));
+        ClearProjectPump();
+    }
+
     void emptyTableIsNotSaved()
     {
         Calc().ProjectSaved = false;
@@ -334,7 +408,9 @@ private slots:
         openWithoutSaving(file);
         QCOMPARE(services->messages.size(), 2);
         QCOMPARE(services->messages[1].text,
-                 QStringLiteral("Die Projektdatei \"%1\" kann nicht geöffnet werden.").arg(file));
+                 QStringLiteral("Die Projektdatei \"%1\" kann nicht geöffnet werden.\n"
+                                "Die Datei oder ihr Ordner existiert nicht.")
+                     .arg(file));
         QCOMPARE(Ausgabe_Fenster->windowTitle(), QStringLiteral("UNBENANNT.PIP"));
     }
 
@@ -355,6 +431,7 @@ private slots:
         QCOMPARE(services->messages[0].icon, QMessageBox::Critical);
         QCOMPARE(services->messages[0].text,
                  QStringLiteral("Das Projekt kann nicht in der Datei \"%1\" gespeichert werden.\n"
+                                "Der Dateiname ist zu lang.\n"
                                 "Eine bereits vorhandene Datei bleibt unverändert.")
                      .arg(file));
         QCOMPARE(fileBytes(file), QByteArray("altes Projekt\r\n"));
@@ -369,6 +446,7 @@ private slots:
         QCOMPARE(services->messages.size(), 2);
         QCOMPARE(services->messages[1].text,
                  QStringLiteral("Das Projekt kann nicht in der Datei \"%1\" gespeichert werden.\n"
+                                "Der Ordner existiert nicht.\n"
                                 "Eine bereits vorhandene Datei bleibt unverändert.")
                      .arg(nowhere));
         QCOMPARE(Ausgabe_Fenster->windowTitle(), file);
@@ -415,6 +493,7 @@ private slots:
         services->messages.clear();
 
         const QString expected = QStringLiteral("Das Projekt kann nicht in der Datei \"%1\" gespeichert werden.\n"
+                                                "Die Datei würde größer, als der Datenträger oder das System erlaubt.\n"
                                                 "Eine bereits vorhandene Datei bleibt unverändert.")
                                      .arg(file);
         const int result = runUnderFileSizeLimit(before.size() + 10, [&] {

@@ -8,6 +8,7 @@
 #include "app/Hauptfe.h"
 #include "app/Startup.h"
 #include "curves/Alkl.h"
+#include "curves/AxisScale.h"
 #include "curves/CurvePainter.h"
 #include "curves/Kurveu.h"
 #include "curves/Pkl_dlg.h"
@@ -20,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -57,6 +59,31 @@ double handFlow()
     const double k = 2.5 * 1000 / 2 / std::pow(3600 * area, 2);
     const double rhoG = 1000 * 9.81;
     return std::sqrt(rhoG * 40 / (k + rhoG * 0.001));
+}
+
+// A diagram as the curve window draws it: the system loss k·Q² in bar at `count` flows from 0 to
+// `to`, the pump through the points (heads in m for the density), and the operating point found.
+CurveDiagram chartCase(double to, int count, double k, const PumpPoints &points, double density)
+{
+    CurveDiagram d;
+    for (int i = 0; i < count; ++i) {
+        const double q = to * i / (count - 1);
+        d.points << TALKL_Datensatz_Object{q, k * q * q};
+    }
+    PumpDiagram pump;
+    pump.fit = *FitPumpCurve(points);
+    pump.points = points;
+    pump.density = density;
+    pump.point = FindOperatingPoint(pump.fit, density, d.points, [k](double q, QString &) -> std::optional<double> {
+        return k * q * q;
+    });
+    double maxLoss = d.points.last().PressureLoss;
+    for (const PumpPoint &p : points)
+        maxLoss = std::max(maxLoss, HeadToBar(p.head, density));
+    d.x = ScaleFlowAxis(0, to);
+    d.y = ScalePressureAxis(0, maxLoss);
+    d.pump = pump;
+    return d;
 }
 
 } // namespace
@@ -218,9 +245,23 @@ private slots:
         QTest::newRow("not increasing") << Rows{{"0", "40"}, {"100", "30"}, {"50", "0"}}
                                         << QStringLiteral("Die Volumenströme müssen von Punkt zu Punkt zunehmen:\n"
                                                           "Punkt 3 (50 m³/h) ist nicht größer als Punkt 2 (100 m³/h)!")
-                                        << QString();
+                                        << QStringLiteral("Edit_Q3");
         QTest::newRow("negative head") << Rows{{"0", "40"}, {"100", "-3"}, {"200", "0"}}
-                                       << QStringLiteral("Die Förderhöhe in Punkt 2 darf nicht negativ sein!") << QString();
+                                       << QStringLiteral("Die Förderhöhe in Punkt 2 darf nicht negativ sein!")
+                                       << QStringLiteral("Edit_H2");
+        QTest::newRow("negative flow") << Rows{{"-1", "40"}, {"100", "3"}, {"200", "0"}}
+                                       << QStringLiteral("Der Volumenstrom in Punkt 1 darf nicht negativ sein!")
+                                       << QStringLiteral("Edit_Q1");
+        // Named by the dialog's rows, also after an empty one.
+        QTest::newRow("after an empty row") << Rows{{"0", "40"}, {"", ""}, {"100", "30"}, {"50", "0"}}
+                                            << QStringLiteral("Die Volumenströme müssen von Punkt zu Punkt zunehmen:\n"
+                                                              "Punkt 4 (50 m³/h) ist nicht größer als Punkt 3 (100 m³/h)!")
+                                            << QStringLiteral("Edit_Q4");
+        // 1e306 m of water is no finite pressure.
+        QTest::newRow("overflowing head") << Rows{{"0", "40"}, {"100", "1e306"}, {"200", "0"}}
+                                          << QStringLiteral("Die Förderhöhe in Punkt 2 ist zu groß: der Pumpendruck "
+                                                            "(Dichte · g · H) läßt sich damit nicht berechnen!")
+                                          << QStringLiteral("Edit_H2");
     }
 
     void badPointsKeepTheDialogOpen()
@@ -245,6 +286,126 @@ private slots:
         QCOMPARE(services->messages.first().icon, QMessageBox::Critical);
         QVERIFY(ProjectPump().points.isEmpty());
         QVERIFY(Calc().ProjectSaved);
+    }
+
+    // The copied heading takes the density as the field holds it; Strg+C copies, Strg+P prints,
+    // like the table's keys.
+    void keysAndDensityOfTheCurveWindow()
+    {
+        MyWindow->Eingabe_Dichte->setText(QStringLiteral("998,2"));
+        ProjectPump().points = PumpPoints{{0, 40}, {100, 30}, {200, 0}};
+        const QString pdf = dir->filePath(QStringLiteral("druck.pdf"));
+        withCurve([&](TKurve *k) {
+            QVERIFY(k->Pump);
+            k->show();
+            QCoreApplication::processEvents();
+            QTest::keyClick(k, Qt::Key_C, Qt::ControlModifier);
+            QCOMPARE(services->clipboard, CurveValuesText(Anlagenkennlinie_Dlg->Points)
+                                              + PumpValuesText(Anlagenkennlinie_Dlg->Points, *k->Pump));
+            QVERIFY(services->clipboard.contains(QStringLiteral("\r\nPumpenkennlinie (Dichte 998,2 kg/m³, g = 9,81 m/s²)\r\n")));
+            services->printerFiles.push_back(pdf);
+            QTest::keyClick(k, Qt::Key_P, Qt::ControlModifier);
+            QVERIFY(!k->isVisible()); // printing closes the window, as its button does
+        });
+        QVERIFY(pdfText(pdf).contains(QStringLiteral("Pumpenkennlinie")));
+    }
+
+    // At the window's smallest size every button still gets the room it asks for.
+    void buttonsFitAtTheSmallestWidth()
+    {
+        withCurve([&](TKurve *k) {
+            k->show();
+            k->resize(1, 1);
+            QCoreApplication::processEvents();
+            QCOMPARE(k->width(), k->minimumSizeHint().width());
+            for (QPushButton *b : k->Panel1->findChildren<QPushButton *>()) {
+                const QRect inWindow(b->mapTo(k, QPoint(0, 0)), b->size());
+                QVERIFY2(b->width() >= b->sizeHint().width() && b->height() >= b->sizeHint().height(),
+                         qPrintable(b->objectName()));
+                QVERIFY2(k->rect().contains(inWindow) && k->Panel1->rect().contains(b->geometry()),
+                         qPrintable(b->objectName()));
+            }
+        });
+    }
+
+    // The operating point's label keeps clear of the legend and of every curve, and its marker stays
+    // inside the plot: a liquid meeting near the end of the range, and a gas at 299,7 of 300 m³/h
+    // (a label in mbar, long enough to wrap). The entered points are marked.
+    void chartLabelAndMarker_data()
+    {
+        QTest::addColumn<double>("to");
+        QTest::addColumn<double>("k");
+        QTest::addColumn<PumpPoints>("points");
+        QTest::addColumn<double>("density");
+        QTest::addColumn<double>("expectedFlow");
+        QTest::newRow("liquid near the end") << 100.0 << 4e-4 << PumpPoints{{0, 45}, {50, 43}, {100, 38}} << 1000.0
+                                             << -1.0;
+        // Air of 1,2 kg/m³: the pump's pressure 1 - 1,1334e-6 Q² bar meets 1e-5 Q² at 299,7 m³/h.
+        const double rhoG = 1.2 * 9.81e-5;
+        const auto head = [rhoG](double q) { return (1.0 - 1.1334e-6 * q * q) / rhoG; };
+        QTest::newRow("gas at 299,7 of 300") << 300.0 << 1e-5 << PumpPoints{{0, head(0)}, {150, head(150)}, {300, head(300)}}
+                                             << 1.2 << 299.7;
+    }
+
+    void chartLabelAndMarker()
+    {
+        QFETCH(double, to);
+        QFETCH(double, k);
+        QFETCH(PumpPoints, points);
+        QFETCH(double, density);
+        QFETCH(double, expectedFlow);
+        const CurveDiagram d = chartCase(to, 31, k, points, density);
+        QCOMPARE(d.pump->point.status, OperatingPoint::Status::Found);
+        if (expectedFlow > 0)
+            QVERIFY2(std::fabs(d.pump->point.flow - expectedFlow) < 0.05, qPrintable(QString::number(d.pump->point.flow)));
+        else
+            QVERIFY(d.pump->point.flow > 0.9 * to);
+
+        // Painted as the window paints its box, at the design size and larger.
+        for (const QSize size : {QSize(508, 249), QSize(760, 403)}) {
+            QImage shot(size, QImage::Format_RGB32);
+            QPainter painter(&shot);
+            const ScreenMargins margins{30, 20, 30};
+            PaintCurveScreen(painter, size, d, margins);
+            const QRectF plot = ScreenPlotRect(QFontMetrics(painter.font()), size, d, margins);
+            const PumpOverlay o = LayOutPumpOverlay(QFontMetricsF(painter.font(), &shot), plot, d, 2);
+            painter.end();
+            keepShot(shot, QStringLiteral("chart_%1_%2.png").arg(QString::fromLatin1(QTest::currentDataTag()).left(3)).arg(size.width()));
+
+            QVERIFY(o.labelClear);
+            QVERIFY(plot.contains(o.label));
+            QVERIFY(!o.label.intersects(o.legend));
+            // No point of either curve under the label (sampled finely along every segment).
+            QPolygonF curve;
+            for (const TALKL_Datensatz_Object &p : d.points)
+                curve << QPointF((p.Flow - d.x.min) * plot.width() / d.x.range + plot.left(),
+                                 plot.bottom() - (p.PressureLoss * (d.y.thousandfold ? 1000 : 1) - d.y.min) * plot.height() / d.y.range);
+            for (int i = 0; i <= 400; ++i) {
+                const double q = to * i / 400;
+                curve << QPointF((q - d.x.min) * plot.width() / d.x.range + plot.left(),
+                                 plot.bottom() - (d.pump->pressureBar(q) * (d.y.thousandfold ? 1000 : 1) - d.y.min) * plot.height() / d.y.range);
+            }
+            for (qsizetype i = 0; i + 1 < curve.size(); ++i)
+                for (int s = 0; s <= 20; ++s) {
+                    const QPointF at = curve[i] + (curve[i + 1] - curve[i]) * (s / 20.0);
+                    if (i != d.points.size() - 1) // not the jump from one curve to the other
+                        QVERIFY2(!o.label.contains(at), qPrintable(QStringLiteral("%1 %2").arg(at.x()).arg(at.y())));
+                }
+            // The marker whole inside the plot, and no yellow outside it.
+            QVERIFY(plot.contains(QRectF(o.marker.x() - o.markerRadius, o.marker.y() - o.markerRadius,
+                                         2 * o.markerRadius, 2 * o.markerRadius)));
+            const auto yellow = [](const QColor &c) { return c.red() > 200 && c.green() > 200 && c.blue() < 80; };
+            int inside = 0;
+            int outside = 0;
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x)
+                    if (yellow(shot.pixelColor(x, y)))
+                        ++(plot.contains(QPointF(x + 0.5, y + 0.5)) ? inside : outside);
+            QVERIFY(inside > 10);
+            QCOMPARE(outside, 0);
+            // The three entered points, each a small square.
+            QCOMPARE(o.pumpPoints.size(), 3);
+        }
     }
 
     void noIntersectionIsSaidNotDrawn()
@@ -335,9 +496,11 @@ private slots:
         });
         QCOMPARE(services->messageTexts(),
                  (QStringList{QStringLiteral("Die Kennlinie kann nicht in der Datei \"%1.csv\" gespeichert werden.\n"
+                                             "Der Ordner existiert nicht.\n"
                                              "Eine bereits vorhandene Datei bleibt unverändert.")
                                   .arg(missing),
                               QStringLiteral("Das Diagramm kann nicht in der Datei \"%1.pdf\" gespeichert werden.\n"
+                                             "Der Ordner existiert nicht.\n"
                                              "Eine bereits vorhandene Datei bleibt unverändert.")
                                   .arg(missing)}));
         QCOMPARE(services->messages.first().icon, QMessageBox::Critical);

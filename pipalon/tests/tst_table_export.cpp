@@ -220,9 +220,12 @@ private slots:
         const QByteArray old(200, 'x');
         writeBytes(file, old);
         services->saveNames.push_back(file);
-        const QString expected = QStringLiteral("Die Tabelle kann nicht in die Datei \"%1\" exportiert werden.\n"
+        // The PDF is drawn into a scratch file first, which the limit cuts already.
+        const QString expected = QStringLiteral("Die Tabelle kann nicht in die Datei \"%1\" exportiert werden.\n%2\n"
                                                 "Eine bereits vorhandene Datei bleibt unverändert.")
-                                     .arg(file);
+                                     .arg(file, pdf ? QStringLiteral("Das Dokument konnte nicht vollständig erzeugt werden.")
+                                                    : QStringLiteral("Die Datei würde größer, als der Datenträger oder "
+                                                                     "das System erlaubt."));
         const int result = runUnderFileSizeLimit(old.size() + 100, [&] {
             if (pdf)
                 MyWindow->ExportierenalsPDF1Click();

@@ -32,13 +32,29 @@ QString ChooseExportFile(QWidget *parent, const QString &caption, const QString 
     return QFileInfo(path).absoluteFilePath();
 }
 
-bool WritePdfSafely(const QString &path, const std::function<bool(QPrinter &)> &paint)
+QString ExportFailure(const QString &firstLine, const QString &reason)
 {
+    QString text = firstLine + QLatin1Char('\n');
+    if (!reason.isEmpty())
+        text += reason + QLatin1Char('\n');
+    return text + QObject::tr("Eine bereits vorhandene Datei bleibt unverändert.");
+}
+
+bool WritePdfSafely(const QString &path, const std::function<bool(QPrinter &)> &paint, QString *reason)
+{
+    const auto failed = [reason](const QString &why) {
+        if (reason)
+            *reason = why;
+        return false;
+    };
+    // Refused before painting a whole document for nothing.
+    if (const QString kind = NonRegularKind(path); !kind.isEmpty())
+        return failed(NonRegularReason(kind));
     // The printer writes its file as it goes: it draws into a scratch file, and only a complete
     // document is then written safely under the chosen name.
     QTemporaryDir scratch;
     if (!scratch.isValid())
-        return false;
+        return failed(QObject::tr("Es kann keine temporäre Datei angelegt werden."));
     const QString draft = scratch.filePath(QStringLiteral("export.pdf"));
     {
         QPrinter printer(QPrinter::HighResolution);
@@ -46,14 +62,14 @@ bool WritePdfSafely(const QString &path, const std::function<bool(QPrinter &)> &
         printer.setOutputFileName(draft);
         printer.setPageSize(QPageSize(QPageSize::A4));
         if (!paint(printer))
-            return false;
+            return failed(QObject::tr("Das Dokument konnte nicht erzeugt werden."));
     }
     QFile file(draft);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
+        return failed(QObject::tr("Das Dokument konnte nicht erzeugt werden."));
     const QByteArray bytes = file.readAll();
     // The printer does not report a write that failed part-way; a cut document lacks its end mark.
     if (file.error() != QFileDevice::NoError || !bytes.startsWith("%PDF-") || !bytes.trimmed().endsWith("%%EOF"))
-        return false;
-    return WriteFileSafely(path, bytes);
+        return failed(QObject::tr("Das Dokument konnte nicht vollständig erzeugt werden."));
+    return WriteFileSafely(path, bytes, reason);
 }

@@ -41,9 +41,10 @@ QStringList ScriptedTrainerServices::boxTexts() const
 QMessageBox::StandardButton ScriptedTrainerServices::message(QWidget *, QMessageBox::Icon icon,
                                                              const QString &title, const QString &text,
                                                              QMessageBox::StandardButtons buttons,
-                                                             QMessageBox::StandardButton defaultButton)
+                                                             QMessageBox::StandardButton defaultButton,
+                                                             const ButtonCaptions &captions)
 {
-    boxes.append({icon, title, text, buttons, defaultButton});
+    boxes.append({icon, title, text, buttons, defaultButton, captions});
     if (!messageAnswers.empty()) {
         const QMessageBox::StandardButton answer = messageAnswers.front();
         messageAnswers.pop_front();

@@ -17,6 +17,7 @@ struct ShownBox
     QString text;
     QMessageBox::StandardButtons buttons;
     QMessageBox::StandardButton defaultButton;
+    ButtonCaptions captions;
 };
 
 class ScriptedTrainerServices : public TrainerServices
@@ -54,7 +55,8 @@ public:
 
     QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon, const QString &title,
                                         const QString &text, QMessageBox::StandardButtons buttons,
-                                        QMessageBox::StandardButton defaultButton) override;
+                                        QMessageBox::StandardButton defaultButton,
+                                        const ButtonCaptions &captions = {}) override;
     QString openFileName(QWidget *parent, const OpenFileRequest &request) override;
     int audioOutputCount() override;
     void playWave(const QString &path) override;

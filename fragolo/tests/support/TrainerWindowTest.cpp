@@ -1,5 +1,6 @@
 #include "TrainerWindowTest.h"
 
+#include "quiz/LearningSettings.h"
 #include "quiz/QuestionCycle.h"
 
 #include <QAbstractPrintDialog>
@@ -12,6 +13,8 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QTest>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 
 namespace {
@@ -44,6 +47,10 @@ void TrainerWindowTest::init()
     Quiz() = QuizState();
     Settings() = TrainerSettings();
     Environment() = TrainerEnvironment();
+    Learning() = LearningSettings();
+    // A start-up opens the user's learning store: in a test it is one of the test's own.
+    m_dataHome = std::make_unique<QTemporaryDir>();
+    qputenv("XDG_DATA_HOME", QFile::encodeName(m_dataHome->path()));
     m_watch = new QTimer(this);
     m_watch->setInterval(1000);
     connect(m_watch, &QTimer::timeout, this, [this] { closeStrays(true); });

@@ -11,6 +11,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
 
 class QTimer;
 
@@ -38,4 +40,5 @@ private:
     QTimer *m_watch = nullptr;
     QStringList m_unanswered;
     QList<QPointer<QWidget>> m_seenOpen;
+    std::unique_ptr<QTemporaryDir> m_dataHome;
 };

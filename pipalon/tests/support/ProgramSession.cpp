@@ -6,15 +6,16 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QSettings>
+#include "model/RecentProjects.h"
+
+#include <QDir>
 #include <QTemporaryDir>
 
 void isolateUserSettings()
 {
     static QTemporaryDir folder;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
-    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Pipalon"), QStringLiteral("Pipalon"))
-        .clear();
+    SetRecentProjectsFolder(folder.path());
+    QDir(folder.filePath(QStringLiteral("Pipalon"))).removeRecursively();
 }
 
 ScriptedServices *startProgramSession()
