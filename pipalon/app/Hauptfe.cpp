@@ -831,17 +831,105 @@ void TMyWindow::ShowInputError(QLineEdit *edit, QLabel *label)
     ::ShowInputError(edit, label);
 }
 
-GasInputFields TMyWindow::gasInputs() const
+MediumInputs TMyWindow::medium() const
 {
-    if (!Gasdaten)
-        return {};
-    return {Gasdaten->Edit_Eingangsdruck, Gasdaten->Edit_Eingangstemperatur,
-            Gasdaten->Edit_Ausgangstemperatur};
+    MediumInputs m;
+    m.name = Eingabe_Medium->text();
+    m.liquid = Radio_Fluessig->isChecked();
+    m.flow = Eingabe_Volumenstrom->text();
+    m.density = Eingabe_Dichte->text();
+    m.viscosity = Eingabe_Viskositaet->text();
+    if (Gasdaten)
+        m.gas = GasInputs{Gasdaten->Edit_Eingangsdruck->text(), Gasdaten->Edit_Eingangstemperatur->text(),
+                          Gasdaten->Edit_Ausgangstemperatur->text()};
+    return m;
 }
 
-OptionGroup *TMyWindow::extraWindowOption() const
+void TMyWindow::setMedium(const MediumInputs &m)
 {
-    return ZusatzElementfenster ? ZusatzElementfenster->RadioGroup1 : nullptr;
+    if (m.liquid) {
+        // Selected from program code, which counts as a click: the gas window follows the state.
+        QRadioButton *state = *m.liquid ? Radio_Fluessig : Radio_Gas;
+        if (m.clickState)
+            state->click();
+        else
+            state->setChecked(true);
+    }
+    const std::pair<const std::optional<QString> &, QLineEdit *> texts[] = {
+        {m.name, Eingabe_Medium}, {m.flow, Eingabe_Volumenstrom}, {m.density, Eingabe_Dichte},
+        {m.viscosity, Eingabe_Viskositaet}};
+    for (const auto &[text, edit] : texts) {
+        if (text)
+            edit->setText(*text);
+    }
+    if (m.gas && Gasdaten) {
+        Gasdaten->Edit_Eingangsdruck->setText(m.gas->pressure);
+        Gasdaten->Edit_Eingangstemperatur->setText(m.gas->inletTemperature);
+        Gasdaten->Edit_Ausgangstemperatur->setText(m.gas->outletTemperature);
+    }
+}
+
+MediumCaptions TMyWindow::mediumCaptions() const
+{
+    return {Medium_Titel->text(), Volumenstrom_Titel->text(), Dichte_Titel->text(), Visko_Titel->text()};
+}
+
+OptionGroup *TMyWindow::currentOption() const
+{
+    if (OptionInExtraWindow(Calc().ElementGroup, Calc().ElementType))
+        return ZusatzElementfenster ? ZusatzElementfenster->RadioGroup1 : nullptr;
+    return RadioGroup1;
+}
+
+ElementInputs TMyWindow::elementInputs() const
+{
+    ElementInputs inputs;
+    inputs.group = Calc().ElementGroup;
+    inputs.type = Calc().ElementType;
+    inputs.count = Va5_Edit->text();
+    const QLineEdit *const values[] = {Va1_Edit, Va2_Edit, Va3_Edit, Va4_Edit};
+    for (int k = 0; k < 4; ++k)
+        inputs.values[k] = values[k]->text();
+    if (HasOption(inputs.group, inputs.type)) {
+        if (const OptionGroup *options = currentOption())
+            inputs.optionIndex = options->itemIndex();
+    }
+    return inputs;
+}
+
+void TMyWindow::setElementInputs(const ElementInputs &inputs)
+{
+    Calc().ElementGroup = inputs.group;
+    Calc().ElementType = inputs.type;
+    // The layout resets the fields to the element's defaults; the given texts follow.
+    ShowElementInputs();
+    Va5_Edit->setText(inputs.count);
+    QLineEdit *const values[] = {Va1_Edit, Va2_Edit, Va3_Edit, Va4_Edit};
+    for (int k = 0; k < 4; ++k)
+        values[k]->setText(inputs.values[k]);
+    OptionGroup *options = currentOption();
+    if (options && inputs.optionIndex >= 0)
+        options->setItemIndex(inputs.optionIndex);
+}
+
+void TMyWindow::copyColumnIntoInputs(const QStringList &rows)
+{
+    const ColumnReading reading = ReadResultColumn(rows, Calc().ElementGroup, Calc().ElementType);
+    ElementInputs element;
+    element.group = reading.element ? reading.element->group : Calc().ElementGroup;
+    element.type = reading.element ? reading.element->type : Calc().ElementType;
+    element.count = reading.count;
+    element.values = reading.values;
+    element.optionIndex = reading.optionIndex;
+    setElementInputs(element);
+    // The gas inputs, the branch volume flow and the roughness are not in the column.
+    MediumInputs medium;
+    medium.name = reading.medium;
+    medium.liquid = reading.liquid;
+    medium.flow = reading.flow;
+    medium.density = reading.density;
+    medium.viscosity = reading.viscosity;
+    setMedium(medium);
 }
 
 void TMyWindow::ShowFindings(const CheckFindings &findings)

@@ -26,8 +26,18 @@ public:
     explicit TMyWindow(QWidget *parent = nullptr);
     ~TMyWindow() override;
 
-    // Medium panel (its fields and the element panel's are those of MainInputs).
+    // Medium panel. The other windows see its values only (MainInputs).
     QFrame *Medium_Fenster;
+    QLabel *Medium_Titel = nullptr;
+    QLineEdit *Eingabe_Medium = nullptr;
+    QLabel *Volumenstrom_Titel = nullptr;
+    QLineEdit *Eingabe_Volumenstrom = nullptr;
+    QLabel *Dichte_Titel = nullptr;
+    QLineEdit *Eingabe_Dichte = nullptr;
+    QLabel *Visko_Titel = nullptr;
+    QLineEdit *Eingabe_Viskositaet = nullptr;
+    QRadioButton *Radio_Fluessig = nullptr;
+    QRadioButton *Radio_Gas = nullptr;
     QLabel *Ueberschrift_Medium;
     QLabel *Label3;
     QToolButton *Btn_Stoffdaten_Wasser;
@@ -39,6 +49,17 @@ public:
 
     // Element panel.
     QFrame *Element_Fenster;
+    QLabel *Va1_Static = nullptr;
+    QLineEdit *Va1_Edit = nullptr;
+    QLabel *Va2_Static = nullptr;
+    QLineEdit *Va2_Edit = nullptr;
+    QLabel *Va3_Static = nullptr;
+    QLineEdit *Va3_Edit = nullptr;
+    QLabel *Va4_Static = nullptr;
+    QLineEdit *Va4_Edit = nullptr;
+    QLabel *Va5_Titel = nullptr;
+    QLineEdit *Va5_Edit = nullptr; // element count
+    OptionGroup *RadioGroup1 = nullptr;
     QLabel *Ueberschrift_Element;
     QLabel *Statisch_Element_Name;
     QLabel *Image1; // 105 by 105 pixels
@@ -121,8 +142,12 @@ public:
 
     void ShowFindings(const CheckFindings &findings) override;
 
-    GasInputFields gasInputs() const override;
-    OptionGroup *extraWindowOption() const override;
+    MediumInputs medium() const override;
+    void setMedium(const MediumInputs &medium) override;
+    MediumCaptions mediumCaptions() const override;
+    ElementInputs elementInputs() const override;
+    void setElementInputs(const ElementInputs &inputs) override;
+    void copyColumnIntoInputs(const QStringList &rows) override;
     QWidget *inputsWindow() override { return this; }
     QAction *calculateCommand() const override { return Pipalon1; }
     QList<QAction *> resultsWindowCommands() const override;
@@ -194,6 +219,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The option group of the current element: the panel's, or for the rectangular bend that of
+    // its own window (nullptr before that window exists).
+    OptionGroup *currentOption() const;
     // A command of the results window, from the Tabelle menu.
     void runTableCommand(TableCommand command);
     // The question before the table is replaced; false when the user cancelled or the save the user

@@ -160,10 +160,11 @@ void TKurve::showEvent(QShowEvent *event)
 void TKurve::FormShow()
 {
     if (MainWindowInputs) {
-        Label_Medium->setText(MainWindowInputs->Eingabe_Medium->text());
-        Label_Dichte->setText(MainWindowInputs->Eingabe_Dichte->text());
-        Label_Visko->setText(MainWindowInputs->Eingabe_Viskositaet->text());
-        Label_Aggregat->setText(MainWindowInputs->Radio_Fluessig->isChecked() ? tr("flüssig") : tr("gasförmig"));
+        const MediumInputs medium = MainWindowInputs->medium();
+        Label_Medium->setText(*medium.name);
+        Label_Dichte->setText(*medium.density);
+        Label_Visko->setText(*medium.viscosity);
+        Label_Aggregat->setText(*medium.liquid ? tr("flüssig") : tr("gasförmig"));
     }
     UpdatePump();
     ScaleAxes();
@@ -257,9 +258,11 @@ CurvePageTexts TKurve::PageTexts() const
     CurvePageTexts texts;
     texts.heading = windowTitle();
     if (MainWindowInputs) {
-        texts.lines << MainWindowInputs->Medium_Titel->text() + QLatin1Char(' ') + MainWindowInputs->Eingabe_Medium->text()
-                    << MainWindowInputs->Visko_Titel->text() + QLatin1Char(' ') + MainWindowInputs->Eingabe_Viskositaet->text()
-                    << MainWindowInputs->Dichte_Titel->text() + QLatin1Char(' ') + MainWindowInputs->Eingabe_Dichte->text();
+        const MediumInputs medium = MainWindowInputs->medium();
+        const MediumCaptions captions = MainWindowInputs->mediumCaptions();
+        texts.lines << captions.name + QLatin1Char(' ') + *medium.name
+                    << captions.viscosity + QLatin1Char(' ') + *medium.viscosity
+                    << captions.density + QLatin1Char(' ') + *medium.density;
     }
     texts.lines << (Label_Aggregat->text() == tr("flüssig") ? tr("Aggregatzustand: flüssig")
                                                             : tr("Aggregatzustand: gasförmig"));

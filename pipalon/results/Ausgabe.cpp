@@ -204,10 +204,11 @@ void TAusgabe_Fenster::FormCreate()
             setCell(0, row.row, QString::fromUtf8(row.caption));
     }
     if (MainWindowInputs) {
-        setCell(0, ResultRow::Medium, MainWindowInputs->Medium_Titel->text());
-        setCell(0, ResultRow::Flow, MainWindowInputs->Volumenstrom_Titel->text());
-        setCell(0, ResultRow::Density, MainWindowInputs->Dichte_Titel->text());
-        setCell(0, ResultRow::Viscosity, MainWindowInputs->Visko_Titel->text());
+        const MediumCaptions captions = MainWindowInputs->mediumCaptions();
+        setCell(0, ResultRow::Medium, captions.name);
+        setCell(0, ResultRow::Flow, captions.flow);
+        setCell(0, ResultRow::Density, captions.density);
+        setCell(0, ResultRow::Viscosity, captions.viscosity);
     }
     fitColumn(0);
     StringGrid1->setCurrentCell(1, 1);
@@ -627,37 +628,10 @@ void TAusgabe_Fenster::copyIntoInputs()
     const int col = selectedColumn();
     if (!MainWindowInputs || col < 1 || col >= colCount() - 1)
         return;
-    MainInputs *w = MainWindowInputs;
-
     QStringList rows;
     for (int row = 0; row < RowCount; ++row)
         rows << cell(col, row);
-    const ColumnReading reading = ReadResultColumn(rows, Calc().ElementGroup, Calc().ElementType);
-    if (reading.element) {
-        Calc().ElementGroup = reading.element->group;
-        Calc().ElementType = reading.element->type;
-    }
-    // The layout resets the fields to the element's defaults; the column's texts follow.
-    w->ShowElementInputs();
-    w->Va5_Edit->setText(reading.count);
-    QLineEdit *const values[] = {w->Va1_Edit, w->Va2_Edit, w->Va3_Edit, w->Va4_Edit};
-    for (int k = 0; k < 4; ++k)
-        values[k]->setText(reading.values[k]);
-
-    OptionGroup *options = OptionInExtraWindow(Calc().ElementGroup, Calc().ElementType)
-                               ? w->extraWindowOption()
-                               : w->RadioGroup1;
-    if (options && reading.optionIndex >= 0)
-        options->setItemIndex(reading.optionIndex);
-
-    w->Eingabe_Medium->setText(reading.medium);
-    if (reading.liquid)
-        w->Radio_Fluessig->setChecked(true);
-    else
-        w->Radio_Gas->setChecked(true);
-    w->Eingabe_Volumenstrom->setText(reading.flow);
-    w->Eingabe_Dichte->setText(reading.density);
-    w->Eingabe_Viskositaet->setText(reading.viscosity);
+    MainWindowInputs->copyColumnIntoInputs(rows);
 }
 
 void TAusgabe_Fenster::StringGrid1Click()
