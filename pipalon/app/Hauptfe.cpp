@@ -26,6 +26,7 @@
 #include "media/Satt_dlg.h"
 #include "media/Sgas_dlg.h"
 #include "media/Wa_dlg.h"
+#include "model/Project.h"
 #include "model/ProjectFile.h"
 #include "model/RecentProjects.h"
 #include "model/ResultColumn.h"
@@ -614,7 +615,7 @@ void TMyWindow::runEngineAndWrite()
     if (!calc.CalculationAborted && Ausgabe_Fenster) {
         WriteResultColumn();
         Ausgabe_Fenster->UpdateSum();
-        calc.ProjectSaved = false;
+        Project::current().setModified(true);
     }
     if (Ausgabe_Fenster)
         Ausgabe_Fenster->updateActions(true);

@@ -9,6 +9,7 @@
 #include "widgets/ExportFile.h"
 #include "widgets/FormKit.h"
 #include "widgets/Glyphs.h"
+#include "model/Project.h"
 #include "widgets/MainInputs.h"
 #include "widgets/UiServices.h"
 
@@ -266,7 +267,7 @@ CurvePageTexts TKurve::PageTexts() const
     }
     texts.lines << (Label_Aggregat->text() == tr("flüssig") ? tr("Aggregatzustand: flüssig")
                                                             : tr("Aggregatzustand: gasförmig"));
-    const QString tableCaption = Ausgabe_Fenster ? Ausgabe_Fenster->windowTitle() : QString();
+    const QString tableCaption = Project::current().caption();
     texts.topLine = QStringLiteral("Pipalon Version 3.0 für Windows - ") + tableCaption;
     texts.fontFamily = Ausgabe_Fenster ? Ausgabe_Fenster->StringGrid1->font().family() : font().family();
     return texts;
@@ -274,7 +275,7 @@ CurvePageTexts TKurve::PageTexts() const
 
 void TKurve::PrinterSetup(QPrinter &printer) const
 {
-    const QString tableCaption = Ausgabe_Fenster ? Ausgabe_Fenster->windowTitle() : QString();
+    const QString tableCaption = Project::current().caption();
     printer.setDocName(QStringLiteral("Pipalon") + tableCaption);
     printer.setPageOrientation(QPageLayout::Landscape);
 }
@@ -323,7 +324,7 @@ void TKurve::Pumpenkennlinie_BtnClick()
     if (points == project.points)
         return;
     project.points = points;
-    Calc().ProjectSaved = false;
+    Project::current().setModified(true);
     UpdatePump();
     ScaleAxes();
     PaintBox1->update();
@@ -332,7 +333,7 @@ void TKurve::Pumpenkennlinie_BtnClick()
 QString TKurve::exportFileName(const QString &caption, const QString &suffix, const QString &filter)
 {
     // Beside the project, named after it.
-    const QString project = Ausgabe_Fenster ? Ausgabe_Fenster->windowTitle() : QString();
+    const QString project = Project::current().caption();
     const QFileInfo info(project);
     QString proposal = (info.completeBaseName().isEmpty() ? QStringLiteral("UNBENANNT") : info.completeBaseName())
                        + QStringLiteral("_Kennlinie.") + suffix;

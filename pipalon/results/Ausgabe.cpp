@@ -2,6 +2,7 @@
 #include "catalog/ElementCatalog.h"
 #include "engine/CalcState.h"
 #include "engine/NumberText.h"
+#include "model/Project.h"
 #include "model/ResultColumn.h"
 #include "results/FrozenCaptionGrid.h"
 #include "results/TableExportText.h"
@@ -94,7 +95,10 @@ TAusgabe_Fenster::TAusgabe_Fenster(QWidget *parent)
     // Other windows reach this one only through its global reference.
     Ausgabe_Fenster = this;
     setObjectName(QStringLiteral("Ausgabe_Fenster"));
-    setWindowTitle(QStringLiteral("UNBENANNT.PIP"));
+    // A new results window is a new, untitled project; its caption follows the project's file,
+    // and a caption set on it names the file.
+    Project::current().setPath(QString());
+    setWindowTitle(Project::current().caption());
     setWindowIcon(glyphIcon(Glyph::Program));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
 
@@ -180,6 +184,14 @@ TAusgabe_Fenster::TAusgabe_Fenster(QWidget *parent)
     connect(StringGrid1->table(), &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex &cell) { cellEdited(cell.column(), cell.row()); });
     StringGrid1->installEventFilter(this);
+    connect(&Project::current(), &Project::pathChanged, this, [this](const QString &caption) {
+        if (Ausgabe_Fenster == this)
+            setWindowTitle(caption);
+    });
+    connect(this, &QWidget::windowTitleChanged, this, [this](const QString &title) {
+        if (Ausgabe_Fenster == this)
+            Project::current().setPath(title);
+    });
 }
 
 TAusgabe_Fenster::~TAusgabe_Fenster()
@@ -249,7 +261,7 @@ void TAusgabe_Fenster::cellEdited(int col, int row)
 {
     if (m_writingCell || col < 1 || row < 1)
         return;
-    Calc().ProjectSaved = false;
+    Project::current().setModified(true);
     if (row == RowDpMbar)
         UpdateSum();
 }
@@ -542,7 +554,7 @@ void TAusgabe_Fenster::removeSelectedColumn()
             setCell(col, 0, QString::number(col));
         UpdateSum();
         // The file still holds the column: closing, New and Open must ask.
-        Calc().ProjectSaved = false;
+        Project::current().setModified(true);
         StringGrid1->setCurrentCell(StringGrid1->currentRow() < 1 ? 1 : StringGrid1->currentRow(),
                                     qMin(left, colCount() - 1));
     }
@@ -563,7 +575,7 @@ void TAusgabe_Fenster::undoColumnRemoval()
         setCell(c, 0, QString::number(c));
     StringGrid1->setColumnWidth(col, removed.width);
     UpdateSum();
-    Calc().ProjectSaved = false;
+    Project::current().setModified(true);
     updateActions(true);
     // The restored column alone is selected: Ctrl, still held after Ctrl+Z, would otherwise add it
     // to the old selection.
