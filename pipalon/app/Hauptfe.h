@@ -3,13 +3,13 @@
 #pragma once
 
 #include "model/InputChecks.h"
-#include "model/SafeFile.h"
 #include "widgets/MainInputs.h"
 
 #include <QMainWindow>
 
 struct ElementSpec;
 class OptionGroup;
+class ProjectCommands;
 class QAction;
 class QFrame;
 class QLabel;
@@ -224,16 +224,8 @@ private:
     OptionGroup *currentOption() const;
     // A command of the results window, from the Tabelle menu.
     void runTableCommand(TableCommand command);
-    // The question before the table is replaced; false when the user cancelled or the save the user
-    // asked for did not happen.
-    bool askToSaveBeforeReplacing();
-    // Puts a project the user opened or saved in front of the recent projects.
-    void rememberProject(const QString &path);
     // Shows the recent projects in the Datei menu as the stored list has them.
     void showRecentProjects();
-    void reportRecentProjectsProblem(const QString &problem);
-    // The open command's work: the file read, checked and put into a new results window.
-    bool showProjectFile(const QString &path);
     void buildMediumPanel();
     void buildElementPanel();
     void buildMenus();
@@ -244,19 +236,8 @@ private:
     QLineEdit *focusedEdit() const;
     bool readField(QLineEdit *edit, QLabel *label, double &value);
 
-    // Save As without its effect on ProjectSaved; true when the table was written.
-    bool saveProjectAs();
-    // Writes the table into the file; reports a failure and marks the project unsaved.
-    bool writeProject(const QString &path);
-    // The last name chosen in the save dialog, offered again next time.
-    QString m_lastSaveName;
-    // The project file as this program last opened or saved it: a save over a file that another
-    // program changed since then asks first.
-    QString m_projectStampPath;
-    FileStamp m_projectStamp;
-    void noteProjectFile(const QString &path, const FileStamp &stamp);
-    QStringList m_recentProblemsTold;
-    bool confirmReplacingChangedFile(const QString &path);
+    // New, open, save, save as, the recent projects and the questions before either.
+    ProjectCommands *m_commands = nullptr;
 };
 
 extern TMyWindow *MyWindow;
