@@ -609,12 +609,13 @@ void TMyWindow::WriteResultColumn()
     if (InTransitionRange(calc.Reynolds))
         UiServices::information(this, TransitionMessage());
 
+    const MediumInputs shown = medium();
     ColumnInputs inputs;
-    inputs.medium = Eingabe_Medium->text();
-    inputs.liquid = Radio_Fluessig->isChecked();
-    inputs.flow = Eingabe_Volumenstrom->text();
-    inputs.density = Eingabe_Dichte->text();
-    inputs.viscosity = Eingabe_Viskositaet->text();
+    inputs.medium = *shown.name;
+    inputs.liquid = *shown.liquid;
+    inputs.flow = *shown.flow;
+    inputs.density = *shown.density;
+    inputs.viscosity = *shown.viscosity;
     inputs.group = g;
     inputs.type = t;
     inputs.count = Va5_Edit->text();

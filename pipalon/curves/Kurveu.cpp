@@ -335,8 +335,8 @@ QString TKurve::exportFileName(const QString &caption, const QString &suffix, co
     // Beside the project, named after it.
     const QString project = Project::current().caption();
     const QFileInfo info(project);
-    QString proposal = (info.completeBaseName().isEmpty() ? QStringLiteral("UNBENANNT") : info.completeBaseName())
-                       + QStringLiteral("_Kennlinie.") + suffix;
+    // The untitled project's caption gives "UNBENANNT".
+    QString proposal = info.completeBaseName() + QStringLiteral("_Kennlinie.") + suffix;
     if (info.isAbsolute())
         proposal = info.dir().filePath(proposal);
     return ChooseExportFile(this, caption, proposal, filter, suffix);
