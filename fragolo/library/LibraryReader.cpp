@@ -71,7 +71,8 @@ bool holdsControlCharacter(QStringView line)
 // reading when it may stop. Until a line is cut, the part gathered may end inside a character, so
 // only its first character and the question before a separator are judged then. A cut line is
 // longer than the kept part and than any limit, which settles every check the kept part cannot.
-std::optional<LibraryError> judgeLine(const LibraryLine &read, int lineIndex, bool more)
+template <bool more>
+std::optional<LibraryError> judgeLine(const LibraryLine &read, int lineIndex)
 {
     const QString &line = read.text;
     if (line.isEmpty() && !read.cut)
@@ -114,7 +115,7 @@ std::optional<LibraryError> judgeLine(const LibraryLine &read, int lineIndex, bo
 
 LibraryError checkLine(const LibraryLine &read, int lineIndex)
 {
-    return *judgeLine(read, lineIndex, false);
+    return *judgeLine<false>(read, lineIndex);
 }
 
 // The reading loop over lines: line 1 is the general question, every further line one record.
@@ -228,17 +229,24 @@ public:
 
     bool hasUnits() const { return m_hasUnits; }
 
-    // The line gathered so far, as the rules judge it.
+    // The line gathered so far, as the rules judge it. A line that goes on over many pieces is
+    // judged after each; once cut, its kept part no longer changes and is decoded only once.
     template <typename Decode>
-    LibraryLine line(const Decode &decode) const
+    const LibraryLine &line(const Decode &decode)
     {
-        return LibraryLine{decode(m_kept), m_cut, m_separatorBeyond};
+        if (m_decodedUnits != qsizetype(m_kept.size())) {
+            m_decoded.text = decode(m_kept);
+            m_decodedUnits = qsizetype(m_kept.size());
+        }
+        m_decoded.cut = m_cut;
+        m_decoded.separatorBeyond = m_separatorBeyond;
+        return m_decoded;
     }
 
     template <typename Decode>
     LibraryLine take(const Decode &decode)
     {
-        LibraryLine taken = line(decode);
+        LibraryLine taken{decode(m_kept), m_cut, m_separatorBeyond};
         *this = LineGatherer();
         return taken;
     }
@@ -250,6 +258,8 @@ private:
     bool m_started = false;
     bool m_cut = false;
     bool m_separatorBeyond = false;
+    LibraryLine m_decoded;
+    qsizetype m_decodedUnits = -1;   // the units of m_kept that m_decoded holds; -1: none yet
 };
 
 // Splits pieces of text into lines (CR LF, a lone CR and a lone LF each end one) and hands each
@@ -283,7 +293,7 @@ public:
             m_line.feed(p, lineEnd);
             if (lineEnd == end) {
                 // The line goes on in the next piece, unless its beginning already decides.
-                if (judgeLine(m_line.line(m_decode), m_checks.lineIndex(), true)) {
+                if (judgeLine<true>(m_line.line(m_decode), m_checks.lineIndex())) {
                     m_checks.add(m_line.take(m_decode));
                     return false;
                 }
