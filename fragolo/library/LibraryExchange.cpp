@@ -586,3 +586,93 @@ QString ImportLibraryName(const QString &textPath)
 {
     return withSuffix(textPath, QStringLiteral(".bib"));
 }
+
+namespace {
+// Refused lines named in a box; the rest are counted, so the box still fits on the screen.
+constexpr int kListedRefusals = 12;
+
+QString refusedLines(const ExchangeImport &parsed)
+{
+    if (parsed.refused.isEmpty())
+        return QString();
+    const bool oneLine = parsed.refused.size() == 1 && parsed.refused[0].lastLine <= parsed.refused[0].line;
+    QString text = oneLine ? QStringLiteral("\n\nDiese Zeile wird nicht übernommen:")
+                           : QStringLiteral("\n\nDiese Zeilen werden nicht übernommen:");
+    for (qsizetype i = 0; i < parsed.refused.size() && i < kListedRefusals; ++i) {
+        const ExchangeRefusal &refusal = parsed.refused[i];
+        if (refusal.lastLine > refusal.line)
+            text += QStringLiteral("\nZeilen %1 bis %2: %3").arg(refusal.line).arg(refusal.lastLine).arg(refusal.reason);
+        else
+            text += QStringLiteral("\nZeile %1: %2").arg(refusal.line).arg(refusal.reason);
+    }
+    if (parsed.refused.size() > kListedRefusals)
+        text += QStringLiteral("\n... und%1").arg(FormatCountOf(int(parsed.refused.size()) - kListedRefusals,
+                                                                QStringLiteral("weitere Zeile"),
+                                                                QStringLiteral("weitere Zeilen")));
+    return text;
+}
+
+QString importNotes(const ExchangeImport &parsed)
+{
+    QString text;
+    if (!parsed.notes.isEmpty())
+        text = QStringLiteral("\n\nHinweise:");
+    for (const QString &note : parsed.notes)
+        text += QStringLiteral("\n- ") + note;
+    return text;
+}
+} // namespace
+
+ImportStep PlanExchangeImport(const ExchangeImport &parsed, const QString &sourcePath, const QString &targetPath,
+                              ImportChoice choice)
+{
+    ImportStep step;
+    const QString shownSource = QDir::toNativeSeparators(sourcePath);
+    if (parsed.binary) {
+        step.refusal = QStringLiteral("Die Datei %1 ist keine Textdatei !").arg(shownSource);
+        return step;
+    }
+    if (parsed.records.isEmpty()) {
+        step.refusal = QStringLiteral("Die Datei %1 enthält keine Zeile mit Frage und Antwort, die "
+                                      "übernommen werden kann !").arg(shownSource)
+                       + refusedLines(parsed);
+        return step;
+    }
+    if (targetPath.isEmpty())
+        return step;
+
+    // Nothing is written before the learner has seen what will be taken over and what not.
+    const QString shownTarget = QDir::toNativeSeparators(targetPath);
+    const int records = int(parsed.records.size());
+    step.asksFirstRecord = records > 1;
+    if (choice == ImportChoice::NotAsked) {
+        step.question =
+            (records == 1 ? QStringLiteral("Aus der Datei %1 wird%2 mit ihrer Antwort in die neue Bibliothek %3 "
+                                           "übernommen.\nAllgemeine Frage: %4")
+                          : QStringLiteral("Aus der Datei %1 werden%2 mit ihren Antworten in die neue Bibliothek %3 "
+                                           "übernommen.\nAllgemeine Frage: %4"))
+                .arg(shownSource, FormatCountOf(records, QStringLiteral("Frage"), QStringLiteral("Fragen")),
+                     shownTarget, parsed.generalQuestion)
+            + QStringLiteral("\nErster Datensatz (Zeile %1): Frage „%2“, Antwort „%3“")
+                  .arg(parsed.recordLines.constFirst())
+                  .arg(parsed.records.constFirst().question, parsed.records.constFirst().answer)
+            + importNotes(parsed) + refusedLines(parsed)
+            + (step.asksFirstRecord
+                   ? QStringLiteral("\n\nSoll der erste Datensatz mit in die Bibliothek geschrieben werden ?\n"
+                                    "„Alle schreiben“ schreibt alle Datensätze, „Ohne den ersten“ schreibt die "
+                                    "Bibliothek ohne den ersten (z.B. eine Überschrift wie Frage;Antwort), "
+                                    "„Abbrechen“ schreibt nichts.")
+                   : QStringLiteral("\n\nMöchten Sie die Bibliothek jetzt schreiben ?"));
+        return step;
+    }
+    step.records = parsed.records;
+    if (choice == ImportChoice::WithoutFirst && step.asksFirstRecord)
+        step.records.removeFirst();
+    step.writtenHint = QStringLiteral("Die Bibliothek %1 wurde mit%2 geschrieben. Um sie abzufragen, "
+                                      "laden Sie sie mit \"Bib-Laden\".")
+                           .arg(shownTarget, FormatCountOf(int(step.records.size()), QStringLiteral("Frage"),
+                                                           QStringLiteral("Fragen")))
+                       + (parsed.encoding == TextEncoding::Windows1252 ? QString()
+                                                                       : QStringLiteral("\nSie ist in UTF-8 gespeichert."));
+    return step;
+}

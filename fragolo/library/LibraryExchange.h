@@ -69,3 +69,23 @@ QString GeneralQuestionFromFileName(const QString &path);
 // Same folder and name, the other extension: "englisch.bib" <-> "englisch.txt".
 QString ExportFileName(const QString &libraryPath);
 QString ImportLibraryName(const QString &textPath);
+
+// The learner's answer to the box before an import writes: not asked yet, every record, or all
+// but the first (a heading row such as "Deutsch;Englisch" looks like any record).
+enum class ImportChoice { NotAsked, All, WithoutFirst };
+
+// One step of the editor's import once the text is read and parsed.
+struct ImportStep
+{
+    QString refusal;                       // an error box: the import ends here
+    QString question;                      // with a target, before any answer: the box shown
+    bool asksFirstRecord = false;          // the box also asks whether the first record is written
+    QList<LibraryRecordText> records;      // with an answer: what is written
+    QString writtenHint;                   // with an answer: the hint once it is written
+};
+
+// The import's decisions between the parsed text and the write, without any box: called without
+// a target it says whether the text can be imported at all; with the new library's path, what the
+// box before writing asks; with the learner's answer too, what is written and said afterwards.
+ImportStep PlanExchangeImport(const ExchangeImport &parsed, const QString &sourcePath,
+                              const QString &targetPath = QString(), ImportChoice choice = ImportChoice::NotAsked);

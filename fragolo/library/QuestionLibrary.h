@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <optional>
 
 inline constexpr int kMaxRecords = 2048;
@@ -61,6 +62,9 @@ QStringList SplitLibraryLines(const QString &text);
 
 // The checks on lines already read, in their fixed order.
 LibraryCheck CheckLibraryLines(const QStringList &lines, bool keepRecords);
+// The same reading over a text in memory (a file's bytes already decoded): what a writer is about
+// to write is judged so, line by line as the file will be.
+LibraryCheck CheckLibraryText(QStringView text, bool keepRecords);
 // Reads the file (Windows-1252, or a recognised Unicode text) line by line and checks it, stopping
 // at the line that decides; a file that cannot be opened or read, or that is no regular file (a
 // FIFO, a device), gives UnreadableFileError.
@@ -121,6 +125,9 @@ struct LibraryRecordText
     QString answer;
 };
 
+// A line as the reader takes it: only blanks are removed at its ends, as the format says; tabs
+// stay part of the text.
+QString TrimLibraryBlanks(const QString &line);
 // The reader's check of one line, its blanks around it removed first: line 1 is the general
 // question line, any other line a record.
 LibraryError CheckLibraryLine(const QString &line, int lineIndex);

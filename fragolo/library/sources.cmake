@@ -4,6 +4,6 @@ list(APPEND FRAGOLO_CORE_SOURCES
   library/LibraryText.h library/LibraryText.cpp
   library/FileAccess.h library/FileAccess.cpp
   library/TrainerMessages.h
-  library/QuestionLibrary.h library/QuestionLibrary.cpp
+  library/QuestionLibrary.h library/LibraryReader.cpp library/LibraryWriter.cpp
   library/LibraryExchange.h library/LibraryExchange.cpp
 )

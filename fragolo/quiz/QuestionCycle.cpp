@@ -13,16 +13,6 @@ double ClockSeededDraw()
     return std::uniform_real_distribution<double>(0.0, 1.0)(generator);
 }
 
-QString FormatCount(int value)
-{
-    return (value < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + QString::number(qAbs(value));
-}
-
-QString FormatCountOf(int value, const QString &one, const QString &many)
-{
-    return FormatCount(value) + QLatin1Char(' ') + (value == 1 ? one : many);
-}
-
 namespace {
 // A draw mapped onto 1 .. n.
 int drawIndex(const RandomDraw &draw, int n)

@@ -102,10 +102,6 @@ public:
 // Seeds a generator from a clock of nanosecond resolution for every draw.
 double ClockSeededDraw();
 
-// A counter as the labels show it: one leading blank, or the minus sign in its place.
-QString FormatCount(int value);
-// A count with its noun in the sentences of the boxes: " 1 Frage", " 5 Fragen".
-QString FormatCountOf(int value, const QString &one, const QString &many);
 
 void NextPosition(QuizState &quiz, const TrainerSettings &settings, QuizFrontend &frontend,
                   const RandomDraw &draw = ClockSeededDraw);

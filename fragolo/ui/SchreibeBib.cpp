@@ -29,40 +29,6 @@ namespace {
 const QString kNotALibrary = QStringLiteral("Keine Bibliotheksdatei (*.bib) gewählt !");
 // A word list larger than this is no list of at most 2048 short records.
 constexpr qint64 kLargestImport = 16 * 1024 * 1024;
-// Refused lines named in a box; the rest are counted, so the box still fits on the screen.
-constexpr int kListedRefusals = 12;
-
-QString refusedLines(const ExchangeImport &parsed)
-{
-    if (parsed.refused.isEmpty())
-        return QString();
-    const bool oneLine = parsed.refused.size() == 1 && parsed.refused[0].lastLine <= parsed.refused[0].line;
-    QString text = oneLine ? QStringLiteral("\n\nDiese Zeile wird nicht übernommen:")
-                           : QStringLiteral("\n\nDiese Zeilen werden nicht übernommen:");
-    for (qsizetype i = 0; i < parsed.refused.size() && i < kListedRefusals; ++i) {
-        const ExchangeRefusal &refusal = parsed.refused[i];
-        if (refusal.lastLine > refusal.line)
-            text += QStringLiteral("\nZeilen %1 bis %2: %3").arg(refusal.line).arg(refusal.lastLine).arg(refusal.reason);
-        else
-            text += QStringLiteral("\nZeile %1: %2").arg(refusal.line).arg(refusal.reason);
-    }
-    if (parsed.refused.size() > kListedRefusals)
-        text += QStringLiteral("\n... und%1").arg(FormatCountOf(int(parsed.refused.size()) - kListedRefusals,
-                                                                QStringLiteral("weitere Zeile"),
-                                                                QStringLiteral("weitere Zeilen")));
-    return text;
-}
-
-QString importNotes(const ExchangeImport &parsed)
-{
-    QString text;
-    if (!parsed.notes.isEmpty())
-        text = QStringLiteral("\n\nHinweise:");
-    for (const QString &note : parsed.notes)
-        text += QStringLiteral("\n- ") + note;
-    return text;
-}
-
 // A notice comes at this record; saving goes on up to the last record the reader takes.
 constexpr int kLastAdvisedRecord = 2047;
 
@@ -244,15 +210,10 @@ void SchreibeAuswahlForm::ImportierenClick()
         TrainerServices::error(this, QStringLiteral("Die Datei kann nicht gelesen werden !\n") + shownSource);
         return;
     }
-    ExchangeImport parsed = ParseExchangeText(bytes, GeneralQuestionFromFileName(sourcePath));
-    if (parsed.binary) {
-        TrainerServices::error(this, QStringLiteral("Die Datei %1 ist keine Textdatei !").arg(shownSource));
-        return;
-    }
-    if (parsed.records.isEmpty()) {
-        TrainerServices::error(this, QStringLiteral("Die Datei %1 enthält keine Zeile mit Frage und Antwort, die "
-                                                    "übernommen werden kann !").arg(shownSource)
-                                         + refusedLines(parsed));
+    const ExchangeImport parsed = ParseExchangeText(bytes, GeneralQuestionFromFileName(sourcePath));
+    const ImportStep found = PlanExchangeImport(parsed, sourcePath);
+    if (!found.refusal.isEmpty()) {
+        TrainerServices::error(this, found.refusal);
         return;
     }
 
@@ -274,54 +235,28 @@ void SchreibeAuswahlForm::ImportierenClick()
     if (!acceptNewLibrary(path))
         return;
 
-    // Nothing is written before the learner has seen what will be taken over and what not.
-    const QString shownTarget = QDir::toNativeSeparators(path);
-    const int records = int(parsed.records.size());
-    const QString question =
-        (records == 1 ? QStringLiteral("Aus der Datei %1 wird%2 mit ihrer Antwort in die neue Bibliothek %3 "
-                                       "übernommen.\nAllgemeine Frage: %4")
-                      : QStringLiteral("Aus der Datei %1 werden%2 mit ihren Antworten in die neue Bibliothek %3 "
-                                       "übernommen.\nAllgemeine Frage: %4"))
-            .arg(shownSource, FormatCountOf(records, QStringLiteral("Frage"), QStringLiteral("Fragen")), shownTarget,
-                 parsed.generalQuestion)
-        + QStringLiteral("\nErster Datensatz (Zeile %1): Frage „%2“, Antwort „%3“")
-              .arg(parsed.recordLines.constFirst())
-              .arg(parsed.records.constFirst().question, parsed.records.constFirst().answer)
-        + importNotes(parsed) + refusedLines(parsed);
-    if (records == 1) {
-        if (!TrainerServices::confirm(this, question + QStringLiteral("\n\nMöchten Sie die Bibliothek jetzt schreiben ?")))
+    const ImportStep asked = PlanExchangeImport(parsed, sourcePath, path);
+    ImportChoice choice = ImportChoice::All;
+    if (!asked.asksFirstRecord) {
+        if (!TrainerServices::confirm(this, asked.question))
             return;
     } else {
-        // A heading row ("Deutsch;Englisch") looks like any record: the learner sees it and decides.
         const QMessageBox::StandardButton answer = TrainerServices::instance().message(
-            this, QMessageBox::Question, QStringLiteral("FRAGOLO-Sicherheitsabfrage"),
-            question + QStringLiteral("\n\nSoll der erste Datensatz mit in die Bibliothek geschrieben werden ?\n"
-                                      "„Alle schreiben“ schreibt alle Datensätze, „Ohne den ersten“ schreibt die Bibliothek "
-                                      "ohne den ersten (z.B. eine Überschrift wie Frage;Antwort), „Abbrechen“ schreibt "
-                                      "nichts."),
+            this, QMessageBox::Question, QStringLiteral("FRAGOLO-Sicherheitsabfrage"), asked.question,
             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel,
             {{QMessageBox::Yes, QStringLiteral("Alle schreiben")}, {QMessageBox::No, QStringLiteral("Ohne den ersten")}});
         if (answer != QMessageBox::Yes && answer != QMessageBox::No)
             return;
-        if (answer == QMessageBox::No) {
-            parsed.records.removeFirst();
-            parsed.recordLines.removeFirst();
-        }
+        choice = answer == QMessageBox::No ? ImportChoice::WithoutFirst : ImportChoice::All;
     }
-    const int writtenRecords = int(parsed.records.size());
-    const LibraryWrite written = CreateLibraryFile(path, parsed.generalQuestion, parsed.records, parsed.encoding,
+    const ImportStep chosen = PlanExchangeImport(parsed, sourcePath, path, choice);
+    const LibraryWrite written = CreateLibraryFile(path, parsed.generalQuestion, chosen.records, parsed.encoding,
                                                    LibraryCreation::NewOnly);
     if (!written) {
         TrainerServices::error(this, QStringLiteral("Die Bibliothek konnte nicht geschrieben werden !\n") + written.text);
         return;
     }
-    TrainerServices::hint(this, QStringLiteral("Die Bibliothek %1 wurde mit%2 geschrieben. Um sie abzufragen, "
-                                               "laden Sie sie mit \"Bib-Laden\".")
-                                    .arg(shownTarget, FormatCountOf(writtenRecords, QStringLiteral("Frage"),
-                                                                    QStringLiteral("Fragen")))
-                                + (parsed.encoding == TextEncoding::Windows1252
-                                       ? QString()
-                                       : QStringLiteral("\nSie ist in UTF-8 gespeichert.")));
+    TrainerServices::hint(this, chosen.writtenHint);
 }
 
 void SchreibeAuswahlForm::ErweiternClick()
