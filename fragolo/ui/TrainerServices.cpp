@@ -2,6 +2,8 @@
 #include "quiz/Melody.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -170,4 +172,9 @@ PrintOutcome QtTrainerServices::print(QWidget *parent, const PrintRequest &reque
     if (!paint(printer) || printer.printerState() == QPrinter::Error)
         return PrintOutcome::Failed;
     return PrintOutcome::Printed;
+}
+
+void QtTrainerServices::setClipboardText(const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
 }
