@@ -550,11 +550,16 @@ ExchangeImport ParseExchangeText(QByteArrayView bytes, const QString &fallbackGe
                                            "&amp; umgewandelt.").arg(countedFields(htmlChanged)));
     if (!unencodable.isEmpty()) {
         result.encoding = TextEncoding::Utf8;
-        result.notes.append(QStringLiteral("Die Bibliothek wird in UTF-8 geschrieben, denn das Zeichen „%1“ (U+%2) "
-                                           "gibt es in der Windows-Codepage 1252 nicht.")
-                                .arg(unencodable, codePointText(unencodable)));
+        result.notes.append(Utf8LibraryNote(unencodable));
     }
     return result;
+}
+
+QString Utf8LibraryNote(const QString &character)
+{
+    return QStringLiteral("Die Bibliothek wird in UTF-8 geschrieben, denn das Zeichen „%1“ (U+%2) gibt es in der "
+                          "Windows-Codepage 1252 nicht.")
+        .arg(character, codePointText(character));
 }
 
 QByteArray FormatExchangeText(const QuestionLibrary &library)

@@ -64,6 +64,9 @@ QString HtmlFieldText(const QString &html);
 // A field that holds a tab, begins with a quotation mark or has blanks at its ends is quoted.
 QByteArray FormatExchangeText(const QuestionLibrary &library);
 
+// The note that a new library is written in UTF-8 because of `character`.
+QString Utf8LibraryNote(const QString &character);
+
 // The general question made from a file's name when the text brings none.
 QString GeneralQuestionFromFileName(const QString &path);
 // Same folder and name, the other extension: "englisch.bib" <-> "englisch.txt".

@@ -12,7 +12,9 @@
 #include "ui/TrainerServices.h"
 #include "ui/TrainerWindows.h"
 #include "library/FileAccess.h"
+#include "library/KvtmlExchange.h"
 #include "library/LibraryExchange.h"
+#include "quiz/LearningHistory.h"
 #include "quiz/Melody.h"
 
 #include <QCloseEvent>
@@ -184,7 +186,8 @@ FragoloWindow::FragoloWindow(QWidget *parent)
     Bibliothek_Exportieren = MakeButton(labelPanel, "Bibliothek_Exportieren", QStringLiteral("E&xportieren..."));
     Bibliothek_Exportieren->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     Bibliothek_Exportieren->setToolTip(QStringLiteral("Speichert die geladene Bibliothek als Textdatei "
-                                                      "(Tabulator zwischen Frage und Antwort)"));
+                                                      "(Tabulator zwischen Frage und Antwort) oder als KVTML-Datei "
+                                                      "für KWordQuiz und Parley"));
     FeldLernstand = MakeLabel(labelPanel, "FeldLernstand", LearningCountsText(0, 0));
     FeldLernstand->setToolTip(QStringLiteral("Lernkartei: heute fällige und neue Fragen der geladenen Bibliothek"));
     m_lernkartei = std::make_unique<Lernkartei>(*this);
@@ -571,7 +574,7 @@ void FragoloWindow::Bibliothek_ExportierenClick()
     }
     OpenFileRequest request;
     request.title = QStringLiteral("FRAGOLO-Bibliothek Exportieren");
-    request.filter = QStringLiteral("Textdateien (*.txt);;Alle Dateien (*.*)");
+    request.filter = QStringLiteral("Textdateien (*.txt);;KVTML-Dateien für KWordQuiz und Parley (*.kvtml);;Alle Dateien (*.*)");
     request.selectedFilter = QStringLiteral("Textdateien (*.txt)");
     request.defaultSuffix = QStringLiteral("txt");
     request.fileName = ExportFileName(m_libraryPath);
@@ -601,16 +604,39 @@ void FragoloWindow::Bibliothek_ExportierenClick()
                                                           "ersetzen ?").arg(shown))) {
         return;
     }
+    // The name's extension decides the format; the dialog gives it the chosen filter's.
+    const bool kvtml = QFileInfo(path).suffix().compare(QLatin1String("kvtml"), Qt::CaseInsensitive) == 0;
+    QByteArray bytes;
+    if (kvtml) {
+        // What the Lernkartei knows goes along as each record's Leitner grade.
+        QList<KvtmlGrade> grades;
+        const LearningDeck &deck = m_lernkartei->deck();
+        for (int position = 1; position <= Quiz().library.count; ++position) {
+            KvtmlGrade grade;
+            if (position <= deck.count() && !deck.state(position).isNew()) {
+                const CardState &state = deck.state(position);
+                grade = {true, LeitnerBoxOf(state), state.reviews, state.lapses, state.lastDay};
+            }
+            grades.append(grade);
+        }
+        bytes = FormatKvtml(Quiz().library, grades);
+    } else {
+        bytes = FormatExchangeText(Quiz().library);
+    }
     QString reason;
-    if (!WriteFileSafely(path, FormatExchangeText(Quiz().library), &reason)) {
+    if (!WriteFileSafely(path, bytes, &reason)) {
         TrainerServices::error(this, QStringLiteral("Die Bibliothek konnte nicht exportiert werden !\n") + reason);
         return;
     }
-    TrainerServices::hint(this, QStringLiteral("Die Bibliothek wurde mit%1 als Text (UTF-8, Tabulator "
-                                               "zwischen Frage und Antwort) gespeichert in:\n%2")
-                                    .arg(FormatCountOf(Quiz().library.count, QStringLiteral("Frage"),
-                                                       QStringLiteral("Fragen")),
-                                         shown));
+    const QString count = FormatCountOf(Quiz().library.count, QStringLiteral("Frage"), QStringLiteral("Fragen"));
+    if (kvtml)
+        TrainerServices::hint(this, QStringLiteral("Die Bibliothek wurde mit%1 und ihrem Lernstand als KVTML-Datei "
+                                                   "(für KWordQuiz und Parley) gespeichert in:\n%2")
+                                        .arg(count, shown));
+    else
+        TrainerServices::hint(this, QStringLiteral("Die Bibliothek wurde mit%1 als Text (UTF-8, Tabulator "
+                                                   "zwischen Frage und Antwort) gespeichert in:\n%2")
+                                        .arg(count, shown));
 }
 
 void FragoloWindow::Image1Click()

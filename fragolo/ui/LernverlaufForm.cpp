@@ -60,6 +60,12 @@ void LearningChart::setBars(const QList<Bar> &bars, const QStringList &partNames
     update();
 }
 
+void LearningChart::setLabelsFromEnd(bool fromEnd)
+{
+    m_labelsFromEnd = fromEnd;
+    update();
+}
+
 void LearningChart::setMark(std::optional<int> value, const QString &label)
 {
     m_mark = value;
@@ -100,10 +106,13 @@ void LearningChart::paintEvent(QPaintEvent *)
     const StatisticsChart::Axis axis = m_top > 0 ? StatisticsChart::Axis{m_top, m_top / 4}
                                                  : StatisticsChart::ScaleFor(largest);
     const int axisWidth = metrics.horizontalAdvance(QString::number(axis.top)) + 8;
+    // A few bars get labels over up to three lines; many bars one line, for some of them only.
+    const bool fewBars = m_bars.size() <= 6;
+    const int labelLines = fewBars ? 3 : 1;
     const int left = 6 + axisWidth;
-    const int right = width() - 8;
+    const int right = width() - 8 - (fewBars ? 0 : metrics.horizontalAdvance(QStringLiteral("00.00.")) / 2);
     const int top = 2 + line + line + 2;
-    const int bottom = height() - line - 6;
+    const int bottom = height() - labelLines * line - 6;
     const auto yFor = [&](double value) { return bottom - (bottom - top) * value / axis.top; };
 
     painter.setPen(QPen(QColor(200, 200, 200), 1, Qt::DotLine));
@@ -127,7 +136,10 @@ void LearningChart::paintEvent(QPaintEvent *)
     for (const Bar &bar : m_bars)
         widestLabel = std::max(widestLabel, metrics.horizontalAdvance(bar.label));
     // Labels that would run into each other are shown for every second, fifth ... bar only.
-    const int every = std::max(1, int(std::ceil((widestLabel + 6) / slot)));
+    const int every = fewBars ? 1 : std::max(1, int(std::ceil((widestLabel + 6) / slot)));
+    const auto labelled = [&](qsizetype i) {
+        return (m_labelsFromEnd ? m_bars.size() - 1 - i : i) % every == 0;
+    };
     const bool textsFit = metrics.horizontalAdvance(QStringLiteral("100 %")) <= slot;
     for (qsizetype i = 0; i < m_bars.size(); ++i) {
         const Bar &bar = m_bars[i];
@@ -141,10 +153,13 @@ void LearningChart::paintEvent(QPaintEvent *)
             base += bar.parts[p];
         }
         painter.setPen(palette().text().color());
-        if ((textsFit || (m_bars.size() - 1 - i) % every == 0) && !bar.text.isEmpty())
+        if ((textsFit || labelled(i)) && !bar.text.isEmpty())
             painter.drawText(QRectF(left + i * slot - slot, yFor(base) - line - 1, 3 * slot, line), Qt::AlignCenter,
                              bar.text);
-        if ((m_bars.size() - 1 - i) % every == 0)
+        if (fewBars)
+            painter.drawText(QRectF(left + i * slot, bottom + 3, slot, labelLines * line),
+                             Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, bar.label);
+        else if (labelled(i))
             painter.drawText(QRectF(left + i * slot + slot / 2 - widestLabel, bottom + 3, 2 * widestLabel, line),
                              Qt::AlignCenter, bar.label);
     }
@@ -168,6 +183,8 @@ LernverlaufForm::LernverlaufForm(QWidget *parent)
     FeldUebersicht = MakeLabel(this, "FeldUebersicht", QString());
     Antworten = new LearningChart(QStringLiteral("Antworten je Tag (letzte 30 Tage)"), this);
     Antworten->setObjectName(QStringLiteral("Antworten"));
+    // Today's bar keeps its date.
+    Antworten->setLabelsFromEnd(true);
     Behalten = new LearningChart(QStringLiteral("Richtig beantwortete fällige Fragen je Woche"), this);
     Behalten->setObjectName(QStringLiteral("Behalten"));
     Vorschau = new LearningChart(QStringLiteral("Fällige Fragen der nächsten 14 Tage"), this);

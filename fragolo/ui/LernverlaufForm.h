@@ -34,6 +34,8 @@ public:
     // `top` fixes the value axis (100 for shares in percent); 0 scales it to the largest bar.
     void setBars(const QList<Bar> &bars, const QStringList &partNames, const QList<QColor> &colours, int top = 0);
     void setMark(std::optional<int> value, const QString &label);
+    // Where crowded labels are thinned out from: the last bar keeps its label, not the first.
+    void setLabelsFromEnd(bool fromEnd);
 
     QString title() const { return m_title; }
     const QList<Bar> &bars() const { return m_bars; }
@@ -50,6 +52,7 @@ private:
     QStringList m_partNames;
     QList<QColor> m_colours;
     int m_top = 0;
+    bool m_labelsFromEnd = false;
     std::optional<int> m_mark;
     QString m_markLabel;
 };

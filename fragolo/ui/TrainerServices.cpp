@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPrintDialog>
+#include <QRegularExpression>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QThread>
@@ -82,6 +83,15 @@ QString QtTrainerServices::openFileName(QWidget *parent, const OpenFileRequest &
     dialog.setNameFilter(request.filter);
     dialog.selectNameFilter(request.selectedFilter);
     dialog.setDefaultSuffix(request.defaultSuffix);
+    // A name typed without its extension gets the one of the filter chosen (the format of an
+    // export follows it), where the filter names a single extension: "KVTML-Dateien (*.kvtml)".
+    if (!request.defaultSuffix.isEmpty()) {
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &request](const QString &filter) {
+            static const QRegularExpression single(QStringLiteral("\\(\\*\\.(\\w+)\\)$"));
+            const QRegularExpressionMatch match = single.match(filter);
+            dialog.setDefaultSuffix(match.hasMatch() ? match.captured(1) : request.defaultSuffix);
+        });
+    }
     const QFileInfo preset(request.fileName);
     if (!request.fileName.contains(QLatin1Char('*')) && preset.isAbsolute()) {
         dialog.setDirectory(preset.absolutePath());
