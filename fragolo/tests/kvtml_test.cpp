@@ -134,11 +134,12 @@ TEST(Kvtml, HarmfulOrBrokenFilesAreRefusedWithTheirReason)
     };
     for (const auto &c : cases) {
         const KvtmlImport read = ParseKvtml(c.bytes, QStringLiteral("d"));
-        if (c.refusal.isEmpty())
+        if (c.refusal.isEmpty()) {
             EXPECT_TRUE(read.refusal.startsWith(QStringLiteral("Die Datei ist kein fehlerfreies XML: Zeile "))) << c.name
                 << ": " << read.refusal.toStdString();
-        else
+        } else {
             EXPECT_EQ(read.refusal, c.refusal) << c.name << ": " << read.refusal.toStdString();
+        }
         EXPECT_TRUE(read.taken.records.isEmpty()) << c.name;
     }
 }

@@ -102,9 +102,10 @@ protected:
                 ASSERT_TRUE(store.record(keys[i], QStringLiteral("/b/woerter.bib"), time, day, right, kRetention,
                                          states[i]));
                 // A wrong answer is practised again the same day.
-                if (!right)
+                if (!right) {
                     ASSERT_TRUE(store.record(keys[i], QStringLiteral("/b/woerter.bib"), time + 60000, day, true,
                                              kRetention, states[i]));
+                }
             }
             ASSERT_TRUE(store.record({QStringLiteral("Fremd"), QStringLiteral("other")}, QStringLiteral("/b/x.bib"),
                                      QDate::fromJulianDay(day).startOfDay().toMSecsSinceEpoch(), day, false,
@@ -191,8 +192,9 @@ TEST_F(LearningHistoryTest, EveryNumberOfA90DayHistoryEqualsTheCountOverTheStore
     ASSERT_EQ(history.problems.size(), qsizetype(wrong.size()));
     for (qsizetype i = 0; i < history.problems.size(); ++i) {
         EXPECT_EQ(history.problems[i].wrong, wrong[history.problems[i].question]);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_GE(history.problems[i - 1].wrong, history.problems[i].wrong);
+        }
     }
     const QString text = ProblemListText(history);
     EXPECT_TRUE(text.startsWith(QStringLiteral("Frage\tAntwort\tFalsch\tAntworten\n")));
@@ -240,8 +242,9 @@ TEST_F(LearningHistoryTest, AnswersKeptBeforeTheStoreNotedDueRecordsAreCountedBu
                  "INSERT INTO karten VALUES (1, 'Wort 1', 'word 1', '/b.bib', 3.2, 5.0, 2461495, 2461496, 2, 0)",
                  "INSERT INTO antworten VALUES (1, 1, 2461495, 1)",
                  "INSERT INTO antworten VALUES (1, 2, 2461496, 1)",
-             })
+             }) {
             ASSERT_TRUE(query.exec(QString::fromLatin1(sql))) << sql;
+        }
         db.close();
     }
     QSqlDatabase::removeDatabase(QStringLiteral("old"));
