@@ -82,9 +82,9 @@ shot fragolo
 xdotool type --delay 30 "Buam"
 xdotool key Return
 sleep 1.5
-xdotool mousemove 849 624 click 1   # the solution window's OK
+xdotool mousemove 850 579 click 1   # the solution window's OK
 sleep 1
-xdotool mousemove 898 588 click 1   # "Fehler wiederholen"
+xdotool mousemove 750 548 click 1   # "Fehler wiederholen"
 sleep 1
 shot fragolo-fehlerrunde
 kill "$trainer"
@@ -171,6 +171,60 @@ sleep 1.5
 shot fragolo-markiert
 xdotool key Return   # the solution window's OK
 sleep 0.5
+kill "$trainer"
+wait "$trainer" 2>/dev/null || true
+# The Lernverlauf of a library learnt for 60 days: a store with the answers of those days (the
+# hard words answered wrongly again and again), opened with Alt+V.
+printf '#Englische Vokabeln\r\n' >"$work/verlauf.bib"
+for word in car:Auto tree:Baum house:Haus book:Buch dog:Hund cat:Katze bird:Vogel fish:Fisch \
+            chair:Stuhl table:Tisch door:Tür window:Fenster street:Straße river:Fluss \
+            mountain:Berg cloud:Wolke rain:Regen snow:Schnee squirrel:Eichhörnchen \
+            thorough:gründlich; do
+  printf '%s_%s\r\n' "${word%%:*}" "${word#*:}" | iconv -f UTF-8 -t WINDOWS-1252 >>"$work/verlauf.bib"
+done
+mkdir -p "$work/verlauf"
+cp "$OLDPWD/build/fragolo/fragolo" "$work/verlauf/"
+export XDG_DATA_HOME=$work/verlauf-daten
+/usr/bin/python3 - "$XDG_DATA_HOME/fragolo/lernstand.sqlite" "$work/verlauf.bib" <<'PY'
+import datetime, math, os, random, sqlite3, sys
+path, library = sys.argv[1], sys.argv[2]
+os.makedirs(os.path.dirname(path), exist_ok=True)
+today = datetime.date.today().toordinal() + 1721425   # Julian day number
+random.seed(7)
+db = sqlite3.connect(path)
+db.executescript("""
+CREATE TABLE karten (id INTEGER PRIMARY KEY, frage TEXT NOT NULL, antwort TEXT NOT NULL,
+  bibliothek TEXT NOT NULL, stabilitaet REAL NOT NULL, schwierigkeit REAL NOT NULL,
+  erster_tag INTEGER NOT NULL, letzter_tag INTEGER NOT NULL, antworten INTEGER NOT NULL,
+  fehler INTEGER NOT NULL, UNIQUE (frage, antwort));
+CREATE TABLE antworten (karte INTEGER NOT NULL, zeit INTEGER NOT NULL, tag INTEGER NOT NULL,
+  richtig INTEGER NOT NULL, faellig INTEGER);
+CREATE INDEX antworten_karte ON antworten (karte);
+""")
+words = [line.split("_") for line in open(library, encoding="cp1252").read().splitlines()[1:]]
+for n, (q, a) in enumerate(words[:16]):
+    hard = q in ("squirrel", "thorough", "window")
+    stability, day, due, answers, wrong = 1.0, today - 60 + n, None, 0, 0
+    db.execute("INSERT INTO karten VALUES (?, ?, ?, ?, 1, 5, ?, ?, 0, 0)", (n + 1, q, a, library, day, day))
+    while day <= today:
+        right = random.random() < (0.35 if hard else 0.88)
+        db.execute("INSERT INTO antworten VALUES (?, ?, ?, ?, ?)",
+                   (n + 1, day * 1000, day, int(right), int(due is not None and day >= due)))
+        answers, wrong = answers + 1, wrong + (not right)
+        stability = stability * 2.3 if right else max(1.0, stability / 3)
+        last, due = day, day + max(1, round(stability))
+        day = due + random.choice((0, 0, 1))
+    db.execute("UPDATE karten SET stabilitaet = ?, letzter_tag = ?, antworten = ?, fehler = ? WHERE id = ?",
+               (stability, last, answers, wrong, n + 1))
+db.commit()
+PY
+"$work/verlauf/fragolo" "$work/verlauf.bib" & trainer=$!
+sleep 3
+xdotool mousemove 640 512 click 1
+sleep 2
+xdotool key alt+v
+sleep 2
+shot fragolo-lernverlauf
 kill "$trainer"
 wait "$trainer" 2>/dev/null || true
 echo "Screenshots in $out: $(ls "$out")"

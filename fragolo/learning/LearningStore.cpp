@@ -30,9 +30,12 @@ const char *const kSchema[] = {
     " UNIQUE (frage, antwort))",
     "CREATE TABLE IF NOT EXISTS antworten ("
     " karte INTEGER NOT NULL,"
-    " zeit INTEGER NOT NULL, tag INTEGER NOT NULL, richtig INTEGER NOT NULL)",
+    " zeit INTEGER NOT NULL, tag INTEGER NOT NULL, richtig INTEGER NOT NULL, faellig INTEGER)",
     "CREATE INDEX IF NOT EXISTS antworten_karte ON antworten (karte)",
 };
+// Whether the record was due when answered: stores made before it was noted get the column,
+// their earlier answers stay without it.
+const char kDueColumn[] = "ALTER TABLE antworten ADD COLUMN faellig INTEGER";
 
 int codeOf(const QSqlError &error)
 {
@@ -193,16 +196,35 @@ bool LearningStore::prepareSchema()
     if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type IN ('table', 'index') AND name IN "
                                    "('karten', 'antworten', 'antworten_karte')")))
         return failWith(query.lastError());
-    if (query.next() && query.value(0).toInt() == 3)
-        return true;
+    const bool made = query.next() && query.value(0).toInt() == 3;
     query.finish();
+    if (!made) {
+        WriteTransaction transaction(db);
+        if (!transaction.began())
+            return failWith(transaction.error());
+        for (const char *statement : kSchema) {
+            if (!query.exec(QString::fromLatin1(statement)))
+                return failWith(query.lastError());
+        }
+        if (!transaction.commit())
+            return failWith(transaction.error());
+    }
+    if (!query.exec(QStringLiteral("SELECT count(*) FROM pragma_table_info('antworten') WHERE name = 'faellig'")))
+        return failWith(query.lastError());
+    const bool noted = query.next() && query.value(0).toInt() == 1;
+    query.finish();
+    if (noted)
+        return true;
     WriteTransaction transaction(db);
     if (!transaction.began())
         return failWith(transaction.error());
-    for (const char *statement : kSchema) {
-        if (!query.exec(QString::fromLatin1(statement)))
-            return failWith(query.lastError());
-    }
+    // Another trainer may have added it while this one waited for the lock.
+    if (!query.exec(QStringLiteral("SELECT count(*) FROM pragma_table_info('antworten') WHERE name = 'faellig'")))
+        return failWith(query.lastError());
+    const bool addedMeanwhile = query.next() && query.value(0).toInt() == 1;
+    query.finish();
+    if (!addedMeanwhile && !query.exec(QString::fromLatin1(kDueColumn)))
+        return failWith(query.lastError());
     if (!transaction.commit())
         return failWith(transaction.error());
     return true;
@@ -306,6 +328,7 @@ bool LearningStore::record(const RecordKey &key, const QString &libraryPath, qin
     const CardState before = known ? stateFrom(query, 1) : CardState();
     query.finish();
     const CardState state = ReviewCard(before, day, right, retention);
+    const bool due = before.reviews > 0 && DueDayFor(before, retention) <= day;
 
     QSqlQuery write(db);
     if (known) {
@@ -334,11 +357,12 @@ bool LearningStore::record(const RecordKey &key, const QString &libraryPath, qin
     const qint64 card = known ? id : write.lastInsertId().toLongLong();
 
     QSqlQuery answer(db);
-    answer.prepare(QStringLiteral("INSERT INTO antworten (karte, zeit, tag, richtig) VALUES (?, ?, ?, ?)"));
+    answer.prepare(QStringLiteral("INSERT INTO antworten (karte, zeit, tag, richtig, faellig) VALUES (?, ?, ?, ?, ?)"));
     answer.addBindValue(card);
     answer.addBindValue(msecsSinceEpoch);
     answer.addBindValue(day);
     answer.addBindValue(right ? 1 : 0);
+    answer.addBindValue(due ? 1 : 0);
     if (!answer.exec())
         return failWith(answer.lastError());
     if (!transaction.commit())
@@ -370,5 +394,94 @@ bool LearningStore::forget(const QList<RecordKey> &keys)
     }
     if (!transaction.commit())
         return failWith(transaction.error());
+    return true;
+}
+
+bool LearningStore::history(const QList<RecordKey> &keys, double retention, QList<CardState> &states,
+                            QList<QList<HistoryAnswer>> &answers)
+{
+    states = QList<CardState>(keys.size());
+    answers = QList<QList<HistoryAnswer>>(keys.size());
+    if (!m_open)
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("BEGIN")))
+        return failWith(query.lastError());
+    QSqlQuery card(db);
+    card.setForwardOnly(true);
+    bool ok = card.prepare(QStringLiteral("SELECT id, stabilitaet, schwierigkeit, erster_tag, letzter_tag, antworten, "
+                                          "fehler FROM karten WHERE frage = ? AND antwort = ?"));
+    QSqlQuery given(db);
+    given.setForwardOnly(true);
+    ok = ok && given.prepare(QStringLiteral("SELECT tag, richtig, faellig FROM antworten WHERE karte = ? "
+                                            "ORDER BY zeit, rowid"));
+    QSqlError error;
+    for (qsizetype i = 0; ok && i < keys.size(); ++i) {
+        card.bindValue(0, keys[i].question);
+        card.bindValue(1, keys[i].answer);
+        ok = card.exec();
+        if (!ok) {
+            error = card.lastError();
+            break;
+        }
+        if (!card.next())
+            continue;
+        const qint64 id = card.value(0).toLongLong();
+        states[i] = stateFrom(card, 1);
+        states[i].dueDay = DueDayFor(states[i], retention);
+        card.finish();
+        given.bindValue(0, id);
+        ok = given.exec();
+        if (!ok) {
+            error = given.lastError();
+            break;
+        }
+        while (given.next()) {
+            const QVariant due = given.value(2);
+            answers[i].append({given.value(0).toInt(), given.value(1).toInt() != 0,
+                               due.isNull() ? -1 : due.toInt()});
+        }
+    }
+    card.finish();
+    given.finish();
+    query.exec(QStringLiteral("COMMIT"));
+    if (!ok) {
+        states = QList<CardState>(keys.size());
+        answers = QList<QList<HistoryAnswer>>(keys.size());
+        return failWith(error);
+    }
+    return true;
+}
+
+bool LearningStore::seed(const QList<RecordKey> &keys, const QList<CardState> &states, const QString &libraryPath,
+                         int &added)
+{
+    added = 0;
+    if (!m_open)
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    WriteTransaction transaction(db);
+    if (!transaction.began())
+        return failWith(transaction.error());
+    QSqlQuery insert(db);
+    insert.prepare(QStringLiteral("INSERT OR IGNORE INTO karten (bibliothek, stabilitaet, schwierigkeit, erster_tag, "
+                                  "letzter_tag, antworten, fehler, frage, antwort) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    int taken = 0;
+    for (qsizetype i = 0; i < keys.size() && i < states.size(); ++i) {
+        const CardState &state = states[i];
+        if (state.isNew())
+            continue;
+        const QVariant values[] = {libraryPath, state.stability, state.difficulty, state.firstDay, state.lastDay,
+                                   state.reviews, state.lapses, keys[i].question, keys[i].answer};
+        for (int v = 0; v < 9; ++v)
+            insert.bindValue(v, values[v]);
+        if (!insert.exec())
+            return failWith(insert.lastError());
+        taken += insert.numRowsAffected() > 0 ? 1 : 0;
+    }
+    if (!transaction.commit())
+        return failWith(transaction.error());
+    added = taken;
     return true;
 }

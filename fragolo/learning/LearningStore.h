@@ -5,6 +5,7 @@
 #pragma once
 
 #include "quiz/LearningDeck.h"
+#include "quiz/LearningHistory.h"
 #include "quiz/Scheduler.h"
 
 #include <QDate>
@@ -44,6 +45,13 @@ public:
                 double retention, CardState &after);
     // Forgets the records and their answers.
     bool forget(const QList<RecordKey> &keys);
+    // The states of `keys` as load() gives them, and each record's answers in the order given.
+    bool history(const QList<RecordKey> &keys, double retention, QList<CardState> &states,
+                 QList<QList<HistoryAnswer>> &answers);
+    // Starting states brought from another trainer's file, for the records the store does not know
+    // yet; a known record keeps what was learnt here. `added` counts the records taken.
+    bool seed(const QList<RecordKey> &keys, const QList<CardState> &states, const QString &libraryPath,
+              int &added);
 
     // The name a damaged file gets: beside it, with the date ("lernstand-beschaedigt-2027-01-01.sqlite",
     // then "-2", "-3" ... when taken).

@@ -550,11 +550,16 @@ ExchangeImport ParseExchangeText(QByteArrayView bytes, const QString &fallbackGe
                                            "&amp; umgewandelt.").arg(countedFields(htmlChanged)));
     if (!unencodable.isEmpty()) {
         result.encoding = TextEncoding::Utf8;
-        result.notes.append(QStringLiteral("Die Bibliothek wird in UTF-8 geschrieben, denn das Zeichen „%1“ (U+%2) "
-                                           "gibt es in der Windows-Codepage 1252 nicht.")
-                                .arg(unencodable, codePointText(unencodable)));
+        result.notes.append(Utf8LibraryNote(unencodable));
     }
     return result;
+}
+
+QString Utf8LibraryNote(const QString &character)
+{
+    return QStringLiteral("Die Bibliothek wird in UTF-8 geschrieben, denn das Zeichen „%1“ (U+%2) gibt es in der "
+                          "Windows-Codepage 1252 nicht.")
+        .arg(character, codePointText(character));
 }
 
 QByteArray FormatExchangeText(const QuestionLibrary &library)
@@ -644,7 +649,7 @@ ImportStep PlanExchangeImport(const ExchangeImport &parsed, const QString &sourc
     // Nothing is written before the learner has seen what will be taken over and what not.
     const QString shownTarget = QDir::toNativeSeparators(targetPath);
     const int records = int(parsed.records.size());
-    step.asksFirstRecord = records > 1;
+    step.asksFirstRecord = records > 1 && parsed.mayBeginWithHeading;
     if (choice == ImportChoice::NotAsked) {
         step.question =
             (records == 1 ? QStringLiteral("Aus der Datei %1 wird%2 mit ihrer Antwort in die neue Bibliothek %3 "

@@ -38,6 +38,9 @@ struct ExchangeImport
     QList<ExchangeRefusal> refused;
     // Said before anything is written: columns left out, HTML turned into text, UTF-8 and why.
     QStringList notes;
+    // A word list may begin with a heading row ("Deutsch;Englisch"); a vocabulary file's entries
+    // never do.
+    bool mayBeginWithHeading = true;
 };
 
 // Reads the text (UTF-8 with or without a byte-order mark, UTF-16 with one, else Windows-1252).
@@ -63,6 +66,9 @@ QString HtmlFieldText(const QString &html);
 // question on the first line, then question, tab, answer on each line, lines ended by CR LF.
 // A field that holds a tab, begins with a quotation mark or has blanks at its ends is quoted.
 QByteArray FormatExchangeText(const QuestionLibrary &library);
+
+// The note that a new library is written in UTF-8 because of `character`.
+QString Utf8LibraryNote(const QString &character);
 
 // The general question made from a file's name when the text brings none.
 QString GeneralQuestionFromFileName(const QString &path);

@@ -6,4 +6,5 @@ list(APPEND FRAGOLO_CORE_SOURCES
   library/TrainerMessages.h
   library/QuestionLibrary.h library/LibraryReader.cpp library/LibraryWriter.cpp
   library/LibraryExchange.h library/LibraryExchange.cpp
+  library/KvtmlExchange.h library/KvtmlExchange.cpp
 )

@@ -8,5 +8,6 @@ list(APPEND FRAGOLO_CORE_SOURCES
   quiz/Scheduler.h quiz/Scheduler.cpp
   quiz/LearningDeck.h quiz/LearningDeck.cpp
   quiz/LearningSettings.h quiz/LearningSettings.cpp
+  quiz/LearningHistory.h quiz/LearningHistory.cpp
   quiz/AnswerSettings.h quiz/AnswerSettings.cpp
 )

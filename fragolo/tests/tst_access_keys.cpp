@@ -9,6 +9,7 @@
 #include "ui/FragoloWindow.h"
 #include "ui/HilfeForm.h"
 #include "ui/InfoForm.h"
+#include "ui/LernverlaufForm.h"
 #include "ui/LoesungsForm.h"
 #include "ui/SchreibeBib.h"
 #include "ui/SetupBox.h"
@@ -138,7 +139,7 @@ private slots:
         ScriptedTrainerServices services;
         services.openNames = {QString()};
         TrainerWindows windows;
-        walk(windows, [&] { return static_cast<QWidget *>(&windows.main()); }, QStringLiteral("efghilpstwx"));
+        walk(windows, [&] { return static_cast<QWidget *>(&windows.main()); }, QStringLiteral("efghilprstuvwx"));
     }
 
     void selectionWindowOfTheEditor()
@@ -202,6 +203,10 @@ private slots:
         walk(windows, [&] {
             ShowCentred(windows.statistik());
             return static_cast<QWidget *>(&windows.statistik());
+        }, QStringLiteral("el"));
+        walk(windows, [&] {
+            ShowCentred(windows.lernverlauf());
+            return static_cast<QWidget *>(&windows.lernverlauf());
         }, QStringLiteral("e"));
         walk(windows, [&] {
             windows.loesung().showSolution(QStringLiteral("car"), QStringLiteral("Autto"), QStringLiteral("Auto"));

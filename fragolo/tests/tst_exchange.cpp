@@ -108,7 +108,8 @@ private slots:
 
         QCOMPARE(services.openRequests.size(), 2);
         QCOMPARE(services.openRequests[0].title, QStringLiteral("Wählen Sie eine Textdatei mit Frage und Antwort je Zeile."));
-        QCOMPARE(services.openRequests[0].filter, QStringLiteral("Textdateien (*.txt *.csv *.tsv *.tab);;Alle Dateien (*.*)"));
+        QCOMPARE(services.openRequests[0].filter, QStringLiteral("Textdateien (*.txt *.csv *.tsv *.tab);;KVTML-Dateien für "
+                                                                 "KWordQuiz und Parley (*.kvtml);;Alle Dateien (*.*)"));
         QVERIFY(services.openRequests[0].mustExist);
         QVERIFY(!services.openRequests[0].saving);
         QCOMPARE(services.openRequests[1].title, QStringLiteral("Wählen Sie Pfad und Namen der neuen Bibliothek."));

@@ -6,6 +6,7 @@
 #include "ui/FragoloWindow.h"
 #include "ui/HilfeForm.h"
 #include "ui/InfoForm.h"
+#include "ui/LernverlaufForm.h"
 #include "ui/LoesungsForm.h"
 #include "ui/SchreibeBib.h"
 #include "ui/ScreenSaverForm.h"
@@ -579,7 +580,8 @@ private slots:
     {
         ScriptedTrainerServices services;
         services.openNames = {QString()};
-        services.messageAnswers = {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::No};
+        services.messageAnswers = {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok,
+                                   QMessageBox::No};
         TrainerWindows windows;
         FragoloWindow &main = windows.main();
         main.show();
@@ -606,11 +608,14 @@ private slots:
         }
         // The ways of answering add the hint, the four choices and the flashcard's three buttons.
         QCOMPARE(owners.keys(), (QList<QChar>{u'1', u'2', u'3', u'4', u'a', u'e', u'f', u'g', u'h', u'i', u'j', u'l',
-                                              u'n', u'p', u's', u't', u'w', u'x'}));
+                                              u'n', u'p', u'r', u's', u't', u'u', u'v', u'w', u'x'}));
         QCOMPARE(owners.value(u't'), QStringLiteral("Tipp"));
         QCOMPARE(owners.value(u'a'), QStringLiteral("Aufdecken"));
         QCOMPARE(owners.value(u'f'), QStringLiteral("Fehler_Wiederholen"));
         QCOMPARE(owners.value(u'x'), QStringLiteral("Bibliothek_Exportieren"));
+        QCOMPARE(owners.value(u'v'), QStringLiteral("Lernverlauf"));
+        QCOMPARE(owners.value(u'u'), QStringLiteral("Wortliste_Drucken"));
+        QCOMPARE(owners.value(u'r'), QStringLiteral("Testblatt_Drucken"));
 
         const auto press = [&main](Qt::Key key) {
             main.activateWindow();
@@ -630,7 +635,7 @@ private slots:
 
         const std::pair<Qt::Key, QWidget *> windowKeys[] = {
             {Qt::Key_S, &SchreibeAuswahl()}, {Qt::Key_P, &windows.setup()}, {Qt::Key_G, &windows.statistik()},
-            {Qt::Key_H, &HilfeFenster()}, {Qt::Key_I, &windows.info()},
+            {Qt::Key_H, &HilfeFenster()}, {Qt::Key_I, &windows.info()}, {Qt::Key_V, &windows.lernverlauf()},
         };
         for (const auto &[key, window] : windowKeys) {
             QVERIFY(!window->isVisible());
@@ -647,9 +652,18 @@ private slots:
         QTRY_COMPARE(services.boxes.size(), 3);
         QCOMPARE(services.boxes[2].text, QStringLiteral("Es ist keine Bibliothek geladen, die exportiert werden könnte !"));
 
-        press(Qt::Key_E);
+        // Nor anything to print.
+        press(Qt::Key_U);
         QTRY_COMPARE(services.boxes.size(), 4);
-        QCOMPARE(services.boxes[3].text, QStringLiteral("Möchten Sie FRAGOLO wirklich beenden ?"));
+        QCOMPARE(services.boxes[3].text, QStringLiteral("Es ist keine Bibliothek geladen, die gedruckt werden könnte !"));
+        press(Qt::Key_R);
+        QTRY_COMPARE(services.boxes.size(), 5);
+        QCOMPARE(services.boxes[4].text, QStringLiteral("Es ist keine Bibliothek geladen, die gedruckt werden könnte !"));
+        QVERIFY(services.printRequests.isEmpty());
+
+        press(Qt::Key_E);
+        QTRY_COMPARE(services.boxes.size(), 6);
+        QCOMPARE(services.boxes[5].text, QStringLiteral("Möchten Sie FRAGOLO wirklich beenden ?"));
         QVERIFY(main.isVisible());
         QVERIFY(services.unexpected.isEmpty());
     }

@@ -69,7 +69,8 @@ private slots:
                                     "lernstand.sqlite", "Gewünschte Behaltensquote", "fällig",
                                     "Antworten vergleichen und Abfragearten", "Akzente nicht beachten",
                                     "Auswahl: eine von vier Antworten", "Karteikarte: aufdecken und selbst beurteilen",
-                                    "Der Tipp", "Abweichende Zeichen"})
+                                    "Der Tipp", "Abweichende Zeichen", "Der Lernverlauf", "Problemfragen",
+                                    "Dateien von KWordQuiz und Parley (KVTML)", "Wortliste und Testblatt drucken"})
             QVERIFY2(text.contains(QString::fromUtf8(chapter)), chapter);
     }
 

@@ -2,6 +2,8 @@
 #include "ui/Forms.h"
 #include "ui/InfoForm.h"
 #include "ui/Lernkartei.h"
+#include "ui/LernverlaufForm.h"
+#include "ui/ListPrint.h"
 #include "ui/LoesungsForm.h"
 #include "ui/ScreenSaverForm.h"
 #include "ui/SetupBox.h"
@@ -10,7 +12,9 @@
 #include "ui/TrainerServices.h"
 #include "ui/TrainerWindows.h"
 #include "library/FileAccess.h"
+#include "library/KvtmlExchange.h"
 #include "library/LibraryExchange.h"
+#include "quiz/LearningHistory.h"
 #include "quiz/Melody.h"
 
 #include <QCloseEvent>
@@ -182,10 +186,22 @@ FragoloWindow::FragoloWindow(QWidget *parent)
     Bibliothek_Exportieren = MakeButton(labelPanel, "Bibliothek_Exportieren", QStringLiteral("E&xportieren..."));
     Bibliothek_Exportieren->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     Bibliothek_Exportieren->setToolTip(QStringLiteral("Speichert die geladene Bibliothek als Textdatei "
-                                                      "(Tabulator zwischen Frage und Antwort)"));
+                                                      "(Tabulator zwischen Frage und Antwort) oder als KVTML-Datei "
+                                                      "für KWordQuiz und Parley"));
     FeldLernstand = MakeLabel(labelPanel, "FeldLernstand", LearningCountsText(0, 0));
     FeldLernstand->setToolTip(QStringLiteral("Lernkartei: heute fällige und neue Fragen der geladenen Bibliothek"));
     m_lernkartei = std::make_unique<Lernkartei>(*this);
+    Lernverlauf = MakeButton(labelPanel, "Lernverlauf", QStringLiteral("Lern&verlauf..."));
+    Lernverlauf->setToolTip(QStringLiteral("Zeigt Antworten je Tag, die Merkquote je Woche, was fällig wird und die "
+                                           "Problemfragen der geladenen Bibliothek"));
+    Wortliste_Drucken = MakeButton(labelPanel, "Wortliste_Drucken", QStringLiteral("Wortliste dr&ucken..."));
+    Wortliste_Drucken->setToolTip(QStringLiteral("Druckt die geladene Bibliothek mit Fragen und Antworten"));
+    Testblatt_Drucken = MakeButton(labelPanel, "Testblatt_Drucken", QStringLiteral("Testblatt d&rucken..."));
+    Testblatt_Drucken->setToolTip(QStringLiteral("Druckt die Fragen der geladenen Bibliothek mit Linien für die "
+                                                 "Antworten"));
+    for (QPushButton *button : {Lernverlauf, Wortliste_Drucken, Testblatt_Drucken})
+        button->setIcon(style()->standardIcon(button == Lernverlauf ? QStyle::SP_FileDialogDetailedView
+                                                                    : QStyle::SP_FileIcon));
 
     // The three wide buttons and the four narrow ones keep the proportions of the design.
     auto *buttons = new QHBoxLayout(Auswahl);
@@ -209,11 +225,14 @@ FragoloWindow::FragoloWindow(QWidget *parent)
     labels->addWidget(FeldRichtig, 2, 2);
     labels->addWidget(FeldFalsch, 3, 2);
     labels->addWidget(FeldLernstand, 4, 2);
-    auto *extra = new QVBoxLayout;
-    extra->addStretch(1);
-    extra->addWidget(Fehler_Wiederholen);
-    extra->addWidget(Bibliothek_Exportieren);
-    labels->addLayout(extra, 1, 3, 3, 1);
+    auto *extra = new QGridLayout;
+    extra->addWidget(Fehler_Wiederholen, 0, 0);
+    extra->addWidget(Bibliothek_Exportieren, 1, 0);
+    extra->addWidget(Lernverlauf, 2, 0);
+    extra->addWidget(Wortliste_Drucken, 0, 1);
+    extra->addWidget(Testblatt_Drucken, 1, 1);
+    extra->setRowStretch(3, 1);
+    labels->addLayout(extra, 1, 3, 4, 1);
     labels->setColumnStretch(0, 1);
     labels->setColumnStretch(2, 1);
 
@@ -237,6 +256,9 @@ FragoloWindow::FragoloWindow(QWidget *parent)
     connect(Aufdecken, &QPushButton::clicked, this, &FragoloWindow::AufdeckenClick);
     connect(Gewusst, &QPushButton::clicked, this, &FragoloWindow::GewusstClick);
     connect(NichtGewusst, &QPushButton::clicked, this, &FragoloWindow::NichtGewusstClick);
+    connect(Lernverlauf, &QPushButton::clicked, this, &FragoloWindow::LernverlaufClick);
+    connect(Wortliste_Drucken, &QPushButton::clicked, this, &FragoloWindow::Wortliste_DruckenClick);
+    connect(Testblatt_Drucken, &QPushButton::clicked, this, &FragoloWindow::Testblatt_DruckenClick);
     showAsking(TypedAsking, {});
 
     // The editor and the manual are its tool windows and use some of the same letters.
@@ -348,6 +370,10 @@ void FragoloWindow::answerJudged(int position, bool right)
 {
     m_lernkartei->answerJudged(position, right);
     showLearningCounts();
+    // An open Lernverlauf follows the answers, as the chart follows the counters.
+    LernverlaufForm &lernverlauf = TrainerWindows::current().lernverlauf();
+    if (lernverlauf.isVisible())
+        lernverlauf.refresh();
 }
 
 void FragoloWindow::applyLearningSettings()
@@ -548,7 +574,7 @@ void FragoloWindow::Bibliothek_ExportierenClick()
     }
     OpenFileRequest request;
     request.title = QStringLiteral("FRAGOLO-Bibliothek Exportieren");
-    request.filter = QStringLiteral("Textdateien (*.txt);;Alle Dateien (*.*)");
+    request.filter = QStringLiteral("Textdateien (*.txt);;KVTML-Dateien für KWordQuiz und Parley (*.kvtml);;Alle Dateien (*.*)");
     request.selectedFilter = QStringLiteral("Textdateien (*.txt)");
     request.defaultSuffix = QStringLiteral("txt");
     request.fileName = ExportFileName(m_libraryPath);
@@ -578,16 +604,39 @@ void FragoloWindow::Bibliothek_ExportierenClick()
                                                           "ersetzen ?").arg(shown))) {
         return;
     }
+    // The name's extension decides the format; the dialog gives it the chosen filter's.
+    const bool kvtml = QFileInfo(path).suffix().compare(QLatin1String("kvtml"), Qt::CaseInsensitive) == 0;
+    QByteArray bytes;
+    if (kvtml) {
+        // What the Lernkartei knows goes along as each record's Leitner grade.
+        QList<KvtmlGrade> grades;
+        const LearningDeck &deck = m_lernkartei->deck();
+        for (int position = 1; position <= Quiz().library.count; ++position) {
+            KvtmlGrade grade;
+            if (position <= deck.count() && !deck.state(position).isNew()) {
+                const CardState &state = deck.state(position);
+                grade = {true, LeitnerBoxOf(state), state.reviews, state.lapses, state.lastDay};
+            }
+            grades.append(grade);
+        }
+        bytes = FormatKvtml(Quiz().library, grades);
+    } else {
+        bytes = FormatExchangeText(Quiz().library);
+    }
     QString reason;
-    if (!WriteFileSafely(path, FormatExchangeText(Quiz().library), &reason)) {
+    if (!WriteFileSafely(path, bytes, &reason)) {
         TrainerServices::error(this, QStringLiteral("Die Bibliothek konnte nicht exportiert werden !\n") + reason);
         return;
     }
-    TrainerServices::hint(this, QStringLiteral("Die Bibliothek wurde mit%1 als Text (UTF-8, Tabulator "
-                                               "zwischen Frage und Antwort) gespeichert in:\n%2")
-                                    .arg(FormatCountOf(Quiz().library.count, QStringLiteral("Frage"),
-                                                       QStringLiteral("Fragen")),
-                                         shown));
+    const QString count = FormatCountOf(Quiz().library.count, QStringLiteral("Frage"), QStringLiteral("Fragen"));
+    if (kvtml)
+        TrainerServices::hint(this, QStringLiteral("Die Bibliothek wurde mit%1 und ihrem Lernstand als KVTML-Datei "
+                                                   "(für KWordQuiz und Parley) gespeichert in:\n%2")
+                                        .arg(count, shown));
+    else
+        TrainerServices::hint(this, QStringLiteral("Die Bibliothek wurde mit%1 als Text (UTF-8, Tabulator "
+                                                   "zwischen Frage und Antwort) gespeichert in:\n%2")
+                                        .arg(count, shown));
 }
 
 void FragoloWindow::Image1Click()
@@ -630,4 +679,35 @@ void FragoloWindow::closeEvent(QCloseEvent *event)
             window->hide();
     }
     QCoreApplication::quit();
+}
+
+void FragoloWindow::LernverlaufClick()
+{
+    ShowCentred(TrainerWindows::current().lernverlauf());
+}
+
+void FragoloWindow::printLibrary(bool testSheet)
+{
+    if (Quiz().errorFlag != 0 || m_libraryPath.isEmpty()) {
+        TrainerServices::error(this, QStringLiteral("Es ist keine Bibliothek geladen, die gedruckt werden könnte !"));
+        return;
+    }
+    const PrintedTable table = LibraryTable(Quiz().library, m_libraryPath, testSheet);
+    PrintRequest request;
+    request.documentName = table.title + QStringLiteral(" ") + table.libraryName;
+    request.showDialog = true;
+    const PrintOutcome outcome = TrainerServices::instance().print(
+        this, request, [&](QPagedPaintDevice &printer) { return PaintTable(printer, table); });
+    if (outcome == PrintOutcome::Failed)
+        TrainerServices::error(this, QStringLiteral("Beim Drucken ist ein Problem aufgetreten !"));
+}
+
+void FragoloWindow::Wortliste_DruckenClick()
+{
+    printLibrary(false);
+}
+
+void FragoloWindow::Testblatt_DruckenClick()
+{
+    printLibrary(true);
 }

@@ -100,6 +100,11 @@ public:
     QPushButton *NichtGewusst;
     // Beside the counters: "Fällig: N  Neu: M" of the loaded library.
     QLabel *FeldLernstand;
+    // Beside them: the learning of the loaded library over days and weeks, and the library
+    // printed as a word list or as a test sheet.
+    QPushButton *Lernverlauf;
+    QPushButton *Wortliste_Drucken;
+    QPushButton *Testblatt_Drucken;
 
 public slots:
     void EndeClick();
@@ -118,6 +123,9 @@ public slots:
     void AufdeckenClick();
     void GewusstClick();
     void NichtGewusstClick();
+    void LernverlaufClick();
+    void Wortliste_DruckenClick();
+    void Testblatt_DruckenClick();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -125,6 +133,7 @@ protected:
 
 private:
     void rejectFileName();
+    void printLibrary(bool testSheet);
     // The load command after its dialog: checks the name and reads the library.
     void loadLibrary(const QString &name);
 

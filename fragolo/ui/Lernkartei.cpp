@@ -132,3 +132,38 @@ void Lernkartei::forgetLibrary()
     m_deck.setToday(today());
     m_deck.setLibrary(keys, {});
 }
+
+LearningHistory Lernkartei::history()
+{
+    QList<RecordKey> keys;
+    for (int position = 1; position <= m_deck.count(); ++position)
+        keys.append(m_deck.key(position));
+    QList<CardState> states = m_deck.states();
+    QList<QList<HistoryAnswer>> answers;
+    const int day = today();
+    openStore();
+    if (keeping() && !m_store->history(keys, m_deck.retention(), states, answers)) {
+        storeFailed();
+        states = m_deck.states();
+        answers.clear();
+    }
+    return SummariseLearning(keys, states, answers, day, m_deck.retention());
+}
+
+int Lernkartei::seedStates(const QList<RecordKey> &keys, const QList<CardState> &states, const QString &libraryPath)
+{
+    openStore();
+    int added = 0;
+    if (keeping()) {
+        if (m_store->seed(keys, states, QFileInfo(libraryPath).absoluteFilePath(), added))
+            return added;
+        storeFailed();
+    }
+    for (qsizetype i = 0; i < keys.size() && i < states.size(); ++i) {
+        if (!states[i].isNew() && !m_session.contains(keys[i])) {
+            m_session.insert(keys[i], states[i]);
+            ++added;
+        }
+    }
+    return added;
+}

@@ -6,6 +6,7 @@
 
 #include "library/TrainerMessages.h"
 #include "quiz/LearningDeck.h"
+#include "quiz/LearningHistory.h"
 #include "quiz/LearningSettings.h"
 
 #include <QDateTime>
@@ -37,6 +38,15 @@ public:
     // Forgets what is known of the loaded library's records, in the store and in the session.
     void forgetLibrary();
 
+    // What the store keeps of the loaded library, counted for the Lernverlauf window; without a
+    // store, this session's states and no answers.
+    LearningHistory history();
+    // Starting states brought from another trainer's file, taken for the records not known yet;
+    // how many were taken.
+    int seedStates(const QList<RecordKey> &keys, const QList<CardState> &states, const QString &libraryPath);
+    // The learner's day (Julian day number).
+    int today() const;
+
     const LearningDeck &deck() const { return m_deck; }
     QString countsText() const { return m_deck.countsText(); }
     // Whether the answers reach the store.
@@ -48,7 +58,6 @@ public:
 private:
     void openStore();
     void storeFailed();
-    int today() const;
 
     TrainerMessages &m_messages;
     QString m_storePath;

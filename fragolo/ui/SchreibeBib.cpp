@@ -1,11 +1,16 @@
 #include "ui/SchreibeBib.h"
 #include "ui/Forms.h"
 #include "ui/FragoloWindow.h"
+#include "ui/Lernkartei.h"
 #include "ui/TrainerServices.h"
 #include "ui/TrainerWindows.h"
 #include "library/FileAccess.h"
+#include "library/KvtmlExchange.h"
 #include "library/LibraryExchange.h"
 #include "library/QuestionLibrary.h"
+#include "quiz/LearningDeck.h"
+#include "quiz/LearningHistory.h"
+#include "quiz/LearningSettings.h"
 #include "quiz/Melody.h"
 #include "quiz/QuestionCycle.h"
 
@@ -188,7 +193,8 @@ void SchreibeAuswahlForm::ImportierenClick()
 {
     OpenFileRequest source;
     source.title = QStringLiteral("Wählen Sie eine Textdatei mit Frage und Antwort je Zeile.");
-    source.filter = QStringLiteral("Textdateien (*.txt *.csv *.tsv *.tab);;Alle Dateien (*.*)");
+    source.filter = QStringLiteral("Textdateien (*.txt *.csv *.tsv *.tab);;KVTML-Dateien für KWordQuiz und Parley (*.kvtml);;"
+                                   "Alle Dateien (*.*)");
     source.selectedFilter = QStringLiteral("Textdateien (*.txt *.csv *.tsv *.tab)");
     const QString sourcePath = TrainerServices::instance().openFileName(this, source);
     if (sourcePath.isEmpty())
@@ -210,7 +216,22 @@ void SchreibeAuswahlForm::ImportierenClick()
         TrainerServices::error(this, QStringLiteral("Die Datei kann nicht gelesen werden !\n") + shownSource);
         return;
     }
-    const ExchangeImport parsed = ParseExchangeText(bytes, GeneralQuestionFromFileName(sourcePath));
+    // A vocabulary file of KWordQuiz or Parley brings each record's Leitner grade along.
+    const bool kvtml = LooksLikeKvtml(bytes, sourcePath);
+    ExchangeImport parsed;
+    QList<KvtmlGrade> grades;
+    if (kvtml) {
+        KvtmlImport read = ParseKvtml(bytes, GeneralQuestionFromFileName(sourcePath));
+        if (!read.refusal.isEmpty()) {
+            TrainerServices::error(this, QStringLiteral("Die Datei %1 wird nicht übernommen.\n").arg(shownSource)
+                                             + read.refusal);
+            return;
+        }
+        parsed = std::move(read.taken);
+        grades = std::move(read.grades);
+    } else {
+        parsed = ParseExchangeText(bytes, GeneralQuestionFromFileName(sourcePath));
+    }
     const ImportStep found = PlanExchangeImport(parsed, sourcePath);
     if (!found.refusal.isEmpty()) {
         TrainerServices::error(this, found.refusal);
@@ -256,7 +277,28 @@ void SchreibeAuswahlForm::ImportierenClick()
         TrainerServices::error(this, QStringLiteral("Die Bibliothek konnte nicht geschrieben werden !\n") + written.text);
         return;
     }
-    TrainerServices::hint(this, chosen.writtenHint);
+    // What was learnt in the other trainer becomes the starting state of the records the learning
+    // store does not know yet.
+    int seeded = 0;
+    if (!grades.isEmpty()) {
+        Lernkartei &lernkartei = TrainerWindows::current().main().lernkartei();
+        QList<RecordKey> keys;
+        QList<CardState> states;
+        for (qsizetype i = 0; i < chosen.records.size() && i < grades.size(); ++i) {
+            const KvtmlGrade &grade = grades[i];
+            keys.append(RecordKeyOf(chosen.records[i].question + QLatin1Char('_') + chosen.records[i].answer));
+            states.append(grade.present ? CardStateFromLeitner(grade.box, grade.count, grade.errors,
+                                                               grade.day > 0 ? grade.day : lernkartei.today(),
+                                                               Learning().retention())
+                                        : CardState());
+        }
+        seeded = lernkartei.seedStates(keys, states, path);
+    }
+    TrainerServices::hint(this, chosen.writtenHint
+                                    + (seeded == 0 ? QString()
+                                                   : QStringLiteral("\nDer Lernstand von%1 wurde aus der Datei übernommen.")
+                                                         .arg(FormatCountOf(seeded, QStringLiteral("Frage"),
+                                                                            QStringLiteral("Fragen")))));
 }
 
 void SchreibeAuswahlForm::ErweiternClick()

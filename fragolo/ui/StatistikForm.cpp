@@ -1,8 +1,11 @@
 #include "ui/StatistikForm.h"
 #include "ui/Forms.h"
+#include "ui/LernverlaufForm.h"
+#include "ui/TrainerWindows.h"
 #include "quiz/QuestionCycle.h"
 
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -141,12 +144,20 @@ StatistikForm::StatistikForm(QWidget *parent)
 
     SSCommand1 = MakeButton(this, "SSCommand1", QStringLiteral("&Ende"));
     SSCommand1->setMinimumHeight(Twips(375));
+    Lernverlauf = MakeButton(this, "Lernverlauf", QStringLiteral("&Lernverlauf..."));
+    Lernverlauf->setMinimumHeight(Twips(375));
+    Lernverlauf->setToolTip(QStringLiteral("Zeigt, was die Lernkartei von der geladenen Bibliothek über Tage und "
+                                           "Wochen weiß"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(Lernverlauf, 1);
+    buttons->addWidget(SSCommand1, 2);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(Twips(120), Twips(120), Twips(120), Twips(120));
     layout->addWidget(panel, 1);
-    layout->addWidget(SSCommand1);
+    layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(SSCommand1, &QPushButton::clicked, this, &QWidget::hide);
+    connect(Lernverlauf, &QPushButton::clicked, this, &StatistikForm::LernverlaufClick);
 
     // Load step: the chart starts from the quiz's counters, then gets its labels.
     UpdateStatistics(Quiz().answered, Quiz().right, Quiz().wrong);
@@ -162,4 +173,9 @@ void StatistikForm::UpdateStatistics(int answered, int right, int wrong)
 void StatistikForm::setPointLabels()
 {
     Graph1->setLabels(QStringLiteral("Beantwortet"), QStringLiteral("Richtig"), QStringLiteral("Falsch"));
+}
+
+void StatistikForm::LernverlaufClick()
+{
+    ShowCentred(TrainerWindows::current().lernverlauf());
 }

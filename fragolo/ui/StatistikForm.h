@@ -52,4 +52,9 @@ public:
 
     StatisticsChart *Graph1;
     QPushButton *SSCommand1;
+    // Beside "&Ende": the learning of the loaded library over days and weeks.
+    QPushButton *Lernverlauf;
+
+public slots:
+    void LernverlaufClick();
 };

@@ -2,10 +2,13 @@
 #include "quiz/Melody.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPrintDialog>
+#include <QRegularExpression>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QThread>
@@ -80,6 +83,15 @@ QString QtTrainerServices::openFileName(QWidget *parent, const OpenFileRequest &
     dialog.setNameFilter(request.filter);
     dialog.selectNameFilter(request.selectedFilter);
     dialog.setDefaultSuffix(request.defaultSuffix);
+    // A name typed without its extension gets the one of the filter chosen (the format of an
+    // export follows it), where the filter names a single extension: "KVTML-Dateien (*.kvtml)".
+    if (!request.defaultSuffix.isEmpty()) {
+        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &request](const QString &filter) {
+            static const QRegularExpression single(QStringLiteral("\\(\\*\\.(\\w+)\\)$"));
+            const QRegularExpressionMatch match = single.match(filter);
+            dialog.setDefaultSuffix(match.hasMatch() ? match.captured(1) : request.defaultSuffix);
+        });
+    }
     const QFileInfo preset(request.fileName);
     if (!request.fileName.contains(QLatin1Char('*')) && preset.isAbsolute()) {
         dialog.setDirectory(preset.absolutePath());
@@ -170,4 +182,9 @@ PrintOutcome QtTrainerServices::print(QWidget *parent, const PrintRequest &reque
     if (!paint(printer) || printer.printerState() == QPrinter::Error)
         return PrintOutcome::Failed;
     return PrintOutcome::Printed;
+}
+
+void QtTrainerServices::setClipboardText(const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
 }

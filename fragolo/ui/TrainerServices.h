@@ -1,5 +1,5 @@
 // Every interaction of the trainer that would block or reach outside the program (message boxes,
-// the open dialog, the audio output, pauses) goes through this layer, so tests script the answers,
+// the open dialog, the audio output, pauses, printing, the clipboard) goes through this layer, so tests script the answers,
 // read the exact texts and never wait on a window or a sound.
 #pragma once
 
@@ -67,6 +67,9 @@ public:
     // Prepares a printer (the dialog first when asked) and lets `paint` fill it.
     virtual PrintOutcome print(QWidget *parent, const PrintRequest &request, const PrintPainter &paint) = 0;
 
+    // Puts plain text on the system's clipboard.
+    virtual void setClipboardText(const QString &text) = 0;
+
     static TrainerServices &instance();
     // Installs a replacement (not owned); nullptr goes back to the real layer.
     static void install(TrainerServices *services);
@@ -90,4 +93,5 @@ public:
     void playWave(const QString &path) override;
     void pause(int milliseconds) override;
     PrintOutcome print(QWidget *parent, const PrintRequest &request, const PrintPainter &paint) override;
+    void setClipboardText(const QString &text) override;
 };

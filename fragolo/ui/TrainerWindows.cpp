@@ -6,6 +6,7 @@
 #include "ui/HilfeForm.h"
 #include "ui/InfoForm.h"
 #include "ui/Lernkartei.h"
+#include "ui/LernverlaufForm.h"
 #include "ui/LoesungsForm.h"
 #include "ui/SchreibeBib.h"
 #include "ui/SetupBox.h"
@@ -44,6 +45,7 @@ TrainerWindows::~TrainerWindows()
     m_setup.reset();
     m_loesung.reset();
     m_statistik.reset();
+    m_lernverlauf.reset();
     g_current = nullptr;
 }
 
@@ -82,6 +84,13 @@ StatistikForm &TrainerWindows::statistik()
     if (!m_statistik)
         m_statistik = std::make_unique<StatistikForm>();
     return *m_statistik;
+}
+
+LernverlaufForm &TrainerWindows::lernverlauf()
+{
+    if (!m_lernverlauf)
+        m_lernverlauf = std::make_unique<LernverlaufForm>();
+    return *m_lernverlauf;
 }
 
 InfoForm &TrainerWindows::info()

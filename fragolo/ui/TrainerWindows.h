@@ -7,6 +7,7 @@
 
 class FragoloWindow;
 class InfoForm;
+class LernverlaufForm;
 class LoesungsForm;
 class SetupBox;
 class StartBild;
@@ -26,6 +27,7 @@ public:
     SetupBox &setup();
     LoesungsForm &loesung();
     StatistikForm &statistik();
+    LernverlaufForm &lernverlauf();
     InfoForm &info();
     StartBild &startBild();
 
@@ -33,6 +35,7 @@ private:
     std::unique_ptr<StartBild> m_startBild;
     std::unique_ptr<InfoForm> m_info;
     std::unique_ptr<StatistikForm> m_statistik;
+    std::unique_ptr<LernverlaufForm> m_lernverlauf;
     std::unique_ptr<LoesungsForm> m_loesung;
     std::unique_ptr<SetupBox> m_setup;
     std::unique_ptr<FragoloWindow> m_main;

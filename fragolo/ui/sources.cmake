@@ -7,6 +7,8 @@ list(APPEND FRAGOLO_UI_SOURCES
   ui/SetupBox.h ui/SetupBox.cpp
   ui/LoesungsForm.h ui/LoesungsForm.cpp
   ui/StatistikForm.h ui/StatistikForm.cpp
+  ui/LernverlaufForm.h ui/LernverlaufForm.cpp
+  ui/ListPrint.h ui/ListPrint.cpp
   ui/TrainerWindows.h ui/TrainerWindows.cpp
   ui/SchreibeBib.h ui/SchreibeBib.cpp
   ui/HilfeForm.h ui/HilfeForm.cpp

@@ -102,3 +102,8 @@ PrintOutcome ScriptedTrainerServices::print(QWidget *, const PrintRequest &reque
     printedFiles.append(path);
     return painted ? PrintOutcome::Printed : PrintOutcome::Failed;
 }
+
+void ScriptedTrainerServices::setClipboardText(const QString &text)
+{
+    clipboardTexts.append(text);
+}

@@ -47,6 +47,8 @@ public:
     QStringList unexpected;
     QList<PrintRequest> printRequests;
     QStringList printedFiles;
+    // Every text put on the clipboard, in order.
+    QStringList clipboardTexts;
 
     QStringList boxTexts() const;
     // What services that have gone left in `unexpected`, for the test base to check; taking the
@@ -62,4 +64,5 @@ public:
     void playWave(const QString &path) override;
     void pause(int milliseconds) override;
     PrintOutcome print(QWidget *parent, const PrintRequest &request, const PrintPainter &paint) override;
+    void setClipboardText(const QString &text) override;
 };
