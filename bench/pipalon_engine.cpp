@@ -12,16 +12,8 @@ namespace {
 class FixedRoughness : public EngineHost
 {
 public:
-    explicit FixedRoughness(CalcState &state) : m_state(state) {}
-    bool askRoughness() override
-    {
-        m_state.Rauhigkeit = 0.1;
-        return true;
-    }
+    std::optional<double> askRoughness() override { return 0.1; }
     void showMessage(EngineMessageKind, const QString &) override {}
-
-private:
-    CalcState &m_state;
 };
 
 CalcState water(int group, int type, double va1, double va2)
@@ -58,7 +50,7 @@ BENCHMARK(FrictionFactorSmoothHighReynolds);
 void StraightPipeCalculation(benchmark::State &state)
 {
     CalcState s = water(1, 1, 50, 100);
-    FixedRoughness host(s);
+    FixedRoughness host;
     for (auto _ : state) {
         CalcFlowState(s);
         CalcPressureLoss(host, s);
@@ -71,7 +63,7 @@ void BranchPieceCalculation(benchmark::State &state)
 {
     CalcState s = water(5, 5, 50, 0);
     s.Volumenstrom_abzw = 4;
-    FixedRoughness host(s);
+    FixedRoughness host;
     for (auto _ : state) {
         CalcFlowState(s);
         CalcPressureLoss(host, s);

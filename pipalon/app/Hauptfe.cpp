@@ -117,7 +117,7 @@ public:
     {
     }
 
-    bool askRoughness() override { return ::askRoughness(); }
+    std::optional<double> askRoughness() override { return ::askRoughness(); }
 
     void showMessage(EngineMessageKind kind, const QString &text) override
     {

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 enum class EngineMessageKind { Error, Warning, Information };
 
 class EngineHost
@@ -12,9 +14,9 @@ class EngineHost
 public:
     virtual ~EngineHost() = default;
 
-    // Shows the roughness dialog modally. On OK the dialog has stored the roughness in mm in
-    // Calc().Rauhigkeit and true is returned; false means the user cancelled.
-    virtual bool askRoughness() = 0;
+    // Shows the roughness dialog modally: the roughness in mm the user gave, or nothing when
+    // the user cancelled.
+    virtual std::optional<double> askRoughness() = 0;
 
     // Shows one engine message; "\n" separates its lines.
     virtual void showMessage(EngineMessageKind kind, const QString &text) = 0;
@@ -26,6 +28,6 @@ public:
 class QuietEngineHost : public EngineHost
 {
 public:
-    bool askRoughness() override { return false; }
+    std::optional<double> askRoughness() override { return std::nullopt; }
     void showMessage(EngineMessageKind, const QString &) override {}
 };

@@ -296,8 +296,12 @@ void CalcPressureLoss(EngineHost &host, CalcState &s)
     } else {
         s.LaminarFlow = false;
         if (IsStraightPipe(g)) {
-            if (!s.CharacteristicRunning && !host.askRoughness())
-                s.CalculationAborted = true; // the values are still computed, but not written
+            if (!s.CharacteristicRunning) {
+                if (const std::optional<double> roughness = host.askRoughness())
+                    s.Rauhigkeit = *roughness;
+                else
+                    s.CalculationAborted = true; // the values are still computed, but not written
+            }
             CalcStraightPipeLoss(host, s);
         } else {
             CalcFittingLoss(host, s);

@@ -136,9 +136,11 @@ void TRauDialog::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-bool askRoughness()
+std::optional<double> askRoughness()
 {
     if (RauDialog)
         UiServices::instance().execModal(*RauDialog);
-    return !Calc().CalculationAborted;
+    if (Calc().CalculationAborted)
+        return std::nullopt;
+    return Calc().Rauhigkeit;
 }

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -44,6 +46,7 @@ extern TRauDialog *RauDialog;
 // Asks for the roughness of a straight pipe: runs RauDialog modally through the services layer.
 // OK sets Calc().Rauhigkeit (mm) and clears Calc().CalculationAborted; Cancel or Escape sets
 // CalculationAborted; the window's close box changes neither, so the calculation goes on with the
-// roughness last set. Returns false when CalculationAborted is set afterwards, i.e. the element's
-// result must not be written. Without a RauDialog nothing is asked and the flags stay as they are.
-bool askRoughness();
+// roughness last set. Returns that roughness, or nothing when CalculationAborted is set
+// afterwards, i.e. the element's result must not be written. Without a RauDialog nothing is asked
+// and the flags stay as they are.
+std::optional<double> askRoughness();

@@ -67,11 +67,7 @@ class Host : public EngineHost
 public:
     double roughness = 0.1;
     QStringList messages;
-    bool askRoughness() override
-    {
-        Calc().Rauhigkeit = roughness;
-        return true;
-    }
+    std::optional<double> askRoughness() override { return roughness; }
     void showMessage(EngineMessageKind, const QString &text) override { messages << text; }
 };
 

@@ -17,10 +17,10 @@ namespace {
 class RecordingHost : public EngineHost
 {
 public:
-    bool askRoughness() override
+    std::optional<double> askRoughness() override
     {
         ADD_FAILURE() << "fittings never ask for a roughness";
-        return false;
+        return std::nullopt;
     }
     void showMessage(EngineMessageKind, const QString &text) override { messages.push_back(text); }
     std::vector<QString> messages;

@@ -31,19 +31,18 @@ public:
     void answerRoughness(double mm) { m_answers.push_back(mm); }
     void cancelRoughness() { m_answers.push_back(std::nan("")); }
 
-    bool askRoughness() override
+    std::optional<double> askRoughness() override
     {
         ++roughnessRequests;
         if (m_answers.empty()) {
             ADD_FAILURE() << "roughness requested without a scripted answer";
-            return false;
+            return std::nullopt;
         }
         const double answer = m_answers.front();
         m_answers.pop_front();
         if (std::isnan(answer))
-            return false;
-        m_state.Rauhigkeit = answer;
-        return true;
+            return std::nullopt;
+        return answer;
     }
 
     void showMessage(EngineMessageKind kind, const QString &text) override

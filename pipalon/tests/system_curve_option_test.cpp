@@ -22,11 +22,7 @@ class RoughnessHost : public EngineHost
 {
 public:
     RoughnessHost(CalcState &state, double roughness) : m_state(state), m_roughness(roughness) {}
-    bool askRoughness() override
-    {
-        m_state.Rauhigkeit = m_roughness;
-        return true;
-    }
+    std::optional<double> askRoughness() override { return m_roughness; }
     void showMessage(EngineMessageKind, const QString &text) override { messages << text; }
     QStringList messages;
 

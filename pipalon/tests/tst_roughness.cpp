@@ -277,7 +277,7 @@ private slots:
         });
         Calc().CalculationAborted = abortedBefore;
 
-        QCOMPARE(askRoughness(), !abortedBefore);
+        QCOMPARE(askRoughness().has_value(), !abortedBefore);
         QCOMPARE(Calc().CalculationAborted, abortedBefore);
         QCOMPARE(Calc().Rauhigkeit, 7.0);
         QVERIFY(!RauDialog->isVisible());
