@@ -111,12 +111,22 @@ void LearningChart::paintEvent(QPaintEvent *)
     const int labelLines = fewBars ? 3 : 1;
     const int left = 6 + axisWidth;
     const int right = width() - 8 - (fewBars ? 0 : metrics.horizontalAdvance(QStringLiteral("00.00.")) / 2);
-    const int top = 2 + line + line + 2;
+    // The mark's label sits right in the title line when both fit, else in a line of its own
+    // below it: never where a bar or a bar's text can lie under it.
+    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(m_title);
+    const int markWidth = m_mark ? metrics.horizontalAdvance(m_markLabel) + line + 8 : 0;
+    const bool markInTitle = m_mark && titleWidth + 12 + markWidth <= legendRight;
+    const int markRow = markInTitle ? 2 : 2 + line;
+    const int top = 2 + line + line + 2 + (m_mark && !markInTitle ? line : 0);
     const int bottom = height() - labelLines * line - 6;
     const auto yFor = [&](double value) { return bottom - (bottom - top) * value / axis.top; };
 
+    // The scale's marks stay a line and a half apart, however small the chart.
+    int step = std::max(1, axis.step);
+    while (step < axis.top && (bottom - top) * double(step) / axis.top < 1.5 * line)
+        step *= 2;
     painter.setPen(QPen(QColor(200, 200, 200), 1, Qt::DotLine));
-    for (int mark = 0; mark <= axis.top; mark += std::max(1, axis.step)) {
+    for (int mark = 0; mark <= axis.top; mark += step) {
         const double y = yFor(mark);
         painter.drawLine(QPointF(left, y), QPointF(right, y));
         painter.setPen(palette().text().color());
@@ -167,8 +177,12 @@ void LearningChart::paintEvent(QPaintEvent *)
         const double y = yFor(*m_mark);
         painter.setPen(QPen(QColor(120, 40, 120), 1.5, Qt::DashLine));
         painter.drawLine(QPointF(left, y), QPointF(right, y));
-        painter.drawText(QRectF(left + 4, y - line - 1, right - left - 8, line), Qt::AlignRight | Qt::AlignVCenter,
-                         m_markLabel);
+        const int textWidth = metrics.horizontalAdvance(m_markLabel);
+        const double labelRight = legendRight;
+        painter.drawLine(QPointF(labelRight - textWidth - line - 4, markRow + line / 2.0),
+                         QPointF(labelRight - textWidth - 4, markRow + line / 2.0));
+        painter.setPen(palette().text().color());
+        painter.drawText(QRectF(labelRight - textWidth, markRow, textWidth, line), Qt::AlignVCenter, m_markLabel);
     }
 }
 
