@@ -2,6 +2,8 @@
 list(APPEND PIPALON_CORE_SOURCES
   calculators/NominalWidth.h calculators/NominalWidth.cpp
   calculators/UnitConversion.h calculators/UnitConversion.cpp
+  calculators/PipeDimensions.h calculators/PipeDimensions.cpp
+  calculators/KvZeta.h calculators/KvZeta.cpp
 )
 list(APPEND PIPALON_UI_SOURCES
   calculators/NominalWidthDialog.h calculators/NominalWidthDialog.cpp
