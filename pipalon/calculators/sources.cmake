@@ -13,4 +13,6 @@ list(APPEND PIPALON_UI_SOURCES
   calculators/Ge_v.h calculators/Ge_v.cpp
   calculators/V_ge.h calculators/V_ge.cpp
   calculators/Ehu.h calculators/Ehu.cpp
+  calculators/Rohrabm_dlg.h calculators/Rohrabm_dlg.cpp
+  calculators/Kvzeta_dlg.h calculators/Kvzeta_dlg.cpp
 )
