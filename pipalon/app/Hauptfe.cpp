@@ -1122,30 +1122,20 @@ void TMyWindow::showPipeButtons()
 
 TRohrabmessungen_Dlg *TMyWindow::pipeDimensionsDialog()
 {
-    if (!m_pipeDimensions) {
+    if (!m_pipeDimensions)
         m_pipeDimensions = new TRohrabmessungen_Dlg(this);
-        connect(m_pipeDimensions, &TRohrabmessungen_Dlg::diameterTaken, this, [this](const QString &text) {
-            QLineEdit *edits[] = {Va1_Edit, Va2_Edit, Va3_Edit, Va4_Edit};
-            if (m_pipeField >= 1 && m_pipeField <= 4) {
-                edits[m_pipeField - 1]->setText(text);
-                edits[m_pipeField - 1]->setFocus();
-            }
-        });
-    }
     return m_pipeDimensions;
 }
 
 void TMyWindow::VaRohrClick(int k)
 {
     QLabel *labels[] = {Va1_Static, Va2_Static, Va3_Static, Va4_Static};
-    m_pipeField = k;
     TRohrabmessungen_Dlg *dialog = pipeDimensionsDialog();
     // The inner tube of an annulus is measured by its outside.
     const bool innerTube = labels[k - 1]->text().startsWith(QStringLiteral("Innendurchmesser Di"));
     dialog->setTaken(innerTube ? TRohrabmessungen_Dlg::Taken::Outside : TRohrabmessungen_Dlg::Taken::Inner);
-    dialog->UebernahmeBtn->setVisible(true);
+    dialog->setTargetField(k);
     openModal(dialog);
-    m_pipeField = 0;
 }
 
 void TMyWindow::Rohrabmessungen1Click()
@@ -1159,24 +1149,14 @@ void TMyWindow::Rohrabmessungen1Click()
     }
     // An element without a diameter: the table to look up, nothing to take over.
     TRohrabmessungen_Dlg *dialog = pipeDimensionsDialog();
-    dialog->UebernahmeBtn->setVisible(false);
+    dialog->setTargetField(0);
     openModal(dialog);
 }
 
 TKvZeta_Dlg *TMyWindow::kvZetaDialog()
 {
-    if (!m_kvZeta) {
+    if (!m_kvZeta)
         m_kvZeta = new TKvZeta_Dlg(this);
-        connect(m_kvZeta, &TKvZeta_Dlg::zetaTaken, this, [this](const QString &zeta, const QString &diameter) {
-            // The element of known loss coefficient: D in field 1, zeta in field 2.
-            CalcState &calc = Calc();
-            calc.ElementGroup = 10;
-            calc.ElementType = 2;
-            ShowElementInputs();
-            Va1_Edit->setText(diameter);
-            Va2_Edit->setText(zeta);
-        });
-    }
     return m_kvZeta;
 }
 

@@ -254,8 +254,6 @@ private:
     TKvZeta_Dlg *kvZetaDialog();
     TRohrabmessungen_Dlg *m_pipeDimensions = nullptr;
     TKvZeta_Dlg *m_kvZeta = nullptr;
-    // The value field the pipe dimensions dialog was opened for (1 to 4), 0 for none.
-    int m_pipeField = 0;
     // The focused text field of this window, if any.
     QLineEdit *focusedEdit() const;
     bool readField(QLineEdit *edit, QLabel *label, double &value);

@@ -2,6 +2,7 @@
 
 #include "calculators/CalculatorInput.h"
 #include "calculators/KvZeta.h"
+#include "catalog/ElementCatalog.h"
 #include "model/InputChecks.h"
 
 #include <QGridLayout>
@@ -103,9 +104,13 @@ void TKvZeta_Dlg::showEvent(QShowEvent *event)
 void TKvZeta_Dlg::FormShow()
 {
     // The diameter of the element shown, when it has one in its first field.
-    if (Edit_Durchmesser->text().isEmpty() && MainWindowInputs
-        && MainWindowInputs->Va1_Static->text().contains(QStringLiteral("durchmesser"), Qt::CaseInsensitive))
-        Edit_Durchmesser->setText(MainWindowInputs->Va1_Edit->text());
+    if (Edit_Durchmesser->text().isEmpty() && MainWindowInputs) {
+        const ElementInputs element = MainWindowInputs->elementInputs();
+        const ElementSpec *spec = FindElement(element.group, element.type);
+        if (spec && QString::fromUtf8(spec->fields[0].caption).contains(QStringLiteral("durchmesser"),
+                                                                         Qt::CaseInsensitive))
+            Edit_Durchmesser->setText(element.values[0]);
+    }
     Edit_Wert->setFocus();
     Edit_Wert->selectAll();
 }
@@ -168,6 +173,15 @@ void TKvZeta_Dlg::UebernahmeBtnClick()
     // A value typed but not yet calculated is calculated first; a wrong one keeps the dialog open.
     if (LastZetaText.isEmpty() && !CalcValues())
         return;
+    if (MainWindowInputs) {
+        // The element of known loss coefficient: D in field 1, zeta in field 2; the count stays.
+        ElementInputs inputs;
+        inputs.group = 10;
+        inputs.type = 2;
+        inputs.count = MainWindowInputs->elementInputs().count;
+        inputs.values = {LastDiameterText, LastZetaText, QString(), QString()};
+        MainWindowInputs->setElementInputs(inputs);
+    }
     emit zetaTaken(LastZetaText, LastDiameterText);
     accept();
 }

@@ -1,6 +1,6 @@
 // The Kv/Cv and zeta calculator: from a valve's Kv or Cv value and the diameter it refers to, the
-// loss coefficient, and back; "Übernehmen" hands zeta and the diameter to the element of known
-// loss coefficient.
+// loss coefficient, and back; "Übernehmen" chooses the element of known loss coefficient and
+// writes the diameter and zeta into its fields, through the main window's element inputs.
 #pragma once
 
 #include <QDialog>

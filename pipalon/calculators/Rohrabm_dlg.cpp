@@ -2,6 +2,7 @@
 
 #include "calculators/PipeDimensions.h"
 #include "widgets/FormKit.h"
+#include "widgets/MainInputs.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -86,6 +87,12 @@ void TRohrabmessungen_Dlg::setTaken(Taken taken)
                                                     : tr("Außendurchmesser übernehmen"));
 }
 
+void TRohrabmessungen_Dlg::setTargetField(int field)
+{
+    m_targetField = field;
+    UebernahmeBtn->setVisible(field >= 1 && field <= 4);
+}
+
 const PipeSize *TRohrabmessungen_Dlg::currentPipe() const
 {
     const int index = ComboBox_Norm->currentIndex();
@@ -157,6 +164,12 @@ void TRohrabmessungen_Dlg::UebernahmeBtnClick()
     const PipeSize *pipe = currentPipe();
     if (!pipe)
         return;
-    emit diameterTaken(PipeDimensionText(m_taken == Taken::Inner ? pipe->inner() : pipe->outside));
+    const QString text = PipeDimensionText(m_taken == Taken::Inner ? pipe->inner() : pipe->outside);
+    if (MainWindowInputs && m_targetField >= 1 && m_targetField <= 4) {
+        ElementInputs inputs = MainWindowInputs->elementInputs();
+        inputs.values[m_targetField - 1] = text;
+        MainWindowInputs->setElementInputs(inputs);
+    }
+    emit diameterTaken(text);
     accept();
 }

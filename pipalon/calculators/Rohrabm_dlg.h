@@ -1,6 +1,7 @@
 // The pipe dimensions dialog: a pipe of a standard chosen by series and nominal size, its outside
-// diameter, wall and inner diameter; "Übernehmen" hands the inner diameter (or, for the inner
-// tube of an annulus, the outside diameter) to the field the dialog was opened for.
+// diameter, wall and inner diameter; "Übernehmen" writes the inner diameter (or, for the inner
+// tube of an annulus, the outside diameter) into the element panel's field the dialog was opened
+// for, through the main window's element inputs.
 #pragma once
 
 #include <QDialog>
@@ -39,6 +40,11 @@ public:
     void setTaken(Taken taken);
     Taken taken() const { return m_taken; }
 
+    // The element panel's value field (1 to 4) that "Übernehmen" writes; 0 for none, which hides
+    // the button: the dialog then only shows the tables.
+    void setTargetField(int field);
+    int targetField() const { return m_targetField; }
+
     // The pipe shown; nullptr while none is chosen.
     const PipeSize *currentPipe() const;
     // Chooses a pipe by the texts of the three lists; false when one is not there.
@@ -56,4 +62,5 @@ signals:
 
 private:
     Taken m_taken = Taken::Inner;
+    int m_targetField = 0;
 };
