@@ -7,6 +7,8 @@
 #include "engine/FlowState.h"
 #include "engine/NumberText.h"
 #include "engine/PressureLoss.h"
+#include "media/SteamProperties.h"
+#include "media/WaterProperties.h"
 #include "model/InputChecks.h"
 #include "model/ResultColumn.h"
 #include "model/ResultRows.h"
@@ -370,6 +372,8 @@ QString CommandLineHelp()
         "      berechnet die Elemente der Datei (eines je Zeile) und schreibt ihre\n"
         "      Ergebnisspalten als CSV wie der Tabellenexport; jede abgewiesene Zeile steht mit\n"
         "      ihrer Meldung auf der Standardfehlerausgabe.\n"
+        "  pipalon --stoffdaten wasser|sattdampf\n"
+        "      schreibt die Stoffdatentabelle des Wasser- oder Sattdampfdialogs als CSV.\n"
         "  pipalon --help\n"
         "      zeigt diesen Text.\n"
         "\n"
@@ -597,6 +601,27 @@ CommandLineOutcome RunCommandLine(const QStringList &arguments)
             outcome.errors += QStringLiteral("Die Datei enthält keine Elemente.\n");
         outcome.output = BatchCsv(batch);
         outcome.exitCode = batch.refused.isEmpty() && batch.lines > 0 ? 0 : 1;
+        return outcome;
+    }
+    if (command == QStringLiteral("--stoffdaten")) {
+        const QString table = fileArgument();
+        QString text;
+        const QString eol = QStringLiteral("\r\n");
+        if (args.size() == 2 && table == QStringLiteral("wasser")) {
+            text = QStringLiteral("Temperatur in °C;Dichte in kg/m³;Dyn.Viskosität in 10^-6 kg/ms") + eol;
+            for (int row = 0; row < WaterRowCount; ++row)
+                text += WaterTemperature(row) + QLatin1Char(';') + WaterDensity(row) + QLatin1Char(';')
+                        + WaterViscosity(row) + eol;
+        } else if (args.size() == 2 && table == QStringLiteral("sattdampf")) {
+            text = QStringLiteral("Temperatur in °C;Sättigungsdruck in mbar;Dichte in kg/m³;"
+                                  "Dyn.Viskosität in 10^-6 kg/ms") + eol;
+            for (int row = 0; row < SteamRowCount; ++row)
+                text += SteamTemperature(row) + QLatin1Char(';') + SteamPressure(row) + QLatin1Char(';')
+                        + SteamDensity(row) + QLatin1Char(';') + SteamViscosity(row) + eol;
+        } else {
+            return usage(QStringLiteral("--stoffdaten erwartet \"wasser\" oder \"sattdampf\"."));
+        }
+        outcome.output = QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
         return outcome;
     }
     return usage(QStringLiteral("Unbekannte Angabe \"%1\".").arg(command));
