@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QToolButton>
 
 namespace {
@@ -74,6 +76,14 @@ private slots:
             QCOMPARE(visiblePipeButtons(), c.buttons);
         }
         QCOMPARE(MyWindow->Element_Fenster->width(), 381);
+        // Beside its button a value field still shows the six characters it takes.
+        QLineEdit *field = MyWindow->findChild<QLineEdit *>(QStringLiteral("Va1_Edit"));
+        field->setText(QStringLiteral("102,26"));
+        QStyleOptionFrame option;
+        option.initFrom(field);
+        const QRect text = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+        QVERIFY2(field->fontMetrics().horizontalAdvance(field->text()) <= text.width(),
+                 qPrintable(QString::number(text.width())));
     }
 
     void pipeDimensionsWriteTheInnerDiameterIntoTheirField()
