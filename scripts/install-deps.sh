@@ -6,7 +6,9 @@ packages=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev qt6-tools-dev-to
           qt6-translations-l10n
           libgtest-dev libgmock-dev libbenchmark-dev
           desktop-file-utils appstream shared-mime-info dpkg-dev strace
-          xvfb xauth xdotool imagemagick poppler-utils)
+          xvfb xauth xdotool imagemagick poppler-utils
+          # The calculator's verification against handbook correlations (scripts/verification.py).
+          python3-fluids python3-iapws)
 # The fuzz targets (scripts/fuzz.sh) need clang and its libFuzzer runtime; the normal build does not.
 if [ "${FUZZ_DEPS:-}" = 1 ]; then
   packages+=(clang libclang-rt-dev)

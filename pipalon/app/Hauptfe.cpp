@@ -10,6 +10,8 @@
 #include "calculators/Ehu.h"
 #include "calculators/Foehoehe.h"
 #include "calculators/Ge_v.h"
+#include "calculators/Kvzeta_dlg.h"
+#include "calculators/Rohrabm_dlg.h"
 #include "calculators/V_ge.h"
 #include "catalog/ElementCatalog.h"
 #include "curves/Alkl.h"
@@ -44,6 +46,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -314,8 +317,23 @@ void TMyWindow::buildElementPanel()
     Va4_Edit = makeEdit(panel, "Va4_Edit", QString(), 6);
     Va5_Titel = makeLabel(panel, "Va5_Titel", tr("Anzahl Elemente:"));
     Va5_Edit = makeEdit(panel, "Va5_Edit", QStringLiteral("1"), 3);
-    for (QLineEdit *edit : {Va1_Edit, Va2_Edit, Va3_Edit, Va4_Edit, Va5_Edit})
-        edit->setFixedWidth(58);
+    // The value fields leave room for their pipe button within the width of the count field, so
+    // the panel keeps its size.
+    for (QLineEdit *edit : {Va1_Edit, Va2_Edit, Va3_Edit, Va4_Edit})
+        edit->setFixedWidth(42);
+    Va5_Edit->setFixedWidth(58);
+    QToolButton **pipeButtons[] = {&Va1_Rohr, &Va2_Rohr, &Va3_Rohr, &Va4_Rohr};
+    for (int k = 1; k <= 4; ++k) {
+        auto *button = new QToolButton(panel);
+        button->setObjectName(QStringLiteral("Va%1_Rohr").arg(k));
+        button->setText(QStringLiteral("…"));
+        button->setToolTip(tr("Durchmesser aus Rohrabmessungen"));
+        button->setAccessibleName(button->toolTip());
+        button->setFixedSize(12, 18);
+        button->setFocusPolicy(Qt::NoFocus);
+        connect(button, &QToolButton::clicked, this, [this, k] { VaRohrClick(k); });
+        *pipeButtons[k - 1] = button;
+    }
     Va1_Static->setBuddy(Va1_Edit);
     Va2_Static->setBuddy(Va2_Edit);
     Va3_Static->setBuddy(Va3_Edit);
@@ -340,13 +358,19 @@ void TMyWindow::buildElementPanel()
     const std::pair<QLabel *, QLineEdit *> rows[] = {
         {Va1_Static, Va1_Edit}, {Va2_Static, Va2_Edit}, {Va3_Static, Va3_Edit},
         {Va4_Static, Va4_Edit}, {Va5_Titel, Va5_Edit}};
+    const QToolButton *rowButtons[] = {Va1_Rohr, Va2_Rohr, Va3_Rohr, Va4_Rohr, nullptr};
     int row = 0;
     for (const auto &[label, edit] : rows) {
         fields->addWidget(label, row, 0);
-        fields->addWidget(edit, row, 1);
+        if (rowButtons[row]) {
+            fields->addWidget(edit, row, 1);
+            fields->addWidget(const_cast<QToolButton *>(rowButtons[row]), row, 2);
+        } else {
+            fields->addWidget(edit, row, 1, 1, 2, Qt::AlignLeft);
+        }
         ++row;
     }
-    fields->addWidget(RadioGroup1, row, 0, 1, 2);
+    fields->addWidget(RadioGroup1, row, 0, 1, 3);
     fields->setRowStretch(row + 1, 1);
     fields->setColumnStretch(0, 1);
 
@@ -493,6 +517,9 @@ void TMyWindow::buildMenus()
     Einstellungen1 = bar->addMenu(tr("&Extras"));
     Einstellungen1->setObjectName(QStringLiteral("Einstellungen1"));
     Einheitenndern1 = makeAction(Einstellungen1, "Einheitenndern1", tr("&Daten umrechnen..."));
+    Einstellungen1->addSeparator();
+    Rohrabmessungen1 = makeAction(Einstellungen1, "Rohrabmessungen1", tr("&Rohrabmessungen..."));
+    KvWertZetaWert1 = makeAction(Einstellungen1, "KvWertZetaWert1", tr("&Kv-Wert / Zeta-Wert..."));
 
     Hilfe1 = bar->addMenu(tr("&Hilfe"));
     Hilfe1->setObjectName(QStringLiteral("Hilfe1"));
@@ -534,6 +561,8 @@ void TMyWindow::buildMenus()
         {VolumenstrominGeschwindigkeit1, &TMyWindow::VolumenstrominGeschwindigkeit1Click},
         {PipalonfVolulmenstrom1, &TMyWindow::PipalonfVolulmenstrom1Click},
         {Einheitenndern1, &TMyWindow::Einheitenndern1Click},
+        {Rohrabmessungen1, &TMyWindow::Rohrabmessungen1Click},
+        {KvWertZetaWert1, &TMyWindow::KvWertZetaWert1Click},
         {Index1, &TMyWindow::Index1Click},
         {berPipalon1, &TMyWindow::berPipalon1Click},
     };
@@ -782,6 +811,7 @@ void TMyWindow::SetElementFields(const QString &caption1, const QString &text1, 
             edit->setVisible(!text.isEmpty());
     }
     Va1_Edit->show();
+    showPipeButtons();
     Va1_Edit->setFocus();
 }
 
@@ -1071,6 +1101,69 @@ void TMyWindow::GeschwindigkeitinVolumenstrom1Click() { openModal(geschw_v); }
 void TMyWindow::VolumenstrominGeschwindigkeit1Click() { openModal(v_geschw); }
 void TMyWindow::Einheitenndern1Click() { openModal(Einh_Umr); }
 void TMyWindow::berPipalon1Click() { openModal(ueberBox); }
+
+namespace {
+
+bool namesADiameter(const QString &caption)
+{
+    return caption.contains(QStringLiteral("durchmesser"), Qt::CaseInsensitive);
+}
+
+} // namespace
+
+void TMyWindow::showPipeButtons()
+{
+    const std::tuple<QLabel *, QLineEdit *, QToolButton *> fields[] = {
+        {Va1_Static, Va1_Edit, Va1_Rohr}, {Va2_Static, Va2_Edit, Va2_Rohr},
+        {Va3_Static, Va3_Edit, Va3_Rohr}, {Va4_Static, Va4_Edit, Va4_Rohr}};
+    for (const auto &[label, edit, button] : fields)
+        button->setVisible(!edit->isHidden() && namesADiameter(label->text()));
+}
+
+TRohrabmessungen_Dlg *TMyWindow::pipeDimensionsDialog()
+{
+    if (!m_pipeDimensions)
+        m_pipeDimensions = new TRohrabmessungen_Dlg(this);
+    return m_pipeDimensions;
+}
+
+void TMyWindow::VaRohrClick(int k)
+{
+    QLabel *labels[] = {Va1_Static, Va2_Static, Va3_Static, Va4_Static};
+    TRohrabmessungen_Dlg *dialog = pipeDimensionsDialog();
+    // The inner tube of an annulus is measured by its outside.
+    const bool innerTube = labels[k - 1]->text().startsWith(QStringLiteral("Innendurchmesser Di"));
+    dialog->setTaken(innerTube ? TRohrabmessungen_Dlg::Taken::Outside : TRohrabmessungen_Dlg::Taken::Inner);
+    dialog->setTargetField(k);
+    openModal(dialog);
+}
+
+void TMyWindow::Rohrabmessungen1Click()
+{
+    const QToolButton *buttons[] = {Va1_Rohr, Va2_Rohr, Va3_Rohr, Va4_Rohr};
+    for (int k = 1; k <= 4; ++k) {
+        if (!buttons[k - 1]->isHidden()) {
+            VaRohrClick(k);
+            return;
+        }
+    }
+    // An element without a diameter: the table to look up, nothing to take over.
+    TRohrabmessungen_Dlg *dialog = pipeDimensionsDialog();
+    dialog->setTargetField(0);
+    openModal(dialog);
+}
+
+TKvZeta_Dlg *TMyWindow::kvZetaDialog()
+{
+    if (!m_kvZeta)
+        m_kvZeta = new TKvZeta_Dlg(this);
+    return m_kvZeta;
+}
+
+void TMyWindow::KvWertZetaWert1Click()
+{
+    openModal(kvZetaDialog());
+}
 
 void TMyWindow::PipalonfVolulmenstrom1Click()
 {

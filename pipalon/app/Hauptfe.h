@@ -17,6 +17,8 @@ class QLineEdit;
 class QMenu;
 class QRadioButton;
 class QToolButton;
+class TKvZeta_Dlg;
+class TRohrabmessungen_Dlg;
 enum class TableCommand;
 
 class TMyWindow : public QMainWindow, public MainInputs
@@ -65,6 +67,12 @@ public:
     QLabel *Image1; // 105 by 105 pixels
     QToolButton *Berechnungsschalter;
     QToolButton *SpeedButton1;
+    // Beside each value field: a pipe's diameter from the pipe dimensions dialog; shown where the
+    // field's caption names a diameter.
+    QToolButton *Va1_Rohr;
+    QToolButton *Va2_Rohr;
+    QToolButton *Va3_Rohr;
+    QToolButton *Va4_Rohr;
 
     // Menus and their items.
     QMenu *Datei1;
@@ -111,6 +119,8 @@ public:
     QAction *PipalonfVolulmenstrom1;
     QMenu *Einstellungen1;
     QAction *Einheitenndern1;
+    QAction *Rohrabmessungen1;
+    QAction *KvWertZetaWert1;
     QMenu *Hilfe1;
     QAction *Index1;
     QAction *berPipalon1;
@@ -197,6 +207,11 @@ public slots:
     void VolumenstrominGeschwindigkeit1Click();
     void PipalonfVolulmenstrom1Click();
     void Einheitenndern1Click();
+    // The pipe dimensions dialog for the first diameter field of the element panel.
+    void Rohrabmessungen1Click();
+    // The pipe dimensions dialog for value field k (1 to 4).
+    void VaRohrClick(int k);
+    void KvWertZetaWert1Click();
     void Index1Click();
     void berPipalon1Click();
     void Radio_FluessigClick();
@@ -232,6 +247,13 @@ private:
     // Fixes the panels' sizes: the element panel as large as the largest element needs.
     void sizePanels();
     QSize m_largestElementPanel;
+    // Shows the pipe buttons beside the value fields that hold a diameter.
+    void showPipeButtons();
+    // Made when first asked for: they are no part of the program's window set.
+    TRohrabmessungen_Dlg *pipeDimensionsDialog();
+    TKvZeta_Dlg *kvZetaDialog();
+    TRohrabmessungen_Dlg *m_pipeDimensions = nullptr;
+    TKvZeta_Dlg *m_kvZeta = nullptr;
     // The focused text field of this window, if any.
     QLineEdit *focusedEdit() const;
     bool readField(QLineEdit *edit, QLabel *label, double &value);

@@ -9,7 +9,11 @@ qt_add_resources(pipalon_ui pipalon_help
     app/help/tabelle.html
     app/help/medien.html
     app/help/rechner.html
-    app/help/kennlinie.html)
+    app/help/kennlinie.html
+    app/help/rohrabmessungen.html
+    app/help/kvwert.html
+    app/help/kommandozeile.html
+    app/help/verifikation.html)
 
 # The element pictures (<number>.bmp, 105 x 105) and the chooser's button glyphs (SBnn.bmp,
 # 25 x 25) are drawn at build time beside the executable; no bitmaps are kept in the sources.

@@ -1,5 +1,9 @@
 # Files of pipalon/app, the top of the program: start-up, the main window with its side windows,
 # the element chooser and the about box. Nothing below includes them.
+# The command line runs without a window: its file is pure and goes to the core.
+list(APPEND PIPALON_CORE_SOURCES
+  app/CommandLine.h app/CommandLine.cpp
+)
 list(APPEND PIPALON_UI_SOURCES
   app/Startup.h app/Startup.cpp
   app/PipalonWindows.h app/PipalonWindows.cpp

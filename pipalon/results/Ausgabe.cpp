@@ -38,12 +38,6 @@
 
 TAusgabe_Fenster *Ausgabe_Fenster = nullptr;
 
-namespace {
-
-constexpr int kSumTextLength = 11;
-
-} // namespace
-
 // The commands of the button bar, top to bottom: button, picture, hint, work.
 struct TAusgabe_Fenster::TableCommandSpec
 {
@@ -147,7 +141,7 @@ TAusgabe_Fenster::TAusgabe_Fenster(QWidget *parent)
     Panel2->setFrameShape(QFrame::Panel);
     Panel2->setFrameShadow(QFrame::Raised);
     Panel2->setFixedHeight(30);
-    Label1 = makeLabel(Panel2, "Label1", tr("Summe der Druckverluste :"));
+    Label1 = makeLabel(Panel2, "Label1", SumCaption());
     Label_Summe = makeLabel(Panel2, "Label_Summe", QStringLiteral("0,00 bar"));
     QFont bold = Label_Summe->font();
     bold.setBold(true);
@@ -280,36 +274,13 @@ int TAusgabe_Fenster::selectedColumn() const
 
 void TAusgabe_Fenster::UpdateSum()
 {
-    // Reading the sum is no input: a cell that is no number does not touch the current
-    // calculation's InputsValid.
-    double sum = 0;
-    int notANumber = 0; // the first column whose loss is no number
-    for (int col = 1; col < colCount() && !notANumber; ++col) {
-        const QStringView text = StringGrid1->table()->textView(col, RowDpMbar);
-        if (text.trimmed().isEmpty())
-            continue; // the empty last column, or a loss the user deleted
-        const std::optional<double> loss = NumberFromText(text.toString());
-        if (!loss)
-            notANumber = col;
-        sum += loss.value_or(0);
-    }
-
-    // Counting such a column as 0 would show a total that lacks its loss.
-    if (notANumber || !std::isfinite(sum) || !std::isfinite(sum * 1000)) {
-        Summe = 0;
-        SummeMbarText.clear();
-        SummeBarText.clear();
-        Label_Summe->setText(notANumber ? tr("nicht bestimmbar, da Spalte %1 in Zeile %2 keine Zahl enthält")
-                                              .arg(notANumber)
-                                              .arg(RowDpMbar)
-                                        : tr("nicht bestimmbar, da die Summe den Zahlenbereich überschreitet"));
-        return;
-    }
-    Summe = sum;
-    SummeMbarText = CutToField(FormatLarge(sum, 3, false), kSumTextLength);
-    SummeBarText = CutToField(FormatLarge(sum * 0.001, 3, false), kSumTextLength);
-    Label_Summe->setText(SummeMbarText + QStringLiteral(" mbar") + QStringLiteral(" oder ")
-                         + SummeBarText + QStringLiteral(" bar"));
+    const LossSum total = SumOfLosses(colCount(), [this](int col) {
+        return StringGrid1->table()->textView(col, RowDpMbar);
+    });
+    Summe = total.sum;
+    SummeMbarText = total.mbarText;
+    SummeBarText = total.barText;
+    Label_Summe->setText(total.label);
 }
 
 ProjectTableSettings TAusgabe_Fenster::tableSettings() const

@@ -9,6 +9,22 @@
 #include <QStringList>
 #include <functional>
 
+// The caption of the sum below the table.
+QString SumCaption();
+
+// The total of the losses in mbar of columns 1 .. columns-1 (the caption column 0 left out), as
+// the sum below the table shows it. A blank loss adds nothing; a loss that is no number, or a total
+// beyond the range of numbers, makes the total undeterminable: `sum` 0, the two texts empty and
+// `label` says why.
+struct LossSum
+{
+    double sum = 0;   // mbar
+    QString mbarText; // at most 11 characters
+    QString barText;
+    QString label;    // "12,345 mbar oder 0,012 bar"
+};
+LossSum SumOfLosses(int columns, const std::function<QStringView(int col)> &lossMbar);
+
 // One CSV field: the text without its padding blanks, in double quotes (inner quotes doubled) when
 // it holds a semicolon, a double quote or a line break.
 QString CsvField(const QString &text);

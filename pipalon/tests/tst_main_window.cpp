@@ -257,6 +257,8 @@ private slots:
             {"Berechnen1", "VolumenstrominGeschwindigkeit1", "V&olumenstrom in Geschwindigkeit...", {}},
             {"Berechnen1", "PipalonfVolulmenstrom1", "Druckverlust = f (Volulmenstrom)...", {}},
             {"Einstellungen1", "Einheitenndern1", "&Daten umrechnen...", {}},
+            {"Einstellungen1", "Rohrabmessungen1", "&Rohrabmessungen...", {}},
+            {"Einstellungen1", "KvWertZetaWert1", "&Kv-Wert / Zeta-Wert...", {}},
             {"Hilfe1", "Index1", "&Index", QKeySequence(Qt::Key_F1)},
             {"Hilfe1", "berPipalon1", "&Über Pipalon", {}},
         };

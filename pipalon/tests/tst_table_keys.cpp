@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -88,6 +89,36 @@ private slots:
             }
         }
         QCOMPARE(MyWindow->RckgngigSpalteentfernen1->text(), QStringLiteral("&Rückgängig: Spalte entfernen"));
+    }
+
+    // Within each menu of the main window an access key opens one item only, except where the
+    // design itself gave two items the same letter.
+    void accessKeysOfEachMenuDiffer()
+    {
+        const QStringList designedTwice = {QStringLiteral("Tabelle1:e")};
+        const auto keyOf = [](const QString &text) {
+            const int at = text.indexOf(QLatin1Char('&'));
+            return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toLower() : QChar();
+        };
+        QList<QChar> bar;
+        for (QAction *top : MyWindow->menuBar()->actions()) {
+            const QChar key = keyOf(top->text());
+            QVERIFY2(!bar.contains(key), qPrintable(top->text()));
+            bar << key;
+            QList<QChar> keys;
+            for (QAction *action : top->menu()->actions()) {
+                const QChar itemKey = keyOf(action->text());
+                if (itemKey.isNull())
+                    continue;
+                const QString where = top->menu()->objectName() + QLatin1Char(':') + itemKey;
+                QVERIFY2(!keys.contains(itemKey) || designedTwice.contains(where), qPrintable(action->text()));
+                keys << itemKey;
+            }
+        }
+        const QStringList extras = {MyWindow->Einheitenndern1->text(), MyWindow->Rohrabmessungen1->text(),
+                                    MyWindow->KvWertZetaWert1->text()};
+        QCOMPARE(extras, (QStringList{QStringLiteral("&Daten umrechnen..."), QStringLiteral("&Rohrabmessungen..."),
+                                      QStringLiteral("&Kv-Wert / Zeta-Wert...")}));
     }
 
     void keysWorkInBothWindows_data()
