@@ -68,16 +68,15 @@ class BatchHost : public EngineHost
 public:
     explicit BatchHost(std::optional<double> roughness) : m_roughness(roughness) {}
 
-    bool askRoughness() override
+    std::optional<double> askRoughness() override
     {
         if (!m_roughness) {
             m_missingRoughness = true;
-            Calc().CalculationAborted = true;
-            return false;
+            return std::nullopt;
         }
-        Calc().Rauhigkeit = *m_roughness;
+        // As the dialog's OK does.
         Calc().CalculationAborted = false;
-        return true;
+        return m_roughness;
     }
     void showMessage(EngineMessageKind kind, const QString &text) override
     {
