@@ -178,6 +178,9 @@ void TAnlagenkennlinie_Dlg::CalculateCurve()
     case CurveRun::Status::Refused:
         UiServices::error(this, run.message);
         return;
+    case CurveRun::Status::Cancelled:
+        UiServices::information(this, CurveCancelledMessage());
+        return;
     case CurveRun::Status::Done:
         break;
     }

@@ -418,6 +418,9 @@ SystemLossFunction EngineSystemLoss(const CurveTable &table, EngineHost &host, C
         case CurveRun::Status::Refused:
             error = run.message;
             break;
+        case CurveRun::Status::Cancelled:
+            error = CurveCancelledMessage();
+            break;
         }
         return std::nullopt;
     };
