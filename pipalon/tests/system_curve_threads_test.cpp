@@ -225,8 +225,9 @@ TEST_P(SystemCurveThreads, PointsAndStateAsOneRunThroughTheTable)
         EXPECT_TRUE(sameBits(run.points[k].PressureLoss, expected.points[k].PressureLoss))
             << k << ": " << run.points[k].PressureLoss << " against " << expected.points[k].PressureLoss;
     }
-    if (run.status == CurveRun::Status::Done)
+    if (run.status == CurveRun::Status::Done) {
         EXPECT_EQ(progress.donePoints.load(), c.points);
+    }
     // The numbers of the last element and flow, as the run left them.
     for (const auto field : {&CalcState::Va1, &CalcState::Va2, &CalcState::Va3, &CalcState::Va4, &CalcState::Va5,
                              &CalcState::Zeta, &CalcState::Rauhigkeit, &CalcState::Volumenstrom,
