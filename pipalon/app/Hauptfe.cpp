@@ -1,6 +1,7 @@
 #include "app/Hauptfe.h"
 #include "app/Elemente.h"
 #include "app/Gasdaten.h"
+#include "app/ProjectCommands.h"
 #include "app/Ueber.h"
 #include "app/ZusatzElementfenster.h"
 #include "app/ZusatzVolumenstromfenster.h"
@@ -12,7 +13,6 @@
 #include "calculators/V_ge.h"
 #include "catalog/ElementCatalog.h"
 #include "curves/Alkl.h"
-#include "curves/PumpCurve.h"
 #include "engine/CalcState.h"
 #include "engine/EngineHost.h"
 #include "engine/FlowState.h"
@@ -26,7 +26,7 @@
 #include "media/Satt_dlg.h"
 #include "media/Sgas_dlg.h"
 #include "media/Wa_dlg.h"
-#include "model/ProjectFile.h"
+#include "model/Project.h"
 #include "model/RecentProjects.h"
 #include "model/ResultColumn.h"
 #include "results/Ausgabe.h"
@@ -37,8 +37,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDir>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -50,9 +48,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 TMyWindow *MyWindow = nullptr;
 
@@ -143,25 +138,6 @@ private:
     QWidget *m_parent;
 };
 
-// Both cases: names are case-sensitive here, and ".PIP" is the extension the program appends.
-const QString kProjectFilter = QStringLiteral("Projektdateien (*.pip *.PIP)");
-
-// A file in the same folder whose name differs from the path's only in letter case; the path
-// itself when it exists. Names are case-sensitive here, but not on the system the files come from,
-// where "anlage" and "ANLAGE.PIP" are one file.
-QString existingFileIgnoringCase(const QString &path)
-{
-    const QFileInfo info(path);
-    if (info.exists())
-        return info.absoluteFilePath();
-    const QDir folder = info.absoluteDir();
-    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (name.compare(info.fileName(), Qt::CaseInsensitive) == 0)
-            return folder.absoluteFilePath(name);
-    }
-    return {};
-}
-constexpr const char *kUntitledProject = "UNBENANNT.PIP";
 
 } // namespace
 
@@ -454,6 +430,7 @@ void TMyWindow::buildMenus()
     ZuletztTrenner = Datei1->addSeparator();
     ZuletztTrenner->setObjectName(QStringLiteral("ZuletztTrenner"));
     ZuletztTrenner->setVisible(false);
+    m_commands = new ProjectCommands(this, Zuletzt, ZuletztTrenner);
     Beenden1 = makeAction(Datei1, "Beenden1", tr("&Beenden"));
 
     Bearbeiten1 = bar->addMenu(tr("&Bearbeiten"));
@@ -614,7 +591,7 @@ void TMyWindow::runEngineAndWrite()
     if (!calc.CalculationAborted && Ausgabe_Fenster) {
         WriteResultColumn();
         Ausgabe_Fenster->UpdateSum();
-        calc.ProjectSaved = false;
+        Project::current().setModified(true);
     }
     if (Ausgabe_Fenster)
         Ausgabe_Fenster->updateActions(true);
@@ -632,12 +609,13 @@ void TMyWindow::WriteResultColumn()
     if (InTransitionRange(calc.Reynolds))
         UiServices::information(this, TransitionMessage());
 
+    const MediumInputs shown = medium();
     ColumnInputs inputs;
-    inputs.medium = Eingabe_Medium->text();
-    inputs.liquid = Radio_Fluessig->isChecked();
-    inputs.flow = Eingabe_Volumenstrom->text();
-    inputs.density = Eingabe_Dichte->text();
-    inputs.viscosity = Eingabe_Viskositaet->text();
+    inputs.medium = *shown.name;
+    inputs.liquid = *shown.liquid;
+    inputs.flow = *shown.flow;
+    inputs.density = *shown.density;
+    inputs.viscosity = *shown.viscosity;
     inputs.group = g;
     inputs.type = t;
     inputs.count = Va5_Edit->text();
@@ -831,17 +809,105 @@ void TMyWindow::ShowInputError(QLineEdit *edit, QLabel *label)
     ::ShowInputError(edit, label);
 }
 
-GasInputFields TMyWindow::gasInputs() const
+MediumInputs TMyWindow::medium() const
 {
-    if (!Gasdaten)
-        return {};
-    return {Gasdaten->Edit_Eingangsdruck, Gasdaten->Edit_Eingangstemperatur,
-            Gasdaten->Edit_Ausgangstemperatur};
+    MediumInputs m;
+    m.name = Eingabe_Medium->text();
+    m.liquid = Radio_Fluessig->isChecked();
+    m.flow = Eingabe_Volumenstrom->text();
+    m.density = Eingabe_Dichte->text();
+    m.viscosity = Eingabe_Viskositaet->text();
+    if (Gasdaten)
+        m.gas = GasInputs{Gasdaten->Edit_Eingangsdruck->text(), Gasdaten->Edit_Eingangstemperatur->text(),
+                          Gasdaten->Edit_Ausgangstemperatur->text()};
+    return m;
 }
 
-OptionGroup *TMyWindow::extraWindowOption() const
+void TMyWindow::setMedium(const MediumInputs &m)
 {
-    return ZusatzElementfenster ? ZusatzElementfenster->RadioGroup1 : nullptr;
+    if (m.liquid) {
+        // Selected from program code, which counts as a click: the gas window follows the state.
+        QRadioButton *state = *m.liquid ? Radio_Fluessig : Radio_Gas;
+        if (m.clickState)
+            state->click();
+        else
+            state->setChecked(true);
+    }
+    const std::pair<const std::optional<QString> &, QLineEdit *> texts[] = {
+        {m.name, Eingabe_Medium}, {m.flow, Eingabe_Volumenstrom}, {m.density, Eingabe_Dichte},
+        {m.viscosity, Eingabe_Viskositaet}};
+    for (const auto &[text, edit] : texts) {
+        if (text)
+            edit->setText(*text);
+    }
+    if (m.gas && Gasdaten) {
+        Gasdaten->Edit_Eingangsdruck->setText(m.gas->pressure);
+        Gasdaten->Edit_Eingangstemperatur->setText(m.gas->inletTemperature);
+        Gasdaten->Edit_Ausgangstemperatur->setText(m.gas->outletTemperature);
+    }
+}
+
+MediumCaptions TMyWindow::mediumCaptions() const
+{
+    return {Medium_Titel->text(), Volumenstrom_Titel->text(), Dichte_Titel->text(), Visko_Titel->text()};
+}
+
+OptionGroup *TMyWindow::currentOption() const
+{
+    if (OptionInExtraWindow(Calc().ElementGroup, Calc().ElementType))
+        return ZusatzElementfenster ? ZusatzElementfenster->RadioGroup1 : nullptr;
+    return RadioGroup1;
+}
+
+ElementInputs TMyWindow::elementInputs() const
+{
+    ElementInputs inputs;
+    inputs.group = Calc().ElementGroup;
+    inputs.type = Calc().ElementType;
+    inputs.count = Va5_Edit->text();
+    const QLineEdit *const values[] = {Va1_Edit, Va2_Edit, Va3_Edit, Va4_Edit};
+    for (int k = 0; k < 4; ++k)
+        inputs.values[k] = values[k]->text();
+    if (HasOption(inputs.group, inputs.type)) {
+        if (const OptionGroup *options = currentOption())
+            inputs.optionIndex = options->itemIndex();
+    }
+    return inputs;
+}
+
+void TMyWindow::setElementInputs(const ElementInputs &inputs)
+{
+    Calc().ElementGroup = inputs.group;
+    Calc().ElementType = inputs.type;
+    // The layout resets the fields to the element's defaults; the given texts follow.
+    ShowElementInputs();
+    Va5_Edit->setText(inputs.count);
+    QLineEdit *const values[] = {Va1_Edit, Va2_Edit, Va3_Edit, Va4_Edit};
+    for (int k = 0; k < 4; ++k)
+        values[k]->setText(inputs.values[k]);
+    OptionGroup *options = currentOption();
+    if (options && inputs.optionIndex >= 0)
+        options->setItemIndex(inputs.optionIndex);
+}
+
+void TMyWindow::copyColumnIntoInputs(const QStringList &rows)
+{
+    const ColumnReading reading = ReadResultColumn(rows, Calc().ElementGroup, Calc().ElementType);
+    ElementInputs element;
+    element.group = reading.element ? reading.element->group : Calc().ElementGroup;
+    element.type = reading.element ? reading.element->type : Calc().ElementType;
+    element.count = reading.count;
+    element.values = reading.values;
+    element.optionIndex = reading.optionIndex;
+    setElementInputs(element);
+    // The gas inputs, the branch volume flow and the roughness are not in the column.
+    MediumInputs medium;
+    medium.name = reading.medium;
+    medium.liquid = reading.liquid;
+    medium.flow = reading.flow;
+    medium.density = reading.density;
+    medium.viscosity = reading.viscosity;
+    setMedium(medium);
 }
 
 void TMyWindow::ShowFindings(const CheckFindings &findings)
@@ -865,89 +931,22 @@ void TMyWindow::ShowFindings(const CheckFindings &findings)
 
 void TMyWindow::Neu1Click()
 {
-    if (!askToSaveBeforeReplacing())
-        return;
-    createResultsWindow();
-    ClearProjectPump();
-    noteProjectFile(QString(), FileStamp());
-}
-
-bool TMyWindow::askToSaveBeforeReplacing()
-{
-    const auto answer = UiServices::instance().message(
-        this, QMessageBox::Question, QStringLiteral("Achtung!"), QStringLiteral("Vorhandenes Projekt speichern?"),
-        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No);
-    if (answer == QMessageBox::Cancel)
-        return false;
-    // A new or opened project replaces the table: one whose saving did not happen (the file dialog
-    // cancelled, a write error) is kept.
-    return answer != QMessageBox::Yes || Speichern1Click();
+    m_commands->newProject();
 }
 
 void TMyWindow::ffnen1Click()
 {
-    if (!askToSaveBeforeReplacing())
-        return;
-
-    const QString path = UiServices::instance().openFileName(this, tr("Öffnen"), QString(), kProjectFilter);
-    if (path.isEmpty())
-        return;
-    if (openProjectFile(path))
-        rememberProject(path);
+    m_commands->open();
 }
 
 void TMyWindow::ZuletztClick(const QString &path)
 {
-    if (path.isEmpty())
-        return;
-    if (!QFileInfo(path).isFile()) {
-        QString problem;
-        ForgetRecentProject(path, &problem);
-        reportRecentProjectsProblem(problem);
-        showRecentProjects();
-        UiServices::error(this, tr("Die Projektdatei \"%1\" ist nicht mehr vorhanden.\n"
-                                   "Sie wird aus der Liste der zuletzt verwendeten Projekte entfernt.")
-                                    .arg(QDir::toNativeSeparators(path)));
-        return;
-    }
-    if (!askToSaveBeforeReplacing())
-        return;
-    if (openProjectFile(path))
-        rememberProject(path);
-}
-
-void TMyWindow::rememberProject(const QString &path)
-{
-    QString problem;
-    RememberRecentProject(QFileInfo(path).absoluteFilePath(), &problem);
-    reportRecentProjectsProblem(problem);
-    showRecentProjects();
-}
-
-void TMyWindow::reportRecentProjectsProblem(const QString &problem)
-{
-    // Told once: the same fault at every save would only be in the way of the work.
-    if (problem.isEmpty() || m_recentProblemsTold.contains(problem))
-        return;
-    m_recentProblemsTold << problem;
-    UiServices::warning(this, problem);
+    m_commands->openRecent(path);
 }
 
 void TMyWindow::showRecentProjects()
 {
-    QString problem;
-    const QStringList list = LoadRecentProjects(&problem);
-    reportRecentProjectsProblem(problem);
-    for (int i = 0; i < Zuletzt.size(); ++i) {
-        QAction *entry = Zuletzt[i];
-        const QString path = list.value(i);
-        entry->setData(path);
-        // An ampersand of the name is shown, not taken for the access key.
-        entry->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(
-            QDir::toNativeSeparators(path).replace(QLatin1Char('&'), QStringLiteral("&&"))));
-        entry->setVisible(!path.isEmpty());
-    }
-    ZuletztTrenner->setVisible(!list.isEmpty());
+    m_commands->showRecentProjects();
 }
 
 QList<QAction *> TMyWindow::resultsWindowCommands() const
@@ -957,149 +956,17 @@ QList<QAction *> TMyWindow::resultsWindowCommands() const
 
 bool TMyWindow::openProjectFile(const QString &path)
 {
-    const bool opened = showProjectFile(path);
-#ifdef __GLIBC__
-    // Reading a large project leaves its file text and line lists freed between the table's
-    // strings; handed back, they do not count against the program for as long as it runs.
-    malloc_trim(0);
-#endif
-    return opened;
-}
-
-bool TMyWindow::showProjectFile(const QString &path)
-{
-    // The whole file is read and checked before the current table is given up.
-    QString error;
-    // Taken before reading: a change while the file is read counts as one made since.
-    const FileStamp stamp = StampOfFile(path);
-    const std::optional<ProjectData> project = ReadProjectFile(path, error);
-    if (!project) {
-        UiServices::error(this, error);
-        return false;
-    }
-    noteProjectFile(path, stamp);
-
-    createResultsWindow();
-    // The pump curve kept beside the project; a faulty one is named, the project opens without it.
-    QString pumpError;
-    QString pumpNote;
-    LoadProjectPump(path, pumpError, &pumpNote);
-    TAusgabe_Fenster *table = Ausgabe_Fenster;
-    table->setWindowTitle(QFileInfo(path).absoluteFilePath());
-    const int columns = int(project->columns.size());
-    table->setColCount(columns + 2);
-    table->setColumns(1, project->columns);
-    // The empty last column is numbered like the one a calculation leaves behind.
-    table->setCell(columns + 1, 0, QString::number(columns + 1));
-    table->setTableSettings(project->settings);
-    table->UpdateSum();
-    table->updateActions(table->hasElementColumns());
-    if (!pumpNote.isEmpty())
-        UiServices::information(this, pumpNote);
-    if (!pumpError.isEmpty())
-        UiServices::warning(this, pumpError);
-    return true;
+    return m_commands->openFile(path);
 }
 
 bool TMyWindow::Speichern1Click()
 {
-    TAusgabe_Fenster *table = Ausgabe_Fenster;
-    if (!table || !table->hasElementColumns()) {
-        UiServices::information(this, QStringLiteral("Im Projekt sind noch keine Daten vorhanden, ein Speichern "
-                                                     "ist deshalb nicht nötig!"));
-        // Nothing is lost by going on without a file.
-        return true;
-    }
-    if (table->windowTitle() == QLatin1String(kUntitledProject))
-        return saveProjectAs();
-    if (!writeProject(table->windowTitle()))
-        return false;
-    Calc().ProjectSaved = true;
-    return true;
+    return m_commands->save();
 }
 
 void TMyWindow::Speichernunter1Click()
 {
-    saveProjectAs();
-}
-
-bool TMyWindow::saveProjectAs()
-{
-    QString path = UiServices::instance().saveFileName(this, tr("Speichern unter"), m_lastSaveName, kProjectFilter);
-    // A cancelled dialog saves nothing, so the project keeps counting as unsaved.
-    if (path.isEmpty())
-        return false;
-    // The default extension. The dialog only asked about overwriting the name as typed.
-    const bool asked = !QFileInfo(path).suffix().isEmpty() && QFileInfo::exists(path);
-    if (QFileInfo(path).suffix().isEmpty())
-        path += QStringLiteral(".PIP");
-    if (!asked) {
-        const QString existing = existingFileIgnoringCase(path);
-        if (!existing.isEmpty()) {
-            const auto answer = UiServices::instance().message(
-                this, QMessageBox::Question, tr("Speichern unter"),
-                tr("%1 ist bereits vorhanden.\nMöchten Sie die Datei ersetzen?").arg(QDir::toNativeSeparators(existing)),
-                QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-            if (answer != QMessageBox::Yes)
-                return false;
-            // Replaced under its own name, not joined by a second file that differs only in case.
-            path = existing;
-        }
-    }
-    const QString fullPath = QFileInfo(path).absoluteFilePath();
-    m_lastSaveName = fullPath;
-    if (!writeProject(fullPath))
-        return false;
-    if (Ausgabe_Fenster)
-        Ausgabe_Fenster->setWindowTitle(fullPath);
-    Calc().ProjectSaved = true;
-    return true;
-}
-
-bool TMyWindow::writeProject(const QString &path)
-{
-    const TAusgabe_Fenster *table = Ausgabe_Fenster;
-    if (!table)
-        return false;
-    // The element columns, without the captions and the empty last column, read in place.
-    const ResultTableModel &cells = *table->StringGrid1->table();
-    if (!confirmReplacingChangedFile(path)) {
-        Calc().ProjectSaved = false;
-        return false;
-    }
-    QString error;
-    if (!WriteProjectFile(
-            path, table->colCount() - 2, [&cells](int col, int row) { return cells.textView(col + 1, row); },
-            table->tableSettings(), error)
-        || !SaveProjectPump(path, error)) {
-        UiServices::error(this, error);
-        Calc().ProjectSaved = false;
-        return false;
-    }
-    noteProjectFile(path, StampOfFile(path));
-    rememberProject(path);
-    return true;
-}
-
-void TMyWindow::noteProjectFile(const QString &path, const FileStamp &stamp)
-{
-    m_projectStampPath = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
-    m_projectStamp = stamp;
-}
-
-bool TMyWindow::confirmReplacingChangedFile(const QString &path)
-{
-    if (m_projectStampPath.isEmpty() || !SameProjectFile(m_projectStampPath, path))
-        return true;
-    const FileStamp now = StampOfFile(path);
-    if (!now.exists || now == m_projectStamp)
-        return true;
-    const auto answer = UiServices::instance().message(
-        this, QMessageBox::Question, QStringLiteral("Achtung!"),
-        tr("Die Datei %1 wurde inzwischen von einem anderen Programm geändert. Trotzdem speichern?")
-            .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    return answer == QMessageBox::Yes;
+    m_commands->saveAs();
 }
 
 void TMyWindow::Beenden1Click()
@@ -1109,17 +976,9 @@ void TMyWindow::Beenden1Click()
 
 void TMyWindow::closeEvent(QCloseEvent *event)
 {
-    if (!Calc().ProjectSaved && Ausgabe_Fenster && Ausgabe_Fenster->hasElementColumns()) {
-        const auto answer = UiServices::instance().message(
-            this, QMessageBox::Question, QStringLiteral("Achtung!"),
-            QStringLiteral("Vorhandenes Projekt speichern?"), QMessageBox::Yes | QMessageBox::No,
-            QMessageBox::Yes);
-        // A save that did not happen (the file dialog cancelled, a write error) keeps the program
-        // open with its table: closing would lose the project without a further word.
-        if (answer == QMessageBox::Yes && !Speichern1Click()) {
-            event->ignore();
-            return;
-        }
+    if (!m_commands->maybeSaveBeforeClosing()) {
+        event->ignore();
+        return;
     }
     UiServices::instance().quitHelp();
     event->accept();

@@ -3,13 +3,13 @@
 #pragma once
 
 #include "model/InputChecks.h"
-#include "model/SafeFile.h"
 #include "widgets/MainInputs.h"
 
 #include <QMainWindow>
 
 struct ElementSpec;
 class OptionGroup;
+class ProjectCommands;
 class QAction;
 class QFrame;
 class QLabel;
@@ -26,8 +26,18 @@ public:
     explicit TMyWindow(QWidget *parent = nullptr);
     ~TMyWindow() override;
 
-    // Medium panel (its fields and the element panel's are those of MainInputs).
+    // Medium panel. The other windows see its values only (MainInputs).
     QFrame *Medium_Fenster;
+    QLabel *Medium_Titel = nullptr;
+    QLineEdit *Eingabe_Medium = nullptr;
+    QLabel *Volumenstrom_Titel = nullptr;
+    QLineEdit *Eingabe_Volumenstrom = nullptr;
+    QLabel *Dichte_Titel = nullptr;
+    QLineEdit *Eingabe_Dichte = nullptr;
+    QLabel *Visko_Titel = nullptr;
+    QLineEdit *Eingabe_Viskositaet = nullptr;
+    QRadioButton *Radio_Fluessig = nullptr;
+    QRadioButton *Radio_Gas = nullptr;
     QLabel *Ueberschrift_Medium;
     QLabel *Label3;
     QToolButton *Btn_Stoffdaten_Wasser;
@@ -39,6 +49,17 @@ public:
 
     // Element panel.
     QFrame *Element_Fenster;
+    QLabel *Va1_Static = nullptr;
+    QLineEdit *Va1_Edit = nullptr;
+    QLabel *Va2_Static = nullptr;
+    QLineEdit *Va2_Edit = nullptr;
+    QLabel *Va3_Static = nullptr;
+    QLineEdit *Va3_Edit = nullptr;
+    QLabel *Va4_Static = nullptr;
+    QLineEdit *Va4_Edit = nullptr;
+    QLabel *Va5_Titel = nullptr;
+    QLineEdit *Va5_Edit = nullptr; // element count
+    OptionGroup *RadioGroup1 = nullptr;
     QLabel *Ueberschrift_Element;
     QLabel *Statisch_Element_Name;
     QLabel *Image1; // 105 by 105 pixels
@@ -121,8 +142,12 @@ public:
 
     void ShowFindings(const CheckFindings &findings) override;
 
-    GasInputFields gasInputs() const override;
-    OptionGroup *extraWindowOption() const override;
+    MediumInputs medium() const override;
+    void setMedium(const MediumInputs &medium) override;
+    MediumCaptions mediumCaptions() const override;
+    ElementInputs elementInputs() const override;
+    void setElementInputs(const ElementInputs &inputs) override;
+    void copyColumnIntoInputs(const QStringList &rows) override;
     QWidget *inputsWindow() override { return this; }
     QAction *calculateCommand() const override { return Pipalon1; }
     QList<QAction *> resultsWindowCommands() const override;
@@ -194,18 +219,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The option group of the current element: the panel's, or for the rectangular bend that of
+    // its own window (nullptr before that window exists).
+    OptionGroup *currentOption() const;
     // A command of the results window, from the Tabelle menu.
     void runTableCommand(TableCommand command);
-    // The question before the table is replaced; false when the user cancelled or the save the user
-    // asked for did not happen.
-    bool askToSaveBeforeReplacing();
-    // Puts a project the user opened or saved in front of the recent projects.
-    void rememberProject(const QString &path);
     // Shows the recent projects in the Datei menu as the stored list has them.
     void showRecentProjects();
-    void reportRecentProjectsProblem(const QString &problem);
-    // The open command's work: the file read, checked and put into a new results window.
-    bool showProjectFile(const QString &path);
     void buildMediumPanel();
     void buildElementPanel();
     void buildMenus();
@@ -216,19 +236,8 @@ private:
     QLineEdit *focusedEdit() const;
     bool readField(QLineEdit *edit, QLabel *label, double &value);
 
-    // Save As without its effect on ProjectSaved; true when the table was written.
-    bool saveProjectAs();
-    // Writes the table into the file; reports a failure and marks the project unsaved.
-    bool writeProject(const QString &path);
-    // The last name chosen in the save dialog, offered again next time.
-    QString m_lastSaveName;
-    // The project file as this program last opened or saved it: a save over a file that another
-    // program changed since then asks first.
-    QString m_projectStampPath;
-    FileStamp m_projectStamp;
-    void noteProjectFile(const QString &path, const FileStamp &stamp);
-    QStringList m_recentProblemsTold;
-    bool confirmReplacingChangedFile(const QString &path);
+    // New, open, save, save as, the recent projects and the questions before either.
+    ProjectCommands *m_commands = nullptr;
 };
 
 extern TMyWindow *MyWindow;

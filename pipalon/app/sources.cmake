@@ -4,6 +4,7 @@ list(APPEND PIPALON_UI_SOURCES
   app/Startup.h app/Startup.cpp
   app/PipalonWindows.h app/PipalonWindows.cpp
   app/Hauptfe.h app/Hauptfe.cpp
+  app/ProjectCommands.h app/ProjectCommands.cpp
   app/SideWindow.h app/SideWindow.cpp
   app/Gasdaten.h app/Gasdaten.cpp
   app/ZusatzVolumenstromfenster.h app/ZusatzVolumenstromfenster.cpp

@@ -182,7 +182,7 @@ void TEinh_Umr::FormShow()
 {
     for (QLineEdit *edit : {Edit_Anf_Vo, Edit_Ende_Vo, Edit_anf_Ma, Edit_Ende_Ma, Edit_Anf_Vi, Edit_Ende_Vi})
         edit->clear();
-    const QString density = MainWindowInputs ? MainWindowInputs->Eingabe_Dichte->text() : QString();
+    const QString density = MainWindowInputs ? *MainWindowInputs->medium().density : QString();
     Edit_Dichte->setText(density);
     Edit_Dichte_Vi->setText(density);
     switch (TabbedNotebook1->currentIndex()) {
@@ -287,20 +287,22 @@ void TEinh_Umr::calcViscosity()
 void TEinh_Umr::UebernahmeBtnClick()
 {
     if (MainWindowInputs) {
+        MediumInputs medium;
         switch (TabbedNotebook1->currentIndex()) {
         case VolumeFlowPage:
-            MainWindowInputs->Eingabe_Volumenstrom->setText(Edit_Ende_Vo->text());
+            medium.flow = Edit_Ende_Vo->text();
             break;
         case MassFlowPage:
-            MainWindowInputs->Eingabe_Volumenstrom->setText(Edit_Ende_Ma->text());
-            MainWindowInputs->Eingabe_Dichte->setText(Edit_Dichte->text());
+            medium.flow = Edit_Ende_Ma->text();
+            medium.density = Edit_Dichte->text();
             break;
         case ViscosityPage:
-            MainWindowInputs->Eingabe_Viskositaet->setText(Edit_Ende_Vi->text());
+            medium.viscosity = Edit_Ende_Vi->text();
             if (RadioGroup3->itemIndex() == 1)
-                MainWindowInputs->Eingabe_Dichte->setText(Edit_Dichte_Vi->text());
+                medium.density = Edit_Dichte_Vi->text();
             break;
         }
+        MainWindowInputs->setMedium(medium);
     }
     accept();
 }

@@ -74,7 +74,7 @@ void TFoerderhoehe_Dlg::FormShow()
     InputsValid = true;
     Edit_Foerderhoehe->clear();
     Edit_Druck->setText(Ausgabe_Fenster ? Ausgabe_Fenster->SummeBarText : QString());
-    Edit_Dichte->setText(MainWindowInputs ? MainWindowInputs->Eingabe_Dichte->text() : QString());
+    Edit_Dichte->setText(MainWindowInputs ? *MainWindowInputs->medium().density : QString());
     // A density that is no number waits for the user instead of greeting them with a message.
     if (NumberFromText(Edit_Dichte->text().left(kCalculatorInputLength)))
         CalcHead();

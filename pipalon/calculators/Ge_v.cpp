@@ -76,7 +76,7 @@ void Tgeschw_v::FormShow()
 {
     const double v = Calc().Geschwindigkeit;
     Edit_Geschwindigkeit->setText(v != 0 ? FormatDecimal(v, 2) : QString());
-    Edit_Rohrdurchmesser->setText(MainWindowInputs ? MainWindowInputs->Va1_Edit->text() : QString());
+    Edit_Rohrdurchmesser->setText(MainWindowInputs ? MainWindowInputs->elementInputs().values[0] : QString());
     bool ok = true;
     if (!Edit_Geschwindigkeit->text().isEmpty())
         ok = CalcFlow();
@@ -94,7 +94,10 @@ void Tgeschw_v::OKBtnClick()
 
 void Tgeschw_v::UebernahmeBtnClick()
 {
-    if (MainWindowInputs)
-        MainWindowInputs->Eingabe_Volumenstrom->setText(LastFlowText);
+    if (MainWindowInputs) {
+        MediumInputs medium;
+        medium.flow = LastFlowText;
+        MainWindowInputs->setMedium(medium);
+    }
     accept();
 }

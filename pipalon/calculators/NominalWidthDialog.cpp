@@ -53,7 +53,7 @@ void NominalWidthDialog::showEvent(QShowEvent *event)
 void NominalWidthDialog::FormShow()
 {
     Memo_Ausgabe->clear();
-    Edit_Volumenstrom->setText(MainWindowInputs ? MainWindowInputs->Eingabe_Volumenstrom->text() : QString());
+    Edit_Volumenstrom->setText(MainWindowInputs ? *MainWindowInputs->medium().flow : QString());
     // Only a flow that reads as a number calculates at once: a wrong text waits for the user
     // instead of greeting them with a message.
     if (ReadDecimal(ReplaceChar(Edit_Volumenstrom->text(), QLatin1Char(','), QLatin1Char('.'))).position == 0)

@@ -63,8 +63,8 @@ bool Tv_geschw::CalcVelocity()
 
 void Tv_geschw::FormShow()
 {
-    Edit_Volumenstrom->setText(MainWindowInputs ? MainWindowInputs->Eingabe_Volumenstrom->text() : QString());
-    Edit_Rohrdurchmesser->setText(MainWindowInputs ? MainWindowInputs->Va1_Edit->text() : QString());
+    Edit_Volumenstrom->setText(MainWindowInputs ? *MainWindowInputs->medium().flow : QString());
+    Edit_Rohrdurchmesser->setText(MainWindowInputs ? MainWindowInputs->elementInputs().values[0] : QString());
     if (CalcVelocity())
         Edit_Volumenstrom->setFocus();
 }

@@ -148,11 +148,12 @@ void TAnlagenkennlinie_Dlg::CalculateCurve()
         // The range checks of the calculate command, for the two values the curve takes from the
         // medium panel (the flow is the curve's own).
         CheckFindings findings;
-        const std::tuple<double, QLabel *, QLineEdit *> values[] = {
-            {calc.Dichte, MainWindowInputs->Dichte_Titel, MainWindowInputs->Eingabe_Dichte},
-            {calc.Viskositaet, MainWindowInputs->Visko_Titel, MainWindowInputs->Eingabe_Viskositaet}};
-        for (const auto &[value, label, edit] : values) {
-            if (auto finding = CheckRange(value, std::nullopt, label->text(), edit->objectName()))
+        const MediumCaptions captions = MainWindowInputs->mediumCaptions();
+        const std::tuple<double, QString, QString> values[] = {
+            {calc.Dichte, captions.density, QStringLiteral("Eingabe_Dichte")},
+            {calc.Viskositaet, captions.viscosity, QStringLiteral("Eingabe_Viskositaet")}};
+        for (const auto &[value, caption, field] : values) {
+            if (auto finding = CheckRange(value, std::nullopt, caption, field))
                 findings << *finding;
         }
         if (!findings.isEmpty()) {

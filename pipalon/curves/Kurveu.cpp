@@ -9,6 +9,7 @@
 #include "widgets/ExportFile.h"
 #include "widgets/FormKit.h"
 #include "widgets/Glyphs.h"
+#include "model/Project.h"
 #include "widgets/MainInputs.h"
 #include "widgets/UiServices.h"
 
@@ -160,10 +161,11 @@ void TKurve::showEvent(QShowEvent *event)
 void TKurve::FormShow()
 {
     if (MainWindowInputs) {
-        Label_Medium->setText(MainWindowInputs->Eingabe_Medium->text());
-        Label_Dichte->setText(MainWindowInputs->Eingabe_Dichte->text());
-        Label_Visko->setText(MainWindowInputs->Eingabe_Viskositaet->text());
-        Label_Aggregat->setText(MainWindowInputs->Radio_Fluessig->isChecked() ? tr("flüssig") : tr("gasförmig"));
+        const MediumInputs medium = MainWindowInputs->medium();
+        Label_Medium->setText(*medium.name);
+        Label_Dichte->setText(*medium.density);
+        Label_Visko->setText(*medium.viscosity);
+        Label_Aggregat->setText(*medium.liquid ? tr("flüssig") : tr("gasförmig"));
     }
     UpdatePump();
     ScaleAxes();
@@ -257,13 +259,15 @@ CurvePageTexts TKurve::PageTexts() const
     CurvePageTexts texts;
     texts.heading = windowTitle();
     if (MainWindowInputs) {
-        texts.lines << MainWindowInputs->Medium_Titel->text() + QLatin1Char(' ') + MainWindowInputs->Eingabe_Medium->text()
-                    << MainWindowInputs->Visko_Titel->text() + QLatin1Char(' ') + MainWindowInputs->Eingabe_Viskositaet->text()
-                    << MainWindowInputs->Dichte_Titel->text() + QLatin1Char(' ') + MainWindowInputs->Eingabe_Dichte->text();
+        const MediumInputs medium = MainWindowInputs->medium();
+        const MediumCaptions captions = MainWindowInputs->mediumCaptions();
+        texts.lines << captions.name + QLatin1Char(' ') + *medium.name
+                    << captions.viscosity + QLatin1Char(' ') + *medium.viscosity
+                    << captions.density + QLatin1Char(' ') + *medium.density;
     }
     texts.lines << (Label_Aggregat->text() == tr("flüssig") ? tr("Aggregatzustand: flüssig")
                                                             : tr("Aggregatzustand: gasförmig"));
-    const QString tableCaption = Ausgabe_Fenster ? Ausgabe_Fenster->windowTitle() : QString();
+    const QString tableCaption = Project::current().caption();
     texts.topLine = QStringLiteral("Pipalon Version 3.0 für Windows - ") + tableCaption;
     texts.fontFamily = Ausgabe_Fenster ? Ausgabe_Fenster->StringGrid1->font().family() : font().family();
     return texts;
@@ -271,7 +275,7 @@ CurvePageTexts TKurve::PageTexts() const
 
 void TKurve::PrinterSetup(QPrinter &printer) const
 {
-    const QString tableCaption = Ausgabe_Fenster ? Ausgabe_Fenster->windowTitle() : QString();
+    const QString tableCaption = Project::current().caption();
     printer.setDocName(QStringLiteral("Pipalon") + tableCaption);
     printer.setPageOrientation(QPageLayout::Landscape);
 }
@@ -320,7 +324,7 @@ void TKurve::Pumpenkennlinie_BtnClick()
     if (points == project.points)
         return;
     project.points = points;
-    Calc().ProjectSaved = false;
+    Project::current().setModified(true);
     UpdatePump();
     ScaleAxes();
     PaintBox1->update();
@@ -329,10 +333,10 @@ void TKurve::Pumpenkennlinie_BtnClick()
 QString TKurve::exportFileName(const QString &caption, const QString &suffix, const QString &filter)
 {
     // Beside the project, named after it.
-    const QString project = Ausgabe_Fenster ? Ausgabe_Fenster->windowTitle() : QString();
+    const QString project = Project::current().caption();
     const QFileInfo info(project);
-    QString proposal = (info.completeBaseName().isEmpty() ? QStringLiteral("UNBENANNT") : info.completeBaseName())
-                       + QStringLiteral("_Kennlinie.") + suffix;
+    // The untitled project's caption gives "UNBENANNT".
+    QString proposal = info.completeBaseName() + QStringLiteral("_Kennlinie.") + suffix;
     if (info.isAbsolute())
         proposal = info.dir().filePath(proposal);
     return ChooseExportFile(this, caption, proposal, filter, suffix);

@@ -1,5 +1,6 @@
 // The pump characteristic and the operating point.
 #include "curves/PumpCurve.h"
+#include "model/Project.h"
 
 #include "curves/AxisScale.h"
 #include "engine/NumberText.h"
@@ -521,8 +522,7 @@ std::optional<PumpPoints> ReadPumpFile(const QString &path, QString &error)
 
 PumpProject &ProjectPump()
 {
-    static PumpProject project;
-    return project;
+    return Project::current().pump();
 }
 
 void ClearProjectPump()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "curves/SystemCurve.h"
+#include "model/PumpPoints.h"
 
 #include <QByteArray>
 #include <QList>
@@ -11,15 +12,6 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
-
-struct PumpPoint
-{
-    double flow = 0; // m³/h
-    double head = 0; // m
-    bool operator==(const PumpPoint &) const = default;
-};
-
-using PumpPoints = QList<PumpPoint>;
 
 constexpr int MinPumpPoints = 3;
 constexpr int MaxPumpPoints = 10;
@@ -119,14 +111,7 @@ bool WritePumpFile(const QString &path, const PumpPoints &points, QString &error
 // No file: an empty list. A faulty file: nullopt and the German message.
 std::optional<PumpPoints> ReadPumpFile(const QString &path, QString &error);
 
-// The project's pump curve as the program holds it.
-struct PumpProject
-{
-    PumpPoints points;
-    // A faulty side file met when the project was opened: kept on disk when the project is saved
-    // under the same name without a pump curve, so that nothing is removed the user never saw.
-    QString faultySideFile;
-};
+// The current project's (Project::current().pump()).
 PumpProject &ProjectPump();
 
 // Hooks of the project commands. New: no pump curve. Opened: the side file read (a faulty one

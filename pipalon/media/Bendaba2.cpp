@@ -153,21 +153,15 @@ void TBen_Daba_Dlg2::OKBtnClick()
         accept();
         return;
     }
-    const UserMedium &medium = media.at(row);
-    MainWindowInputs->Eingabe_Medium->setText(Listbox_Medium->item(row)->text());
-    MainWindowInputs->Eingabe_Dichte->setText(Edit_Dichte->text());
-    MainWindowInputs->Eingabe_Viskositaet->setText(Edit_Visko->text());
-    if (medium.liquid) {
-        MainWindowInputs->Radio_Fluessig->click();
-    } else {
-        MainWindowInputs->Radio_Gas->click();
-        const GasInputFields gas = MainWindowInputs->gasInputs();
-        if (gas.Edit_Eingangsdruck) {
-            gas.Edit_Eingangsdruck->setText(Edit_Druck->text());
-            gas.Edit_Eingangstemperatur->setText(Edit_Temperatur->text());
-            gas.Edit_Ausgangstemperatur->setText(Edit_Temperatur->text());
-        }
-    }
+    MediumInputs medium;
+    medium.name = Listbox_Medium->item(row)->text();
+    medium.density = Edit_Dichte->text();
+    medium.viscosity = Edit_Visko->text();
+    medium.liquid = media.at(row).liquid;
+    medium.clickState = true;
+    if (!*medium.liquid)
+        medium.gas = GasInputs{Edit_Druck->text(), Edit_Temperatur->text(), Edit_Temperatur->text()};
+    MainWindowInputs->setMedium(medium);
     accept();
 }
 

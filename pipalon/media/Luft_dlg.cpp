@@ -91,17 +91,13 @@ void takeOverGas(const QString &name, const QString &density, const QString &vis
 {
     if (MainWindowInputs) {
         // Selecting the gas option shows the gas-state window through its click handler.
-        if (MainWindowInputs->Radio_Fluessig->isChecked())
-            MainWindowInputs->Radio_Gas->setChecked(true);
-        MainWindowInputs->Eingabe_Dichte->setText(density);
-        MainWindowInputs->Eingabe_Viskositaet->setText(viscosity);
-        MainWindowInputs->Eingabe_Medium->setText(name);
-        const GasInputFields gas = MainWindowInputs->gasInputs();
-        if (gas.Edit_Eingangsdruck) {
-            gas.Edit_Eingangstemperatur->setText(temperature);
-            gas.Edit_Ausgangstemperatur->setText(temperature);
-            gas.Edit_Eingangsdruck->setText(pressure);
-        }
+        MediumInputs medium;
+        medium.name = name;
+        medium.liquid = false;
+        medium.density = density;
+        medium.viscosity = viscosity;
+        medium.gas = GasInputs{pressure, temperature, temperature};
+        MainWindowInputs->setMedium(medium);
     }
 }
 

@@ -71,11 +71,12 @@ void takeOverLiquid(const QString &name, const QString &density, const QString &
     if (!MainWindowInputs)
         return;
     // Selecting the liquid option runs its handler, which hides the gas-state window.
-    if (MainWindowInputs->Radio_Gas->isChecked())
-        MainWindowInputs->Radio_Fluessig->setChecked(true);
-    MainWindowInputs->Eingabe_Dichte->setText(density);
-    MainWindowInputs->Eingabe_Viskositaet->setText(viscosity);
-    MainWindowInputs->Eingabe_Medium->setText(name);
+    MediumInputs medium;
+    medium.name = name;
+    medium.liquid = true;
+    medium.density = density;
+    medium.viscosity = viscosity;
+    MainWindowInputs->setMedium(medium);
 }
 
 TemperatureTableDialog::TemperatureTableDialog(QWidget *parent, Qt::WindowFlags flags, const char *name,

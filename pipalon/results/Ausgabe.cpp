@@ -2,6 +2,7 @@
 #include "catalog/ElementCatalog.h"
 #include "engine/CalcState.h"
 #include "engine/NumberText.h"
+#include "model/Project.h"
 #include "model/ResultColumn.h"
 #include "results/FrozenCaptionGrid.h"
 #include "results/TableExportText.h"
@@ -94,7 +95,10 @@ TAusgabe_Fenster::TAusgabe_Fenster(QWidget *parent)
     // Other windows reach this one only through its global reference.
     Ausgabe_Fenster = this;
     setObjectName(QStringLiteral("Ausgabe_Fenster"));
-    setWindowTitle(QStringLiteral("UNBENANNT.PIP"));
+    // A new results window is a new, untitled project; its caption follows the project's file,
+    // and a caption set on it names the file.
+    Project::current().setPath(QString());
+    setWindowTitle(Project::current().caption());
     setWindowIcon(glyphIcon(Glyph::Program));
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
 
@@ -180,6 +184,14 @@ TAusgabe_Fenster::TAusgabe_Fenster(QWidget *parent)
     connect(StringGrid1->table(), &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex &cell) { cellEdited(cell.column(), cell.row()); });
     StringGrid1->installEventFilter(this);
+    connect(&Project::current(), &Project::pathChanged, this, [this](const QString &caption) {
+        if (Ausgabe_Fenster == this)
+            setWindowTitle(caption);
+    });
+    connect(this, &QWidget::windowTitleChanged, this, [this](const QString &title) {
+        if (Ausgabe_Fenster == this)
+            Project::current().setPath(title);
+    });
 }
 
 TAusgabe_Fenster::~TAusgabe_Fenster()
@@ -204,10 +216,11 @@ void TAusgabe_Fenster::FormCreate()
             setCell(0, row.row, QString::fromUtf8(row.caption));
     }
     if (MainWindowInputs) {
-        setCell(0, ResultRow::Medium, MainWindowInputs->Medium_Titel->text());
-        setCell(0, ResultRow::Flow, MainWindowInputs->Volumenstrom_Titel->text());
-        setCell(0, ResultRow::Density, MainWindowInputs->Dichte_Titel->text());
-        setCell(0, ResultRow::Viscosity, MainWindowInputs->Visko_Titel->text());
+        const MediumCaptions captions = MainWindowInputs->mediumCaptions();
+        setCell(0, ResultRow::Medium, captions.name);
+        setCell(0, ResultRow::Flow, captions.flow);
+        setCell(0, ResultRow::Density, captions.density);
+        setCell(0, ResultRow::Viscosity, captions.viscosity);
     }
     fitColumn(0);
     StringGrid1->setCurrentCell(1, 1);
@@ -248,7 +261,7 @@ void TAusgabe_Fenster::cellEdited(int col, int row)
 {
     if (m_writingCell || col < 1 || row < 1)
         return;
-    Calc().ProjectSaved = false;
+    Project::current().setModified(true);
     if (row == RowDpMbar)
         UpdateSum();
 }
@@ -541,7 +554,7 @@ void TAusgabe_Fenster::removeSelectedColumn()
             setCell(col, 0, QString::number(col));
         UpdateSum();
         // The file still holds the column: closing, New and Open must ask.
-        Calc().ProjectSaved = false;
+        Project::current().setModified(true);
         StringGrid1->setCurrentCell(StringGrid1->currentRow() < 1 ? 1 : StringGrid1->currentRow(),
                                     qMin(left, colCount() - 1));
     }
@@ -562,7 +575,7 @@ void TAusgabe_Fenster::undoColumnRemoval()
         setCell(c, 0, QString::number(c));
     StringGrid1->setColumnWidth(col, removed.width);
     UpdateSum();
-    Calc().ProjectSaved = false;
+    Project::current().setModified(true);
     updateActions(true);
     // The restored column alone is selected: Ctrl, still held after Ctrl+Z, would otherwise add it
     // to the old selection.
@@ -627,37 +640,10 @@ void TAusgabe_Fenster::copyIntoInputs()
     const int col = selectedColumn();
     if (!MainWindowInputs || col < 1 || col >= colCount() - 1)
         return;
-    MainInputs *w = MainWindowInputs;
-
     QStringList rows;
     for (int row = 0; row < RowCount; ++row)
         rows << cell(col, row);
-    const ColumnReading reading = ReadResultColumn(rows, Calc().ElementGroup, Calc().ElementType);
-    if (reading.element) {
-        Calc().ElementGroup = reading.element->group;
-        Calc().ElementType = reading.element->type;
-    }
-    // The layout resets the fields to the element's defaults; the column's texts follow.
-    w->ShowElementInputs();
-    w->Va5_Edit->setText(reading.count);
-    QLineEdit *const values[] = {w->Va1_Edit, w->Va2_Edit, w->Va3_Edit, w->Va4_Edit};
-    for (int k = 0; k < 4; ++k)
-        values[k]->setText(reading.values[k]);
-
-    OptionGroup *options = OptionInExtraWindow(Calc().ElementGroup, Calc().ElementType)
-                               ? w->extraWindowOption()
-                               : w->RadioGroup1;
-    if (options && reading.optionIndex >= 0)
-        options->setItemIndex(reading.optionIndex);
-
-    w->Eingabe_Medium->setText(reading.medium);
-    if (reading.liquid)
-        w->Radio_Fluessig->setChecked(true);
-    else
-        w->Radio_Gas->setChecked(true);
-    w->Eingabe_Volumenstrom->setText(reading.flow);
-    w->Eingabe_Dichte->setText(reading.density);
-    w->Eingabe_Viskositaet->setText(reading.viscosity);
+    MainWindowInputs->copyColumnIntoInputs(rows);
 }
 
 void TAusgabe_Fenster::StringGrid1Click()

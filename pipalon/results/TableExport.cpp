@@ -1,4 +1,5 @@
 #include "results/TableExport.h"
+#include "model/Project.h"
 
 #include "model/SafeFile.h"
 #include "results/Ausgabe.h"
@@ -29,10 +30,10 @@ const ExportKind kPdf = {"Exportieren als PDF", "PDF-Dateien (*.pdf *.PDF)", "pd
                          "Die Tabelle wurde als PDF-Datei gespeichert in:\n%1"};
 
 // The project's own name and folder; the untitled project's name in the current folder.
-QString exportFileName(const TAusgabe_Fenster &table, QWidget *parent, const ExportKind &kind)
+QString exportFileName(QWidget *parent, const ExportKind &kind)
 {
     const QString extension = QString::fromLatin1(kind.extension);
-    const QFileInfo project(table.windowTitle());
+    const QFileInfo project(Project::current().caption());
     const QString suggested = QFileInfo(project.absolutePath(), project.completeBaseName() + QLatin1Char('.') + extension)
                                   .absoluteFilePath();
     return ChooseExportFile(parent, QString::fromUtf8(kind.caption), suggested, QString::fromUtf8(kind.filter),
@@ -82,7 +83,7 @@ void ExportTableCsv(TAusgabe_Fenster &table, QWidget *parent)
 {
     if (refuseEmptyTable(table, parent))
         return;
-    const QString path = exportFileName(table, parent, kCsv);
+    const QString path = exportFileName(parent, kCsv);
     if (path.isEmpty())
         return;
     QString reason;
@@ -94,7 +95,7 @@ void ExportTablePdf(TAusgabe_Fenster &table, QWidget *parent)
 {
     if (refuseEmptyTable(table, parent))
         return;
-    const QString path = exportFileName(table, parent, kPdf);
+    const QString path = exportFileName(parent, kPdf);
     if (path.isEmpty())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -6,7 +6,6 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
-#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -60,16 +59,11 @@ QString PrintPageNumberText(int page, int pages);
 
 // The table as tab-separated text: rows 0..24 of the given columns (caption column first), each
 // row ended by CR LF, then the sum caption and the sum text with no line break after them.
-// `columns` holds the texts of each column by row.
+// `columns` holds the texts of each column by row: the form the format's tests write their tables
+// in; the window copies through the overload below that reads its cells in place.
 QString TableClipboardText(const QList<QStringList> &columns, int rowCount, const QString &sumCaption,
                            const QString &sumText);
 namespace TableClipboardDetail {
-
-// How far ahead a large table's copy asks for memory: the texts of the column this many on, in
-// this many cache lines, and each row's place this many bytes on.
-constexpr int ReadAhead = 4;
-constexpr int AheadLines = 5;
-constexpr std::uintptr_t WriteAheadBytes = 256;
 
 // Writes the text when `rowLength(row)` gives the summed length of row `row`'s texts over the
 // columns; nullopt, with nothing written past the text, when any of them does not.
@@ -77,11 +71,11 @@ template <class Cell, class RowLength>
 std::optional<QString> WriteSized(int columnCount, int rowCount, const Cell &cell, const RowLength &rowLength,
                                   const QString &sumCaption, const QString &sumText)
 {
-    // One string sized exactly beforehand, each text written straight to its place: no row is
-    // built apart and copied again, and nothing grows. The texts are held column by column, and a
-    // large table's do not fit the processor's cache: so they are read once, in that order, each
-    // column's texts going to the rows' write positions. The reads then run straight through
-    // memory; the places being written, one a row, are asked for ahead (below).
+    // Kept for the 10,000-column copy: one string sized exactly beforehand, each text written
+    // straight to its place, so no row is built apart and copied again and nothing grows; and the
+    // texts read once in the order the table holds them, column by column, each going to its row's
+    // write position, as a large table's texts do not fit the processor's cache. Asking for the
+    // memory ahead by hand gained nothing measurable on top of this and went.
     std::vector<qsizetype> cursor(std::size_t(rowCount), 0);
     std::vector<qsizetype> rowEnd(std::size_t(rowCount), 0);
     // A row: its texts, a tab between two of them, CR LF.
@@ -100,12 +94,6 @@ std::optional<QString> WriteSized(int columnCount, int rowCount, const Cell &cel
     bool fits = true;
     for (int col = 0; col < columnCount; ++col) {
         const qsizetype tab = col > 0 ? 1 : 0;
-        if (col + ReadAhead < columnCount && rowCount > 0) {
-            // A column's texts, a few columns on, asked for ahead (a table holds them together).
-            const QChar *ahead = cell(col + ReadAhead, 0).constData();
-            for (int line = 0; line < AheadLines; ++line)
-                __builtin_prefetch(ahead + line * 32, 0, 3);
-        }
         for (int row = 0; row < rowCount; ++row) {
             const auto &value = cell(col, row);
             qsizetype &at = cursor[std::size_t(row)];
@@ -115,12 +103,6 @@ std::optional<QString> WriteSized(int columnCount, int rowCount, const Cell &cel
             }
             if (tab)
                 out[at++] = QLatin1Char('\t');
-            // A large table's rows are written at as many places at once, more than the processor
-            // follows on its own: the memory a few texts on in this row is asked for ahead, so it
-            // is at hand when the next columns get there. Counted as a number, as that place may
-            // lie past the text's end; a request ahead never faults.
-            const std::uintptr_t later = reinterpret_cast<std::uintptr_t>(out + at) + WriteAheadBytes;
-            __builtin_prefetch(reinterpret_cast<const void *>(later), 1, 3);
             at = std::copy(value.cbegin(), value.cend(), out + at) - out;
         }
     }

@@ -13,6 +13,7 @@
 #include "engine/NumberText.h"
 #include "results/Ausgabe.h"
 #include "widgets/FormKit.h"
+#include "widgets/MainInputs.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -37,6 +38,50 @@ class TestMainWindow : public WindowTest
     QLineEdit *edit(const char *name) { return control<QLineEdit>(MyWindow, name); }
 
 private slots:
+    // The other windows see the medium and the element as values: what they write is what the
+    // fields show, and what they leave out stays.
+    void mediumAndElementAsValues()
+    {
+        MediumInputs gas;
+        gas.name = QStringLiteral("Luft");
+        gas.liquid = false;
+        gas.density = QStringLiteral("1,2");
+        gas.gas = GasInputs{QStringLiteral("1500"), QStringLiteral("20"), QStringLiteral("30")};
+        const QString flow = MyWindow->Eingabe_Volumenstrom->text();
+        MainWindowInputs->setMedium(gas);
+        QVERIFY(MyWindow->Radio_Gas->isChecked());
+        QVERIFY(Gasdaten->isVisible());
+        QCOMPARE(Gasdaten->Edit_Ausgangstemperatur->text(), QStringLiteral("30"));
+        const MediumInputs read = MainWindowInputs->medium();
+        QCOMPARE(*read.name, QStringLiteral("Luft"));
+        QCOMPARE(*read.flow, flow);
+        QCOMPARE(*read.density, QStringLiteral("1,2"));
+        QCOMPARE(*read.viscosity, MyWindow->Eingabe_Viskositaet->text());
+        QCOMPARE(read.gas->pressure, QStringLiteral("1500"));
+
+        MediumInputs liquid;
+        liquid.liquid = true;
+        MainWindowInputs->setMedium(liquid);
+        QVERIFY(!Gasdaten->isVisible());
+        QCOMPARE(MyWindow->Eingabe_Medium->text(), QStringLiteral("Luft"));
+        QCOMPARE(MainWindowInputs->mediumCaptions().density, MyWindow->Dichte_Titel->text());
+
+        ElementInputs knee;
+        knee.group = 4;
+        knee.type = 5;
+        knee.count = QStringLiteral("2");
+        knee.values = {QStringLiteral("80"), QStringLiteral("30"), QString(), QString()};
+        knee.optionIndex = 1;
+        MainWindowInputs->setElementInputs(knee);
+        QCOMPARE(MyWindow->Statisch_Element_Name->text(), QStringLiteral("Rohrumlenkungen - Kniestück, kreisförmig"));
+        const ElementInputs back = MainWindowInputs->elementInputs();
+        QCOMPARE(back.group, 4);
+        QCOMPARE(back.type, 5);
+        QCOMPARE(back.count, QStringLiteral("2"));
+        QCOMPARE(back.values, knee.values);
+        QCOMPARE(back.optionIndex, 1);
+    }
+
     void designDefaults()
     {
         QCOMPARE(MyWindow->windowTitle(), QStringLiteral("Pipalon"));

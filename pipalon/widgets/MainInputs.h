@@ -1,5 +1,6 @@
-// The main window's inputs as every other window sees them. The dialogs hand their values back
-// only as texts, into these fields; the main window reads numbers from them when it calculates.
+// The main window's inputs as every other window sees them: values, not its fields. The dialogs
+// hand their values back as texts through setMedium(), the copy into the inputs through
+// setElementInputs(); the main window reads numbers from its fields only when it calculates.
 // The windows below the main window reach it through this interface alone, never through its
 // header, so the main window stays the top of the program.
 #pragma once
@@ -7,20 +8,56 @@
 #include "model/InputChecks.h"
 
 #include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
 
-class OptionGroup;
 class QAction;
-class QLabel;
-class QLineEdit;
-class QRadioButton;
 class QWidget;
 
-// The three fields of the gas window (nullptr before it exists).
-struct GasInputFields
+// The texts of the gas window's three fields.
+struct GasInputs
 {
-    QLineEdit *Edit_Eingangsdruck = nullptr;      // mbar
-    QLineEdit *Edit_Eingangstemperatur = nullptr; // °C
-    QLineEdit *Edit_Ausgangstemperatur = nullptr; // °C
+    QString pressure;          // inlet pressure, mbar
+    QString inletTemperature;  // °C
+    QString outletTemperature; // °C
+};
+
+// The medium panel as texts. Reading gives every value; writing sets those given and keeps the
+// others.
+struct MediumInputs
+{
+    std::optional<QString> name;
+    std::optional<bool> liquid; // the state: written, its option is selected (its handler runs)
+    // Written: the state's option runs its handler even when it is selected already (the gas
+    // window shown again), as the user database's choice does; otherwise only a change does.
+    bool clickState = false;
+    std::optional<QString> flow;
+    std::optional<QString> density;
+    std::optional<QString> viscosity;
+    std::optional<GasInputs> gas; // the gas window's fields
+};
+
+// The captions of the medium panel's labels, as they stand.
+struct MediumCaptions
+{
+    QString name;
+    QString flow;
+    QString density;
+    QString viscosity;
+};
+
+// The element panel as texts: the element, its count, its four values and its option.
+struct ElementInputs
+{
+    int group = 1;
+    int type = 1;
+    QString count;
+    std::array<QString, 4> values;
+    // 0 or 1 for the first or second item of the element's option (in the panel or in its own
+    // window); -1 keeps the option as the layout leaves it.
+    int optionIndex = -1;
 };
 
 class MainInputs
@@ -28,36 +65,17 @@ class MainInputs
 public:
     virtual ~MainInputs();
 
-    // Medium panel.
-    QLabel *Medium_Titel = nullptr;
-    QLineEdit *Eingabe_Medium = nullptr;
-    QLabel *Volumenstrom_Titel = nullptr;
-    QLineEdit *Eingabe_Volumenstrom = nullptr;
-    QLabel *Dichte_Titel = nullptr;
-    QLineEdit *Eingabe_Dichte = nullptr;
-    QLabel *Visko_Titel = nullptr;
-    QLineEdit *Eingabe_Viskositaet = nullptr;
-    QRadioButton *Radio_Fluessig = nullptr;
-    QRadioButton *Radio_Gas = nullptr;
+    virtual MediumInputs medium() const = 0;
+    virtual void setMedium(const MediumInputs &medium) = 0;
+    virtual MediumCaptions mediumCaptions() const = 0;
+    // The current element with the texts of its fields (the option's index as selected).
+    virtual ElementInputs elementInputs() const = 0;
+    // Chooses the element, lays out its panel (the fields' defaults) and then writes the texts.
+    virtual void setElementInputs(const ElementInputs &inputs) = 0;
+    // A column of the results table back into the inputs (at least ResultRow::Count rows): the
+    // element named in it (or the current one), its values and option, and the medium.
+    virtual void copyColumnIntoInputs(const QStringList &rows) = 0;
 
-    // Element panel.
-    QLabel *Va1_Static = nullptr;
-    QLineEdit *Va1_Edit = nullptr;
-    QLabel *Va2_Static = nullptr;
-    QLineEdit *Va2_Edit = nullptr;
-    QLabel *Va3_Static = nullptr;
-    QLineEdit *Va3_Edit = nullptr;
-    QLabel *Va4_Static = nullptr;
-    QLineEdit *Va4_Edit = nullptr;
-    QLabel *Va5_Titel = nullptr;
-    QLineEdit *Va5_Edit = nullptr; // element count
-    OptionGroup *RadioGroup1 = nullptr;
-
-    // The gas window's fields.
-    virtual GasInputFields gasInputs() const = 0;
-    // The option group of the elements whose option has its own window (the surface of the
-    // rectangular bend); nullptr before that window exists.
-    virtual OptionGroup *extraWindowOption() const = 0;
     // The window itself, parent of the others.
     virtual QWidget *inputsWindow() = 0;
     // The calculate command (F3), offered by the results window too.
