@@ -273,8 +273,19 @@ std::optional<double> CurveLossAt(const QList<CurveColumn> &columns, double flow
     return loss;
 }
 
-CurveRun CalculateCurveAt(const CurveTable &table, const QList<double> &flows, EngineHost &host, CalcState &s,
+CurveRun CalculateCurveAt(const CurveTable &table, const QList<double> &flows, EngineHost &, CalcState &s,
                           CurveProgress *progress)
+{
+    const int savedGroup = s.ElementGroup;
+    const int savedType = s.ElementType;
+    const PreparedCurve prepared = PrepareCurve(table, s);
+    s.ElementGroup = savedGroup;
+    s.ElementType = savedType;
+    return CalculatePreparedAt(prepared, flows, s, progress);
+}
+
+CurveRun CalculatePreparedAt(const PreparedCurve &prepared, const QList<double> &flows, CalcState &s,
+                             CurveProgress *progress)
 {
     CurveRun run;
     const int n = int(flows.size());
@@ -296,7 +307,6 @@ CurveRun CalculateCurveAt(const CurveTable &table, const QList<double> &flows, E
         return run;
     };
 
-    const PreparedCurve prepared = PrepareCurve(table, s);
     const QList<CurveColumn> &columns = prepared.columns;
 
     // Each point on its own: the columns in their order, as one run through the table would add
@@ -379,7 +389,6 @@ CurveRun CalculateCurveAt(const CurveTable &table, const QList<double> &flows, E
             s.ResultTexts = texts;
         }
     }
-    Q_UNUSED(host);
 
     s.ElementGroup = savedGroup;
     s.ElementType = savedType;

@@ -114,6 +114,11 @@ CurveRun CalculateCurvePoints(const CurveTable &table, double flowFrom, double f
 CurveRun CalculateCurveAt(const CurveTable &table, const QList<double> &flows, EngineHost &host,
                           CalcState &state = Calc(), CurveProgress *progress = nullptr);
 
+// The same for a table prepared once (by PrepareCurve on this state, ElementGroup and
+// ElementType as before it): the runs at single flows of the operating point read it only once.
+CurveRun CalculatePreparedAt(const PreparedCurve &prepared, const QList<double> &flows, CalcState &state,
+                             CurveProgress *progress = nullptr);
+
 // A copy of the table's texts, for a run on another thread while the window keeps its own.
 CurveTable SnapshotCurveTable(const CurveTable &table);
 
