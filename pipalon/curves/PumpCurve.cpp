@@ -300,6 +300,11 @@ QString NoOperatingPointMessage()
     return QStringLiteral("Kein Betriebspunkt im Volumenstrombereich");
 }
 
+QString OperatingPointCancelledMessage()
+{
+    return QStringLiteral("Die Berechnung des Betriebspunkts wurde abgebrochen.");
+}
+
 OperatingPoint FindOperatingPoint(const PumpFit &fit, double density, const CurvePoints &system,
                                   const SystemLossFunction &lossAt)
 {
