@@ -183,7 +183,7 @@ void QtUiServices::waitFor(QWidget *parent, const LongWork &work)
     });
     QEventLoop loop;
     QTimer poll;
-    poll.setInterval(25);
+    poll.setInterval(20);
     QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
         if (work.finished()) {
             loop.quit();
@@ -197,9 +197,12 @@ void QtUiServices::waitFor(QWidget *parent, const LongWork &work)
         if (work.steps > 0)
             dialog.setValue(std::min(done, work.steps - 1)); // the end is reached when the work is
     });
+    if (work.thread)
+        QObject::connect(work.thread, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
     dialog.setValue(0); // starts the 300 ms until the window shows
     poll.start();
-    loop.exec();
+    if (!work.finished())
+        loop.exec();
 }
 
 void RunWithProgress(QWidget *parent, const QString &label, int steps, const std::function<int()> &done,
@@ -219,6 +222,7 @@ void RunWithProgress(QWidget *parent, const QString &label, int steps, const std
     wait.stepText = stepText;
     wait.cancel = [&cancel] { cancel = true; };
     wait.finished = [&finished] { return finished.load(); };
+    wait.thread = thread.get();
     UiServices::instance().waitFor(parent, wait);
     thread->wait();
 }

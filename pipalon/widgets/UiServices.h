@@ -12,6 +12,7 @@
 
 class QDialog;
 class QPrinter;
+class QThread;
 class QWidget;
 
 class UiServices
@@ -60,6 +61,7 @@ public:
         std::function<QString(int)> stepText; // optional: the label for a step ("Seite 120 von 2500")
         std::function<void()> cancel;
         std::function<bool()> finished;
+        QThread *thread = nullptr; // when given, the work's thread: its end ends the wait at once
     };
     virtual void waitFor(QWidget *parent, const LongWork &work);
 
