@@ -112,6 +112,7 @@ void QtUiServices::quitHelp()
 
 void UiServices::waitFor(QWidget *, const LongWork &work)
 {
+    work.start();
     while (!work.finished()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         QThread::msleep(1);
@@ -164,6 +165,7 @@ private:
 
 void QtUiServices::waitFor(QWidget *parent, const LongWork &work)
 {
+    work.start();
     if (work.finished())
         return;
     QProgressDialog dialog(work.label, QObject::tr("Abbrechen"), 0, std::max(work.steps, 0), parent);
@@ -192,10 +194,13 @@ void QtUiServices::waitFor(QWidget *parent, const LongWork &work)
         if (cancelled)
             return;
         const int done = work.done ? work.done() : 0;
+        const int steps = work.total ? work.total() : work.steps;
+        if (steps != dialog.maximum() && steps > 0)
+            dialog.setMaximum(steps);
         if (work.stepText)
             dialog.setLabelText(work.stepText(done));
-        if (work.steps > 0)
-            dialog.setValue(std::min(done, work.steps - 1)); // the end is reached when the work is
+        if (steps > 0)
+            dialog.setValue(std::min(done, steps - 1)); // the end is reached when the work is
     });
     if (work.thread)
         QObject::connect(work.thread, &QThread::finished, &loop, &QEventLoop::quit, Qt::QueuedConnection);
@@ -207,19 +212,20 @@ void QtUiServices::waitFor(QWidget *parent, const LongWork &work)
 
 void RunWithProgress(QWidget *parent, const QString &label, int steps, const std::function<int()> &done,
                      std::atomic<bool> &cancel, std::function<void()> work,
-                     const std::function<QString(int)> &stepText)
+                     const std::function<QString(int)> &stepText, const std::function<int()> &total)
 {
     std::atomic<bool> finished{false};
     std::unique_ptr<QThread> thread(QThread::create([&finished, work = std::move(work)] {
         work();
         finished = true;
     }));
-    thread->start();
     UiServices::LongWork wait;
+    wait.start = [&thread] { thread->start(); };
     wait.label = label;
     wait.steps = steps;
     wait.done = done;
     wait.stepText = stepText;
+    wait.total = total;
     wait.cancel = [&cancel] { cancel = true; };
     wait.finished = [&finished] { return finished.load(); };
     wait.thread = thread.get();

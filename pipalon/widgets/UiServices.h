@@ -56,7 +56,9 @@ public:
     struct LongWork
     {
         QString label;                        // "Kennlinie wird berechnet..."
+        std::function<void()> start;          // starts the work: the wait calls it first
         int steps = 0;                        // 0: no measure of the progress
+        std::function<int()> total;           // optional: the steps, once the work knows them
         std::function<int()> done;            // steps done so far
         std::function<QString(int)> stepText; // optional: the label for a step ("Seite 120 von 2500")
         std::function<void()> cancel;
@@ -102,4 +104,4 @@ public:
 // `label` and the steps `done` of `steps`; Abbrechen sets `cancel`, which the work must read.
 void RunWithProgress(QWidget *parent, const QString &label, int steps, const std::function<int()> &done,
                      std::atomic<bool> &cancel, std::function<void()> work,
-                     const std::function<QString(int)> &stepText = {});
+                     const std::function<QString(int)> &stepText = {}, const std::function<int()> &total = {});

@@ -169,11 +169,15 @@ void ScriptedServices::waitFor(QWidget *, const LongWork &work)
         cancel = cancelWork.front();
         cancelWork.pop_front();
     }
+    // Abbrechen before the work has begun: a test of it never depends on how fast the work is.
     if (cancel)
         work.cancel();
+    work.start();
     while (!work.finished()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        ++workEventRounds;
+        if (workEvents) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            ++workEventRounds;
+        }
         QThread::msleep(1);
     }
 }

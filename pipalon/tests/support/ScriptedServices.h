@@ -44,6 +44,9 @@ public:
     // Long work: for each wait in order, whether Abbrechen is pressed at once (true) or the work
     // runs to its end (false, also without an entry). The events keep going while it runs.
     std::deque<bool> cancelWork;
+    // Whether the event loop runs during long work. A forked child of the test (a short write)
+    // waits without it: painting would wait for the parent's painting threads, which it lacks.
+    bool workEvents = true;
 
     // --- record ---
     QList<ShownMessage> messages;
