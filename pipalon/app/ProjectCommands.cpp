@@ -151,7 +151,18 @@ bool ProjectCommands::showProjectFile(const QString &path)
     QString error;
     // Taken before reading: a change while the file is read counts as one made since.
     const FileStamp stamp = StampOfFile(path);
-    const std::optional<ProjectData> project = ReadProjectFile(path, error);
+    // Read beside the window; Abbrechen keeps the current project.
+    FileProgress progress;
+    std::optional<ProjectData> project;
+    RunWithProgress(
+        m_window, tr("Projekt wird geöffnet..."), 0, [&progress] { return int(progress.done / 1024); },
+        progress.cancel, [&] { project = ReadProjectFile(path, error, &progress); }, {},
+        [&progress] { return int(progress.total / 1024); });
+    if (progress.cancelled) {
+        UiServices::information(m_window, tr("Das Öffnen des Projekts wurde abgebrochen.\n"
+                                             "Das aktuelle Projekt bleibt unverändert."));
+        return false;
+    }
     if (!project) {
         UiServices::error(m_window, error);
         return false;
@@ -241,10 +252,26 @@ bool ProjectCommands::writeProject(const QString &path)
         return false;
     }
     QString error;
-    if (!WriteProjectFile(
-            path, table->colCount() - 2, [&cells](int col, int row) { return cells.textView(col + 1, row); },
-            table->tableSettings(), error)
-        || !SaveProjectPump(path, error)) {
+    // Written beside the window, which only paints meanwhile (its input waits); Abbrechen leaves
+    // the file as it was.
+    FileProgress progress;
+    bool written = false;
+    const int columns = table->colCount() - 2;
+    const ProjectTableSettings settings = table->tableSettings();
+    RunWithProgress(
+        m_window, tr("Projekt wird gespeichert..."), columns, [&progress] { return int(progress.done); },
+        progress.cancel, [&] {
+            written = WriteProjectFile(
+                path, columns, [&cells](int col, int row) { return cells.textView(col + 1, row); }, settings, error,
+                &progress);
+        });
+    if (progress.cancelled) {
+        UiServices::information(m_window, tr("Das Speichern wurde abgebrochen.\n"
+                                             "Eine bereits vorhandene Datei bleibt unverändert."));
+        Project::current().setModified(true);
+        return false;
+    }
+    if (!written || !SaveProjectPump(path, error)) {
         UiServices::error(m_window, error);
         Project::current().setModified(true);
         return false;

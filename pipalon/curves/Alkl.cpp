@@ -163,11 +163,17 @@ void TAnlagenkennlinie_Dlg::CalculateCurve()
         }
     }
 
-    const CurveTable table = Table();
-    QuietEngineHost host;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    CurveRun run = CalculateCurvePoints(table, FlowFrom, FlowTo, PointCount, host, calc);
-    QApplication::restoreOverrideCursor();
+    // The points are calculated beside the window, from a copy of the table's texts; the windows
+    // keep painting and the user can stop the run.
+    const CurveTable table = SnapshotCurveTable(Table());
+    CurveProgress progress;
+    CurveRun run;
+    RunWithProgress(
+        this, tr("Kennlinie wird berechnet..."), CurvePointCount(PointCount),
+        [&progress] { return progress.donePoints.load(); }, progress.cancel, [&] {
+            QuietEngineHost host;
+            run = CalculateCurvePoints(table, FlowFrom, FlowTo, PointCount, host, calc, &progress);
+        });
 
     switch (run.status) {
     case CurveRun::Status::GasTooLarge:
@@ -178,6 +184,9 @@ void TAnlagenkennlinie_Dlg::CalculateCurve()
         return;
     case CurveRun::Status::Refused:
         UiServices::error(this, run.message);
+        return;
+    case CurveRun::Status::Cancelled:
+        UiServices::information(this, CurveCancelledMessage());
         return;
     case CurveRun::Status::Done:
         break;

@@ -191,11 +191,26 @@ void TKurve::UpdatePump()
     pump.points = points;
     pump.density = dialog->Density;
     pump.densityText = Label_Dichte->text().trimmed();
-    const CurveTable table = TAnlagenkennlinie_Dlg::Table();
-    QuietEngineHost host;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    pump.point = FindOperatingPoint(pump.fit, pump.density, dialog->Points, EngineSystemLoss(table, host, Calc()));
-    QApplication::restoreOverrideCursor();
+    // Beside the window, from a copy of the table's texts, as the system curve.
+    const CurveTable table = SnapshotCurveTable(TAnlagenkennlinie_Dlg::Table());
+    std::atomic<bool> cancel{false};
+    std::atomic<int> runs{0};
+    RunWithProgress(
+        this, tr("Betriebspunkt wird berechnet..."), 0, [&runs] { return runs.load(); }, cancel, [&] {
+            QuietEngineHost host;
+            const SystemLossFunction engine = EngineSystemLoss(table, host, Calc());
+            pump.point = FindOperatingPoint(pump.fit, pump.density, dialog->Points,
+                                            [&](double flow, QString &error) -> std::optional<double> {
+                                                if (cancel) {
+                                                    error = OperatingPointCancelledMessage();
+                                                    return std::nullopt;
+                                                }
+                                                ++runs;
+                                                return engine(flow, error);
+                                            });
+        });
+    if (cancel)
+        UiServices::information(this, OperatingPointCancelledMessage());
     Pump = pump;
 }
 

@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
+#include <memory>
 
 namespace {
 
@@ -298,6 +300,11 @@ QString NoOperatingPointMessage()
     return QStringLiteral("Kein Betriebspunkt im Volumenstrombereich");
 }
 
+QString OperatingPointCancelledMessage()
+{
+    return QStringLiteral("Die Berechnung des Betriebspunkts wurde abgebrochen.");
+}
+
 OperatingPoint FindOperatingPoint(const PumpFit &fit, double density, const CurvePoints &system,
                                   const SystemLossFunction &lossAt)
 {
@@ -363,36 +370,74 @@ OperatingPoint FindOperatingPoint(const PumpFit &fit, double density, const Curv
         if (diff == 0)
             return found(samples[i].flow, loss);
         if (i > 0 && (diff < 0) != (prevDiff < 0)) {
-            // Bisection: the bracket keeps the sign change; doubles run out after about 1100 halvings.
-            double a = prevFlow;
-            double b = samples[i].flow;
-            double da = prevDiff;
-            double lossA = prevLoss;
-            double lossB = loss;
+            // Brent's method on the bracket: secant and inverse quadratic steps where they stay
+            // inside it and shrink it fast enough, a halving otherwise; each step one run of the
+            // engine over the table. Stops when the bracket is narrower than the bisection's
+            // 1e-10 relative, which took about 30 runs.
+            double a = prevFlow, fa = prevDiff, lossA = prevLoss;
+            double b = samples[i].flow, fb = diff, lossB = loss;
+            double c = b, fc = fb, lossC = lossB;
+            double d = b - a;
+            double e = d;
+            constexpr double eps = std::numeric_limits<double>::epsilon();
             for (int k = 0; k < 200; ++k) {
-                const double mid = a + (b - a) / 2;
-                if (!(mid > a && mid < b)) {
-                    // Neighbouring doubles: the nearer end is the answer.
-                    return std::fabs(da) <= std::fabs(diff) ? found(a, lossA) : found(b, lossB);
+                if ((fb > 0) == (fc > 0)) {
+                    c = a;
+                    fc = fa;
+                    lossC = lossA;
+                    d = e = b - a;
                 }
-                double lossMid = 0;
-                if (!difference(mid, std::nullopt, lossMid))
-                    return failed();
-                const double dm = HeadToBar(fit.head(mid), density) - lossMid;
-                if (!std::isfinite(dm))
-                    return failed();
-                if (dm == 0)
-                    return found(mid, lossMid);
-                if ((dm < 0) == (da < 0)) {
-                    a = mid;
-                    da = dm;
-                    lossA = lossMid;
+                if (std::fabs(fc) < std::fabs(fb)) {
+                    a = b;
+                    b = c;
+                    c = a;
+                    fa = fb;
+                    fb = fc;
+                    fc = fa;
+                    lossA = lossB;
+                    lossB = lossC;
+                    lossC = lossA;
+                }
+                const double tol = 2 * eps * std::fabs(b) + 0.2e-10 * std::max(1.0, std::fabs(b));
+                const double m = 0.5 * (c - b);
+                if (std::fabs(m) <= tol || fb == 0)
+                    return found(b, lossB);
+                if (std::fabs(e) >= tol && std::fabs(fa) > std::fabs(fb)) {
+                    const double s = fb / fa;
+                    double p = 0;
+                    double q = 0;
+                    if (a == c) {
+                        p = 2 * m * s;
+                        q = 1 - s;
+                    } else {
+                        const double qa = fa / fc;
+                        const double r = fb / fc;
+                        p = s * (2 * m * qa * (qa - r) - (b - a) * (r - 1));
+                        q = (qa - 1) * (r - 1) * (s - 1);
+                    }
+                    if (p > 0)
+                        q = -q;
+                    p = std::fabs(p);
+                    if (2 * p < std::min(3 * m * q - std::fabs(tol * q), std::fabs(e * q))) {
+                        e = d;
+                        d = p / q;
+                    } else {
+                        d = m;
+                        e = m;
+                    }
                 } else {
-                    b = mid;
-                    lossB = lossMid;
+                    d = m;
+                    e = m;
                 }
-                if (b - a <= 1e-10 * std::max(1.0, std::fabs(b)))
-                    return found(a + (b - a) / 2, lossA + (lossB - lossA) / 2);
+                a = b;
+                fa = fb;
+                lossA = lossB;
+                b += std::fabs(d) > tol ? d : std::copysign(tol, m);
+                if (!difference(b, std::nullopt, lossB))
+                    return failed();
+                fb = HeadToBar(fit.head(b), density) - lossB;
+                if (!std::isfinite(fb))
+                    return failed();
             }
             return failed();
         }
@@ -405,8 +450,18 @@ OperatingPoint FindOperatingPoint(const PumpFit &fit, double density, const Curv
 
 SystemLossFunction EngineSystemLoss(const CurveTable &table, EngineHost &host, CalcState &state)
 {
-    return [&table, &host, &state](double flow, QString &error) -> std::optional<double> {
-        const CurveRun run = CalculateCurveAt(table, {flow}, host, state);
+    // The table is read and checked at the first flow asked for, then only calculated.
+    auto prepared = std::make_shared<std::optional<PreparedCurve>>();
+    Q_UNUSED(host);
+    return [&table, &state, prepared](double flow, QString &error) -> std::optional<double> {
+        if (!*prepared) {
+            const int group = state.ElementGroup;
+            const int type = state.ElementType;
+            *prepared = PrepareCurve(table, state);
+            state.ElementGroup = group;
+            state.ElementType = type;
+        }
+        const CurveRun run = CalculatePreparedAt(**prepared, {flow}, state);
         switch (run.status) {
         case CurveRun::Status::Done:
             return run.points.first().PressureLoss;
@@ -418,6 +473,9 @@ SystemLossFunction EngineSystemLoss(const CurveTable &table, EngineHost &host, C
             break;
         case CurveRun::Status::Refused:
             error = run.message;
+            break;
+        case CurveRun::Status::Cancelled:
+            error = CurveCancelledMessage();
             break;
         }
         return std::nullopt;

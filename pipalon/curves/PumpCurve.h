@@ -88,6 +88,8 @@ OperatingPoint FindOperatingPoint(const PumpFit &fit, double density, const Curv
 SystemLossFunction EngineSystemLoss(const CurveTable &table, EngineHost &host, CalcState &state);
 
 QString NoOperatingPointMessage();
+// The note after the user stopped the search for the operating point.
+QString OperatingPointCancelledMessage();
 
 // --- the file beside the project ---
 

@@ -9,9 +9,14 @@
 #include "model/InputChecks.h"
 #include "model/ResultColumn.h"
 
+#include <QSemaphore>
+#include <QThreadPool>
+
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -119,7 +124,7 @@ int CurvePointCount(double pointCount)
 }
 
 CurveRun CalculateCurvePoints(const CurveTable &table, double flowFrom, double flowTo, double pointCount,
-                              EngineHost &host, CalcState &s)
+                              EngineHost &host, CalcState &s, CurveProgress *progress)
 {
     pointCount = CurveCount(pointCount);
     const int n = CurvePointCount(pointCount);
@@ -132,17 +137,158 @@ CurveRun CalculateCurvePoints(const CurveTable &table, double flowFrom, double f
         flows << flow;
         flow += step;
     }
-    CurveRun run = CalculateCurveAt(table, flows, host, s);
+    CurveRun run = CalculateCurveAt(table, flows, host, s, progress);
     if (run.status == CurveRun::Status::Done)
         s.Volumenstrom = flow;
     return run;
 }
 
-CurveRun CalculateCurveAt(const CurveTable &table, const QList<double> &flows, EngineHost &host, CalcState &s)
+PreparedCurve PrepareCurve(const CurveTable &table, CalcState &s)
+{
+    PreparedCurve prepared;
+    const auto stop = [&](int col, CurveRun::Status status, const QString &name, const QString &message) {
+        prepared.stopColumn = col;
+        prepared.stopStatus = status;
+        prepared.stopName = name;
+        prepared.stopMessage = message;
+        return prepared;
+    };
+    prepared.columns.reserve(std::max(0, table.colCount - 2));
+    for (int c = 1; c <= table.colCount - 2; ++c) {
+        // A column left out, or calculated as whatever element came before, would make a curve
+        // that lacks its loss without a word.
+        int badRow = -1;
+        if (!LoadCurveColumn(table, c, s, &badRow)) {
+            const QString name = columnElementName(table, c);
+            return stop(c, CurveRun::Status::Refused, name, CurveUnknownElementMessage(name, c));
+        }
+        const QString name = elementText(ElementNames[s.ElementGroup][s.ElementType]);
+        if (badRow >= 0) {
+            return stop(c, CurveRun::Status::Refused, name,
+                        CurveColumnMessage(name, c, QStringLiteral("In Zeile %1 steht keine Zahl.").arg(badRow)));
+        }
+        // The table's texts may have been edited since they were calculated.
+        if (const QString problem = columnCheckProblem(table, c, s); !problem.isEmpty())
+            return stop(c, CurveRun::Status::Refused, name, CurveColumnMessage(name, c, problem));
+        prepared.columns << CurveColumn{s.ElementGroup, s.ElementType, s.Va1, s.Va2, s.Va3, s.Va4, s.Va5,
+                                        s.Zeta, s.Rauhigkeit, name};
+    }
+    return prepared;
+}
+
+namespace {
+
+void applyColumn(CalcState &s, const CurveColumn &column)
+{
+    s.ElementGroup = column.group;
+    s.ElementType = column.type;
+    s.Va1 = column.Va1;
+    s.Va2 = column.Va2;
+    s.Va3 = column.Va3;
+    s.Va4 = column.Va4;
+    s.Va5 = column.Va5;
+    s.Zeta = column.Zeta;
+    s.Rauhigkeit = column.Rauhigkeit;
+}
+
+// One element at one flow, as the run of the curve calculates it. The element's loss is in Dp_bar;
+// false when the element stops the run (the state's flags say why).
+bool elementAt(CalcState &s, double flow, EngineHost &host)
+{
+    s.Volumenstrom = flow;
+    if (s.Volumenstrom == 0 && !IsHeightDifference(s.ElementGroup, s.ElementType)) {
+        s.Dp_bar = 0;
+        return true;
+    }
+    s.CalculationAborted = false;
+    CalcFlowState(s);
+    CalcPressureLoss(host, s);
+    return !s.CharacteristicGasError && !s.CalculationAborted;
+}
+
+// The calculation state of one thread's points: the caller's (the medium, the flags the engine
+// reads), without texts, which would only be shared between the threads for nothing.
+CalcState numbersOnly(const CalcState &s)
+{
+    CalcState work = s;
+    work.ResultTexts = false;
+    for (QString *text : {&work.GeschwText, &work.Geschw2Text, &work.ReynoldsText, &work.Reynolds2Text,
+                          &work.LambdaText, &work.ZetaText, &work.ZetaAbzwText, &work.DpBarText,
+                          &work.DpMbarText, &work.DpAbzwText, &work.RefusalMessage})
+        *text = QString();
+    return work;
+}
+
+// Below this many element calculations (about a millisecond) the threads would cost more than
+// they save.
+constexpr qint64 ParallelWork = 4000;
+
+// Runs work(i) for i = 0 … count − 1, on this thread and, when there is enough, on idle threads
+// of the global pool too (never more than it has: the machine's cores). Every index runs once;
+// which thread runs it does not matter to the result.
+template<typename Work>
+void forEachIndex(int count, qint64 cost, const Work &work)
+{
+    QThreadPool *pool = QThreadPool::globalInstance();
+    const int wanted = cost < ParallelWork ? 1 : std::min(count, pool->maxThreadCount());
+    std::atomic<int> next{0};
+    const auto drain = [&] {
+        for (int i = next.fetch_add(1); i < count; i = next.fetch_add(1))
+            work(i);
+    };
+    QSemaphore finished;
+    int helpers = 0;
+    for (int t = 1; t < wanted; ++t) {
+        // Only threads free now: a helper waiting in the queue could outlive a run that this
+        // thread finished alone.
+        if (!pool->tryStart([&] {
+                drain();
+                finished.release();
+            }))
+            break;
+        ++helpers;
+    }
+    drain();
+    finished.acquire(helpers);
+}
+
+} // namespace
+
+std::optional<double> CurveLossAt(const QList<CurveColumn> &columns, double flow, CalcState &work,
+                                  int *failedColumn)
+{
+    QuietEngineHost host; // the characteristic run asks and shows nothing
+    double loss = 0;
+    for (int i = 0; i < columns.size(); ++i) {
+        applyColumn(work, columns[i]);
+        const bool calculated = elementAt(work, flow, host);
+        if (calculated)
+            loss += work.Dp_bar;
+        if (!calculated || !std::isfinite(loss)) {
+            if (failedColumn)
+                *failedColumn = i;
+            return std::nullopt;
+        }
+    }
+    return loss;
+}
+
+CurveRun CalculateCurveAt(const CurveTable &table, const QList<double> &flows, EngineHost &, CalcState &s,
+                          CurveProgress *progress)
+{
+    const int savedGroup = s.ElementGroup;
+    const int savedType = s.ElementType;
+    const PreparedCurve prepared = PrepareCurve(table, s);
+    s.ElementGroup = savedGroup;
+    s.ElementType = savedType;
+    return CalculatePreparedAt(prepared, flows, s, progress);
+}
+
+CurveRun CalculatePreparedAt(const PreparedCurve &prepared, const QList<double> &flows, CalcState &s,
+                             CurveProgress *progress)
 {
     CurveRun run;
     const int n = int(flows.size());
-    run.points = CurvePoints(n);
     const int savedGroup = s.ElementGroup;
     const int savedType = s.ElementType;
     s.CharacteristicRunning = true;
@@ -161,43 +307,86 @@ CurveRun CalculateCurveAt(const CurveTable &table, const QList<double> &flows, E
         return run;
     };
 
-    for (int c = 1; c <= table.colCount - 2; ++c) {
-        // A column left out, or calculated as whatever element came before, would make a curve
-        // that lacks its loss without a word.
-        int badRow = -1;
-        if (!LoadCurveColumn(table, c, s, &badRow)) {
-            const QString name = columnElementName(table, c);
-            return stop(CurveRun::Status::Refused, name, CurveUnknownElementMessage(name, c));
-        }
-        const QString name = elementText(ElementNames[s.ElementGroup][s.ElementType]);
-        if (badRow >= 0) {
-            return stop(CurveRun::Status::Refused, name,
-                        CurveColumnMessage(name, c, QStringLiteral("In Zeile %1 steht keine Zahl.").arg(badRow)));
-        }
-        // The table's texts may have been edited since they were calculated.
-        if (const QString problem = columnCheckProblem(table, c, s); !problem.isEmpty())
-            return stop(CurveRun::Status::Refused, name, CurveColumnMessage(name, c, problem));
+    const QList<CurveColumn> &columns = prepared.columns;
 
-        for (int k = 0; k < n; ++k) {
-            s.Volumenstrom = flows[k];
-            const bool calculated = s.Volumenstrom != 0 || IsHeightDifference(s.ElementGroup, s.ElementType);
-            if (calculated) {
-                s.CalculationAborted = false;
-                CalcFlowState(s);
-                CalcPressureLoss(host, s);
-                if (s.CharacteristicGasError)
-                    return stop(CurveRun::Status::GasTooLarge, name, QString());
-                if (s.CalculationAborted && !s.RefusalMessage.isEmpty())
-                    return stop(CurveRun::Status::Refused, name, CurveColumnMessage(name, c, s.RefusalMessage));
-                if (s.CalculationAborted)
-                    return stop(CurveRun::Status::Laminar, name, QString());
+    // Each point on its own: the columns in their order, as one run through the table would add
+    // them, so that the sums are the same to the bit. The first stop in that run's order (column
+    // by column, each over all flows) is the one reported.
+    struct Outcome
+    {
+        double loss = 0;
+        int failedColumn = -1;
+        CurveRun::Status status = CurveRun::Status::Done;
+        QString reason; // Refused: the engine's or the range's text
+    };
+    std::vector<Outcome> outcomes(std::size_t(std::max(n, 0)));
+    const CalcState base = numbersOnly(s);
+    const auto point = [&](int k) {
+        if (progress && progress->cancel.load(std::memory_order_relaxed))
+            return;
+        CalcState work = base;
+        Outcome &outcome = outcomes[std::size_t(k)];
+        int failed = -1;
+        if (const std::optional<double> loss = CurveLossAt(columns, flows[k], work, &failed)) {
+            outcome.loss = *loss;
+        } else {
+            outcome.failedColumn = failed;
+            if (work.CharacteristicGasError) {
+                outcome.status = CurveRun::Status::GasTooLarge;
+            } else if (work.CalculationAborted && !work.RefusalMessage.isEmpty()) {
+                outcome.status = CurveRun::Status::Refused;
+                outcome.reason = work.RefusalMessage;
+            } else if (work.CalculationAborted) {
+                outcome.status = CurveRun::Status::Laminar;
             } else {
-                s.Dp_bar = 0;
+                outcome.status = CurveRun::Status::Refused;
+                outcome.reason = NotFiniteResultMessage();
             }
-            run.points[k].PressureLoss += s.Dp_bar;
-            run.points[k].Flow = s.Volumenstrom;
-            if (!std::isfinite(run.points[k].PressureLoss))
-                return stop(CurveRun::Status::Refused, name, CurveColumnMessage(name, c, NotFiniteResultMessage()));
+        }
+        if (progress)
+            progress->donePoints.fetch_add(1, std::memory_order_relaxed);
+    };
+    forEachIndex(n, qint64(n) * columns.size(), point);
+
+    if (progress && progress->cancel.load())
+        return stop(CurveRun::Status::Cancelled, QString(), QString());
+    const Outcome *first = nullptr;
+    for (const Outcome &outcome : outcomes) {
+        if (outcome.failedColumn >= 0 && (!first || outcome.failedColumn < first->failedColumn))
+            first = &outcome;
+    }
+    if (first) {
+        const CurveColumn &column = columns[first->failedColumn];
+        // The state as the run leaves it at its stop: that element at that flow.
+        const bool texts = s.ResultTexts;
+        s.ResultTexts = false;
+        QuietEngineHost quiet;
+        applyColumn(s, column);
+        elementAt(s, flows[int(first - outcomes.data())], quiet);
+        s.ResultTexts = texts;
+        const QString message = first->status == CurveRun::Status::Refused
+                                    ? CurveColumnMessage(column.name, first->failedColumn + 1, first->reason)
+                                    : QString();
+        return stop(first->status, column.name, message);
+    }
+    if (prepared.stopColumn > 0)
+        return stop(prepared.stopStatus, prepared.stopName, prepared.stopMessage);
+
+    run.points = CurvePoints(n);
+    if (!columns.isEmpty()) {
+        for (int k = 0; k < n; ++k) {
+            run.points[k].PressureLoss = outcomes[std::size_t(k)].loss;
+            run.points[k].Flow = flows[k];
+        }
+        if (n > 0) {
+            // The state ends with the numbers of the last element at the last flow, as after a run
+            // through the table one element and flow after the other.
+            const bool texts = s.ResultTexts;
+            s.ResultTexts = false;
+            QuietEngineHost quiet;
+            applyColumn(s, columns.last());
+            elementAt(s, flows.last(), quiet);
+            s.ResultTexts = texts;
         }
     }
 
@@ -213,6 +402,19 @@ CurveRun CalculateCurveAt(const CurveTable &table, const QList<double> &flows, E
     run.minLoss = lo->PressureLoss;
     run.maxLoss = hi->PressureLoss;
     return run;
+}
+
+CurveTable SnapshotCurveTable(const CurveTable &table)
+{
+    std::vector<QStringList> cols(std::size_t(std::max(table.colCount, 0)));
+    for (int c = 0; c < table.colCount; ++c) {
+        QStringList &col = cols[std::size_t(c)];
+        col.reserve(ResultRow::Count);
+        for (int row = 0; row < ResultRow::Count; ++row)
+            col << table.cell(c, row);
+    }
+    auto shared = std::make_shared<const std::vector<QStringList>>(std::move(cols));
+    return {[shared](int col, int row) { return shared->at(std::size_t(col)).at(row); }, table.colCount};
 }
 
 QString CurveValuesText(const CurvePoints &points)
@@ -264,4 +466,9 @@ QString CurveTooSmallMessage()
 {
     return QStringLiteral("Im angegebenen Volumenstrombereich ist der Druckverlust kleiner als "
                           "0,0001 mbar. Das Diagramm wird daher nicht berechnet.");
+}
+
+QString CurveCancelledMessage()
+{
+    return QStringLiteral("Die Berechnung der Kennlinie wurde abgebrochen.");
 }

@@ -44,7 +44,10 @@ struct CalcState
     // of cross-section); 0 for a rule without one, such as the height difference.
     double LossVelocity = 0;
 
-    // Result texts, each cut to its field length when stored (see storeText).
+    // Result texts, each cut to its field length when stored (see storeText). Written only while
+    // ResultTexts is set: the characteristic run and the operating point need the numbers alone,
+    // and formatting them took nearly half of the curve's time.
+    bool ResultTexts = true;
     QString GeschwText;
     QString Geschw2Text;
     QString ReynoldsText;
@@ -55,6 +58,9 @@ struct CalcState
     QString DpBarText;
     QString DpMbarText;
     QString DpAbzwText;
+    // A straight pipe's loss coefficient was calculated in this run (its text is then written,
+    // else cleared): only then is the coefficient checked for being a number.
+    bool StraightZetaSet = false;
 
     // Flags.
     bool ChecksPassed = true;

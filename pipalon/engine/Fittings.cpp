@@ -30,12 +30,14 @@ struct ZetaWriter
     void value(double zeta, int decimals)
     {
         s.Zeta = zeta;
-        storeText(s.ZetaText, FormatDecimal(zeta, decimals), TextLength::Zeta);
+        if (s.ResultTexts)
+            storeText(s.ZetaText, FormatDecimal(zeta, decimals), TextLength::Zeta);
     }
     void fixed(double zeta, const char *text)
     {
         s.Zeta = zeta;
-        storeText(s.ZetaText, QString::fromUtf8(text), TextLength::Zeta);
+        if (s.ResultTexts)
+            storeText(s.ZetaText, QString::fromUtf8(text), TextLength::Zeta);
     }
 };
 
@@ -120,7 +122,8 @@ void branchPiece(CalcState &s, bool separation)
         separation ? (s.FirstOption ? Curves::SeparationBranch45 : Curves::SeparationBranch90)
                    : (s.FirstOption ? Curves::UnionBranch45 : Curves::UnionBranch90);
     s.Zeta_abzw = branch.at(x);
-    storeText(s.ZetaAbzwText, FormatDecimal(s.Zeta_abzw, 2), TextLength::Zeta);
+    if (s.ResultTexts)
+        storeText(s.ZetaAbzwText, FormatDecimal(s.Zeta_abzw, 2), TextLength::Zeta);
     s.Dp_abzw_mbar = fittingLoss(s.Zeta_abzw, s.Dichte, w) * 1000;
     lossAt(s, w);
 }
@@ -269,7 +272,8 @@ void Loss::HeightDifference(EngineHost &, CalcState &s)
     // Height difference in m: the static head, whatever the flow.
     s.Dp_bar = s.Va1 * s.Dichte * 9.81 * 0.00001;
     s.LossVelocity = 0;
-    s.ZetaText.clear();
+    if (s.ResultTexts)
+        s.ZetaText.clear();
 }
 
 void Loss::KnownZeta(EngineHost &, CalcState &s) { zetaOf(s, s.Va2); }

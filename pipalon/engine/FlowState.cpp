@@ -95,8 +95,10 @@ void CalcFlowState(CalcState &s)
         const FlowPoint second = CircularFlow(q, s.Va2, rho, eta);
         s.Geschwindigkeit2 = second.velocity;
         s.Reynolds2 = second.reynolds;
-        storeText(s.Geschw2Text, FormatDecimal(s.Geschwindigkeit2, 2), TextLength::Geschw);
-        storeText(s.Reynolds2Text, FormatLarge(s.Reynolds2, 0, true), TextLength::Reynolds);
+        if (s.ResultTexts) {
+            storeText(s.Geschw2Text, FormatDecimal(s.Geschwindigkeit2, 2), TextLength::Geschw);
+            storeText(s.Reynolds2Text, FormatLarge(s.Reynolds2, 0, true), TextLength::Reynolds);
+        }
         break;
     }
     case CrossSection::Rectangle:
@@ -120,8 +122,10 @@ void CalcFlowState(CalcState &s)
         s.Geschwindigkeit = p.velocity;
         s.Reynolds = p.reynolds;
     }
-    storeText(s.GeschwText, FormatDecimal(s.Geschwindigkeit, 2), TextLength::Geschw);
-    storeText(s.ReynoldsText, FormatLarge(s.Reynolds, 0, true), TextLength::Reynolds);
+    if (s.ResultTexts) {
+        storeText(s.GeschwText, FormatDecimal(s.Geschwindigkeit, 2), TextLength::Geschw);
+        storeText(s.ReynoldsText, FormatLarge(s.Reynolds, 0, true), TextLength::Reynolds);
+    }
 }
 
 FrictionSolution SolveFriction(double k, double re, double d)

@@ -129,7 +129,7 @@ bool elementResultsFinite(const CalcState &s)
         return true;
     if (IsStraightPipe(s.ElementGroup) && !finite({s.Rohrreibungszahl}))
         return false;
-    if ((!IsStraightPipe(s.ElementGroup) || !s.ZetaText.isEmpty()) && !finite({s.Zeta}))
+    if ((!IsStraightPipe(s.ElementGroup) || s.StraightZetaSet) && !finite({s.Zeta}))
         return false;
     const bool branch = HasBranchFlow(s.ElementGroup, s.ElementType);
     return !branch || finite({s.Zeta_abzw, s.Dp_abzw_mbar});
@@ -146,7 +146,9 @@ void refuseLaminar(EngineHost &host, CalcState &s)
 void storeStraightZeta(CalcState &s, double zeta)
 {
     s.Zeta = zeta;
-    storeText(s.ZetaText, FormatDecimal(zeta, 1), TextLength::Zeta);
+    s.StraightZetaSet = true;
+    if (s.ResultTexts)
+        storeText(s.ZetaText, FormatDecimal(zeta, 1), TextLength::Zeta);
 }
 
 } // namespace
@@ -190,7 +192,9 @@ void Loss::StraightPipe(EngineHost &host, CalcState &s)
                                       : RectangleFactor(std::min(s.Va1, s.Va2) / std::max(s.Va1, s.Va2));
             const double lambda = factor * 64 / re;
             s.Rohrreibungszahl = lambda;
-            s.ZetaText.clear();
+            s.StraightZetaSet = false;
+            if (s.ResultTexts)
+                s.ZetaText.clear();
             s.Dp_bar = StraightPipeLoss(lambda, s.Va3, rho, w, dh);
         }
         return;
@@ -325,6 +329,8 @@ void CalcPressureLoss(EngineHost &host, CalcState &s)
         s.Dp_bar = 0;
         s.Dp_mbar = 0;
     }
+    if (!s.ResultTexts)
+        return;
     storeText(s.DpBarText, FormatLarge(s.Dp_bar, 3, false), TextLength::Dp);
     storeText(s.DpMbarText, FormatLarge(s.Dp_mbar, 3, false), TextLength::Dp);
     if (IsStraightPipe(g))

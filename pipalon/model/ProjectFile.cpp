@@ -277,8 +277,16 @@ bool WriteProjectFile(const QString &path, const ProjectData &data, QString &err
 }
 
 bool WriteProjectFile(const QString &path, int columns, const std::function<QStringView(int col, int row)> &cell,
-                      const ProjectTableSettings &settings, QString &error)
+                      const ProjectTableSettings &settings, QString &error, FileProgress *progress)
 {
+    const auto stopped = [progress] {
+        if (!progress || !progress->cancel)
+            return false;
+        progress->cancelled = true;
+        return true;
+    };
+    if (progress)
+        progress->total = columns;
     if (columns > MaxProjectColumns) {
         error = QStringLiteral("Die Tabelle hat mehr als %1 Spalten; so viele kann eine Projektdatei nicht "
                                "aufnehmen.\nDas Projekt wurde nicht gespeichert.")
@@ -286,6 +294,10 @@ bool WriteProjectFile(const QString &path, int columns, const std::function<QStr
         return false;
     }
     for (int col = 0; col < columns; ++col) {
+        if (col % 256 == 0 && stopped())
+            return false;
+        if (progress)
+            progress->done = col;
         for (int row = 0; row < ProjectData::RowsPerColumn; ++row) {
             if (cell(col, row).size() > MaxProjectLineLength) {
                 error = QStringLiteral("Die Tabelle enthält in Spalte %1, Zeile %2 einen Text von mehr als %3 "
@@ -321,6 +333,9 @@ bool WriteProjectFile(const QString &path, int columns, const std::function<QStr
                     .arg(MaxProjectFileBytes / (1024 * 1024));
         return false;
     }
+    // The last moment to stop: the safe write that follows is quick, and whole or nothing.
+    if (stopped())
+        return false;
     QString reason;
     if (!WriteFileSafely(path, *bytes, &reason)) {
         error = QStringLiteral("Das Projekt kann nicht in der Datei \"%1\" gespeichert werden.\n%2\n"
@@ -331,7 +346,7 @@ bool WriteProjectFile(const QString &path, int columns, const std::function<QStr
     return true;
 }
 
-std::optional<ProjectData> ReadProjectFile(const QString &path, QString &error)
+std::optional<ProjectData> ReadProjectFile(const QString &path, QString &error, FileProgress *progress)
 {
     // A FIFO would block the program until some other process writes into it.
     if (IsNonRegularFile(path)) {
@@ -357,11 +372,21 @@ std::optional<ProjectData> ReadProjectFile(const QString &path, QString &error)
         return notAProject();
     // Read piece by piece: the file's bytes and text are never held whole beside its table.
     QByteArray buffer(kPieceBytes, Qt::Uninitialized);
+    if (progress)
+        progress->total = file.size();
     std::optional<ProjectData> data = decodeProject([&](QByteArrayView &piece) {
+        if (progress && progress->cancel) {
+            progress->cancelled = true;
+            return false;
+        }
         const qint64 read = file.read(buffer.data(), buffer.size());
         piece = QByteArrayView(buffer.constData(), qMax<qint64>(read, 0));
+        if (progress && read > 0)
+            progress->done += read;
         return read > 0;
     });
+    if (progress && progress->cancelled)
+        return std::nullopt; // what was read so far is no project
     if (!data)
         return notAProject();
     return data;

@@ -3,6 +3,8 @@
 // handed back, so a damaged or foreign file never gives a half-filled table.
 #pragma once
 
+#include <atomic>
+
 #include "model/ResultRows.h"
 
 #include <QByteArray>
@@ -61,7 +63,18 @@ std::optional<ProjectData> DecodeProject(const QByteArray &bytes);
 // Writing and reading a file. The write goes to a temporary file that replaces the old one only
 // when complete; a name that is not a regular file is neither written nor read. On failure
 // `error` receives the German message for the user.
+//
+// `progress` (if given) counts the work done (columns checked when writing, bytes read when
+// reading) of its total and stops when asked to: the write then leaves the old file untouched
+// (no temporary file is left), the read gives nullopt; `cancelled` says so, `error` is empty.
+struct FileProgress
+{
+    std::atomic<qint64> done{0};
+    std::atomic<qint64> total{0};
+    std::atomic<bool> cancel{false};
+    std::atomic<bool> cancelled{false};
+};
 bool WriteProjectFile(const QString &path, const ProjectData &data, QString &error);
 bool WriteProjectFile(const QString &path, int columns, const std::function<QStringView(int col, int row)> &cell,
-                      const ProjectTableSettings &settings, QString &error);
-std::optional<ProjectData> ReadProjectFile(const QString &path, QString &error);
+                      const ProjectTableSettings &settings, QString &error, FileProgress *progress = nullptr);
+std::optional<ProjectData> ReadProjectFile(const QString &path, QString &error, FileProgress *progress = nullptr);

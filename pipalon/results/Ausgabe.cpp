@@ -421,12 +421,19 @@ void TAusgabe_Fenster::printProjectTable()
     QPrinter printer(QPrinter::HighResolution);
     if (!UiServices::instance().choosePrinter(this, printer))
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     printer.setDocName(QStringLiteral("Pipalon") + windowTitle());
     printer.setPageOrientation(QPageLayout::Landscape);
-    const bool printed = printTable(printer, printedTable());
-    QApplication::restoreOverrideCursor();
-    if (!printed)
+    // The pages are painted beside the window, which keeps answering; Abbrechen ends the job.
+    const PrintedTable table = printedTable();
+    PageProgress progress;
+    bool printed = false;
+    RunWithProgress(
+        this, tr("Tabelle wird gedruckt..."), 0, [&progress] { return progress.done.load(); }, progress.cancel,
+        [&] { printed = printTable(printer, table, &progress); }, PageProgressText(progress, tr("Tabelle wird gedruckt...")),
+        [&progress] { return progress.pages.load(); });
+    if (progress.cancelled)
+        UiServices::information(this, tr("Der Druck wurde abgebrochen."));
+    else if (!printed)
         UiServices::error(this, tr("Die Tabelle konnte nicht gedruckt werden."));
 }
 

@@ -69,13 +69,14 @@ bool WriteTableCsv(const TAusgabe_Fenster &table, const QString &path, QString *
                                                table.Label1->text(), shown.sumText), reason);
 }
 
-bool WriteTablePdf(const PrintedTable &table, const QString &docName, const QString &path, QString *reason)
+bool WriteTablePdf(const PrintedTable &table, const QString &docName, const QString &path, QString *reason,
+                   PageProgress *progress)
 {
     return WritePdfSafely(path, [&](QPrinter &printer) {
         printer.setPageOrientation(QPageLayout::Landscape);
         printer.setDocName(docName);
         printer.setCreator(QStringLiteral("Pipalon"));
-        return printTable(printer, table);
+        return printTable(printer, table, progress);
     }, reason);
 }
 
@@ -98,10 +99,20 @@ void ExportTablePdf(TAusgabe_Fenster &table, QWidget *parent)
     const QString path = exportFileName(parent, kPdf);
     if (path.isEmpty())
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // Painted beside the window into a scratch file; Abbrechen leaves the chosen file as it was.
+    const PrintedTable shown = table.printedTable();
+    const QString docName = QStringLiteral("Pipalon") + table.windowTitle();
+    PageProgress progress;
     QString reason;
-    const bool written =
-        WriteTablePdf(table.printedTable(), QStringLiteral("Pipalon") + table.windowTitle(), path, &reason);
-    QApplication::restoreOverrideCursor();
+    bool written = false;
+    const QString label = QObject::tr("PDF-Datei wird erzeugt...");
+    RunWithProgress(
+        parent, label, 0, [&progress] { return progress.done.load(); }, progress.cancel,
+        [&] { written = WriteTablePdf(shown, docName, path, &reason, &progress); }, PageProgressText(progress, label),
+        [&progress] { return progress.pages.load(); });
+    if (progress.cancelled) {
+        UiServices::information(parent, QObject::tr("Der PDF-Export wurde abgebrochen."));
+        return;
+    }
     reportExport(written, path, parent, kPdf, reason);
 }

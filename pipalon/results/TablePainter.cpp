@@ -95,7 +95,7 @@ void paintTablePage(QPainter &painter, const QRect &pageRect, const TablePrintLa
     painter.restore();
 }
 
-bool printTable(QPrinter &printer, const PrintedTable &table)
+bool printTable(QPrinter &printer, const PrintedTable &table, PageProgress *progress)
 {
     QPainter painter;
     if (!painter.begin(&printer))
@@ -103,10 +103,28 @@ bool printTable(QPrinter &printer, const PrintedTable &table)
     // The painter's origin is the top left corner of the printable area.
     const QSize page(printer.width(), printer.height());
     const TablePrintLayout layout = layoutTableOnPage(painter, page, table);
+    if (progress)
+        progress->pages = layout.pages;
     for (int p = 1; p <= layout.pages; ++p) {
+        if (progress && progress->cancel) {
+            progress->cancelled = true;
+            printer.abort();
+            painter.end();
+            return false;
+        }
         paintTablePage(painter, QRect(QPoint(0, 0), page), layout, table, p);
+        if (progress)
+            progress->done = p;
         if (p < layout.pages)
             printer.newPage();
     }
     return painter.end();
+}
+
+std::function<QString(int)> PageProgressText(const PageProgress &progress, const QString &starting)
+{
+    return [&progress, starting](int done) {
+        const int pages = progress.pages;
+        return pages > 0 ? PrintPageNumberText(qMin(done + 1, pages), pages) : starting;
+    };
 }

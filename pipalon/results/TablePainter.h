@@ -10,6 +10,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+#include <functional>
+
 class QPainter;
 class QPrinter;
 
@@ -34,6 +37,20 @@ TablePrintLayout layoutTableOnPage(QPainter &painter, const QSize &page, const P
 void paintTablePage(QPainter &painter, const QRect &pageRect, const TablePrintLayout &layout,
                     const PrintedTable &table, int page);
 
+// How far printing has come (for a progress window on another thread) and the request to stop.
+struct PageProgress
+{
+    std::atomic<int> pages{0}; // known once the table is laid out on the printer's pages
+    std::atomic<int> done{0};
+    std::atomic<bool> cancel{false};
+    std::atomic<bool> cancelled{false}; // the document was stopped before its last page
+};
+
 // Prints every page on the printer, which is already set up (landscape, title). False when the
-// printer could not start the document.
-bool printTable(QPrinter &printer, const PrintedTable &table);
+// printer could not start the document, or when `progress` asked to stop: the job is then
+// aborted (`progress->cancelled` set), nothing of it kept.
+bool printTable(QPrinter &printer, const PrintedTable &table, PageProgress *progress = nullptr);
+
+// The progress window's label for printing: "Seite 120 von 2500", the page being painted; before
+// the pages are known, `starting`.
+std::function<QString(int)> PageProgressText(const PageProgress &progress, const QString &starting);

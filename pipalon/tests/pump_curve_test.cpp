@@ -228,6 +228,87 @@ TEST_F(OperatingPointTest, ZetaElementAgainstHandCalculation)
     }
 }
 
+// The search as it was: bisection from the first bracket on the curve's points until the bracket
+// is narrower than 1e-10 relative; the midpoint, and the runs of the engine it took.
+double bisected(const PumpFit &fit, double density, const CurvePoints &system, const SystemLossFunction &lossAt,
+                int &runs)
+{
+    QString error;
+    const auto diff = [&](double q) {
+        ++runs;
+        return HeadToBar(fit.head(q), density) - *lossAt(q, error);
+    };
+    for (int i = 1; i < system.size(); ++i) {
+        const double d0 = HeadToBar(fit.head(system[i - 1].Flow), density) - system[i - 1].PressureLoss;
+        const double d1 = HeadToBar(fit.head(system[i].Flow), density) - system[i].PressureLoss;
+        if ((d0 < 0) == (d1 < 0))
+            continue;
+        double a = system[i - 1].Flow, b = system[i].Flow, da = d0;
+        while (b - a > 1e-10 * std::max(1.0, std::fabs(b))) {
+            const double mid = a + (b - a) / 2;
+            const double dm = diff(mid);
+            if ((dm < 0) == (da < 0)) {
+                a = mid;
+                da = dm;
+            } else {
+                b = mid;
+            }
+        }
+        return a + (b - a) / 2;
+    }
+    return -1;
+}
+
+TEST_F(OperatingPointTest, FewRunsOfTheEngineForTheBisectionsPoint)
+{
+    struct Case
+    {
+        const char *name;
+        QStringList element; // name, values
+        double from, to;     // m³/h
+        int points;
+        PumpPoints pump;
+    };
+    const QList<Case> cases = {
+        {"zeta", {QStringLiteral("Zeta-Wert"), QStringLiteral("Elementdurchmesser D in mm: 100"), QStringLiteral("Zeta-Wert: 2,5")},
+         20, 220, 11, threePoints()},
+        {"pipe, few points", {QStringLiteral("kreisförmig"), QStringLiteral("Rohrdurchmesser D in mm: 50"), QStringLiteral("Rohrlänge L in Meter: 400")},
+         1, 30, 3, {{0, 60}, {10, 55}, {30, 20}}},
+        {"pipe, many points", {QStringLiteral("kreisförmig"), QStringLiteral("Rohrdurchmesser D in mm: 50"), QStringLiteral("Rohrlänge L in Meter: 400")},
+         1, 30, 200, {{0, 60}, {10, 55}, {30, 20}}},
+        {"pipe, steep pump", {QStringLiteral("kreisförmig"), QStringLiteral("Rohrdurchmesser D in mm: 80"), QStringLiteral("Rohrlänge L in Meter: 50")},
+         0, 100, 20, {{0, 200}, {50, 100}, {100, 1}}},
+    };
+    for (const Case &c : cases) {
+        Table t;
+        t.add(c.element[0], c.element.mid(1), QStringLiteral("2,50"));
+        const CurveTable table = t.view();
+        s.Rauhigkeit = 0.1;
+        const CurveRun run = CalculateCurvePoints(table, c.from, c.to, c.points, host, s);
+        ASSERT_EQ(run.status, CurveRun::Status::Done) << c.name << run.message.toStdString();
+        const std::optional<PumpFit> fit = FitPumpCurve(c.pump);
+        ASSERT_TRUE(fit);
+
+        int bisectionRuns = 0;
+        const double expected = bisected(*fit, 1000, run.points, EngineSystemLoss(table, host, s), bisectionRuns);
+        ASSERT_GT(expected, 0) << c.name;
+        int runs = 0;
+        const SystemLossFunction engine = EngineSystemLoss(table, host, s);
+        const OperatingPoint point = FindOperatingPoint(*fit, 1000, run.points, [&](double q, QString &error) {
+            ++runs;
+            return engine(q, error);
+        });
+        ASSERT_EQ(point.status, OperatingPoint::Status::Found) << c.name;
+        EXPECT_NEAR(point.flow, expected, 1e-6 * expected) << c.name;
+        // The search itself is as narrow as the bisection's, the loss the engine's at its flow.
+        EXPECT_NEAR(point.flow, expected, 1e-9 * expected) << c.name;
+        QString error;
+        EXPECT_DOUBLE_EQ(point.lossBar, *engine(point.flow, error)) << c.name;
+        EXPECT_GE(bisectionRuns, 25) << c.name;
+        EXPECT_LE(runs, bisectionRuns / 3) << c.name << ": " << runs << " runs, bisection " << bisectionRuns;
+    }
+}
+
 TEST_F(OperatingPointTest, NoIntersectionInTheRange)
 {
     // A pump far too weak (or far too strong) for the pipe in the flows they share.

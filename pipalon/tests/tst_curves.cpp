@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 class TestCurves : public WindowTest
 {
@@ -302,6 +303,58 @@ private slots:
         openCurve();
         QCOMPARE(services->messageTexts(), QStringList{CurveUnknownElementMessage(QStringLiteral("Wasserrad"), 3)});
         QVERIFY(Anlagenkennlinie_Dlg->Points.isEmpty());
+    }
+
+    // A long run waits through the services with its label; the window's events keep going
+    // while the points are calculated (a timer of the window thread fires meanwhile).
+    void longRunKeepsTheEventsGoing()
+    {
+        for (int c = 0; c < 300; ++c)
+            addPipe();
+        int ticks = 0;
+        int ticksAtTheWindow = -1;
+        QTimer timer;
+        timer.setInterval(1);
+        connect(&timer, &QTimer::timeout, this, [&] { ++ticks; });
+        services->modalScript.push_back([&](QDialog &dialog) {
+            timer.start();
+            return range(QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("10000"))(dialog);
+        });
+        services->modalScript.push_back([&](QDialog &) {
+            ticksAtTheWindow = ticks;
+            [&] { QCOMPARE(Anlagenkennlinie_Dlg->Points.size(), 10000); }();
+            return int(QDialog::Accepted);
+        });
+        openCurve();
+        QCOMPARE(services->workLabels, QStringList{QStringLiteral("Kennlinie wird berechnet...")});
+        QCOMPARE(services->modalDialogs, (QStringList{QStringLiteral("Anlagenkennlinie_Dlg"), QStringLiteral("Kurve")}));
+        QVERIFY(services->workEventRounds > 0);
+        QVERIFY2(ticksAtTheWindow >= 2, qPrintable(QString::number(ticksAtTheWindow)));
+    }
+
+    // Abbrechen: no curve window, no points, a short note; the table and the chosen element as
+    // before.
+    void cancelledRunShowsNoCurve()
+    {
+        addPipe();
+        addPipe();
+        Calc().ElementGroup = 4;
+        Calc().ElementType = 1;
+        const QString before = Ausgabe_Fenster->cell(1, 7) + Ausgabe_Fenster->cell(2, 8);
+        const int columns = Ausgabe_Fenster->colCount();
+        services->cancelWork.push_back(true);
+        services->modalScript.push_back(range(QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("2000")));
+        openCurve();
+        QCOMPARE(services->workLabels, QStringList{QStringLiteral("Kennlinie wird berechnet...")});
+        QCOMPARE(services->modalDialogs, QStringList{QStringLiteral("Anlagenkennlinie_Dlg")});
+        QCOMPARE(services->messageTexts(), QStringList{QStringLiteral("Die Berechnung der Kennlinie wurde abgebrochen.")});
+        QCOMPARE(services->messages.first().icon, QMessageBox::Information);
+        QVERIFY(Anlagenkennlinie_Dlg->Points.isEmpty());
+        QCOMPARE(Ausgabe_Fenster->colCount(), columns);
+        QCOMPARE(Ausgabe_Fenster->cell(1, 7) + Ausgabe_Fenster->cell(2, 8), before);
+        QCOMPARE(Calc().ElementGroup, 4);
+        QCOMPARE(Calc().ElementType, 1);
+        QVERIFY(!Calc().CharacteristicRunning);
     }
 
     void noLossNoDiagram()

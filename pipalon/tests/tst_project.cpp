@@ -300,6 +300,49 @@ private slots:
         QVERIFY(!Calc().ProjectSaved);
     }
 
+    // Abbrechen while the project is written: the older file byte for byte, no temporary file
+    // beside it, the project still unsaved, a short note.
+    void cancelledSaveKeepsTheOldFile()
+    {
+        calculate(2, 1, QStringLiteral("Wasser"), true);
+        const QString file = path(QStringLiteral("anlage.PIP"));
+        services->saveNames.push_back(file);
+        QVERIFY(MyWindow->Speichern1Click());
+        const QByteArray before = fileBytes(file);
+        calculate(4, 1, QStringLiteral("Wasser"), true);
+        services->messages.clear();
+        services->cancelWork.push_back(true);
+        QVERIFY(!MyWindow->Speichern1Click());
+        QCOMPARE(services->workLabels.last(), QStringLiteral("Projekt wird gespeichert..."));
+        QCOMPARE(services->messageTexts(), QStringList{QStringLiteral("Das Speichern wurde abgebrochen.\n"
+                                                                      "Eine bereits vorhandene Datei bleibt unverändert.")});
+        QCOMPARE(services->messages.first().icon, QMessageBox::Information);
+        QCOMPARE(fileBytes(file), before);
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("anlage.PIP")});
+        QVERIFY(!Calc().ProjectSaved);
+    }
+
+    // Abbrechen while a project is read: the current one stays as it was, with its window.
+    void cancelledOpenKeepsTheProject()
+    {
+        calculate(2, 1, QStringLiteral("Wasser"), true);
+        const QString file = path(QStringLiteral("anlage.PIP"));
+        services->saveNames.push_back(file);
+        QVERIFY(MyWindow->Speichern1Click());
+        calculate(4, 1, QStringLiteral("Wasser"), true);
+        QPointer<TAusgabe_Fenster> before = Ausgabe_Fenster;
+        const QList<QStringList> texts = tableTexts();
+        services->messages.clear();
+        services->cancelWork.push_back(true);
+        openWithoutSaving(file);
+        QCOMPARE(services->workLabels.last(), QStringLiteral("Projekt wird geöffnet..."));
+        QCOMPARE(services->messageTexts().last(), QStringLiteral("Das Öffnen des Projekts wurde abgebrochen.\n"
+                                                                 "Das aktuelle Projekt bleibt unverändert."));
+        QCOMPARE(Ausgabe_Fenster, before.data());
+        QCOMPARE(tableTexts(), texts);
+        QVERIFY(!Calc().ProjectSaved);
+    }
+
     void saveQuestionBeforeOpening_data()
     {
         QTest::addColumn<int>("answer");
@@ -496,6 +539,8 @@ private slots:
                                                 "Die Datei würde größer, als der Datenträger oder das System erlaubt.\n"
                                                 "Eine bereits vorhandene Datei bleibt unverändert.")
                                      .arg(file);
+        // A forked child must not paint: the parent's painting threads do not exist in it.
+        services->workEvents = false;
         const int result = runUnderFileSizeLimit(before.size() + 10, [&] {
             const bool saved = MyWindow->Speichern1Click();
             const bool told = services->messageTexts() == QStringList{expected}

@@ -156,6 +156,49 @@ private slots:
         QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("bericht.pdf")});
     }
 
+    // Abbrechen while the pages are painted: a short note, the older file byte for byte, no
+    // scratch or temporary file left; the progress window counts the pages.
+    void cancelledPdfKeepsTheOldFile()
+    {
+        fillThreeColumns();
+        const QString file = path(QStringLiteral("bericht.pdf"));
+        const QByteArray old(200, 'x');
+        writeBytes(file, old);
+        services->saveNames.push_back(file);
+        services->cancelWork.push_back(true);
+        MyWindow->ExportierenalsPDF1Click();
+        QCOMPARE(services->workLabels, QStringList{QStringLiteral("PDF-Datei wird erzeugt...")});
+        QCOMPARE(services->messageTexts(), QStringList{QStringLiteral("Der PDF-Export wurde abgebrochen.")});
+        QCOMPARE(services->messages.value(0).icon, QMessageBox::Information);
+        QCOMPARE(fileBytes(file), old);
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("bericht.pdf")});
+    }
+
+    void cancelledPrintSaysSo()
+    {
+        fillThreeColumns();
+        const QString file = path(QStringLiteral("druck.pdf"));
+        services->printerFiles.push_back(file);
+        services->cancelWork.push_back(true);
+        Ausgabe_Fenster->SpeedButton1Click();
+        QCOMPARE(services->workLabels, QStringList{QStringLiteral("Tabelle wird gedruckt...")});
+        QCOMPARE(services->messageTexts(), QStringList{QStringLiteral("Der Druck wurde abgebrochen.")});
+        QCOMPARE(services->messages.value(0).icon, QMessageBox::Information);
+    }
+
+    // Printed to the end, through the same wait.
+    void printedThroughTheWait()
+    {
+        fillThreeColumns();
+        const QString file = path(QStringLiteral("druck.pdf"));
+        services->printerFiles.push_back(file);
+        Ausgabe_Fenster->SpeedButton1Click();
+        QCOMPARE(services->workLabels, QStringList{QStringLiteral("Tabelle wird gedruckt...")});
+        QCOMPARE(services->messageTexts(), QStringList());
+        QCOMPARE(pdfPages(file), 1);
+        QVERIFY(pdfText(file).contains(QStringLiteral("Seite 1 von 1")));
+    }
+
     void emptyTableIsRefused()
     {
         MyWindow->Tabelle1Click();
@@ -226,6 +269,8 @@ private slots:
                                      .arg(file, pdf ? QStringLiteral("Das Dokument konnte nicht vollständig erzeugt werden.")
                                                     : QStringLiteral("Die Datei würde größer, als der Datenträger oder "
                                                                      "das System erlaubt."));
+        // A forked child must not paint: the parent's painting threads do not exist in it.
+        services->workEvents = false;
         const int result = runUnderFileSizeLimit(old.size() + 100, [&] {
             if (pdf)
                 MyWindow->ExportierenalsPDF1Click();

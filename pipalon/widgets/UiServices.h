@@ -6,10 +6,13 @@
 #include <QFont>
 #include <QMessageBox>
 #include <QString>
+#include <atomic>
+#include <functional>
 #include <optional>
 
 class QDialog;
 class QPrinter;
+class QThread;
 class QWidget;
 
 class UiServices
@@ -45,6 +48,25 @@ public:
     virtual void showHelp(const QString &page) = 0;
     virtual void quitHelp() = 0;
 
+    // Waits for long work running on another thread, the windows answering meanwhile: the real
+    // layer shows a progress window with "Abbrechen" once the work has run 300 ms. `done` is asked
+    // on this thread several times a second; Abbrechen calls `cancel`, and the wait goes on until
+    // `finished` says the work has stopped. Without a window of its own (this default) the wait
+    // only keeps the events going.
+    struct LongWork
+    {
+        QString label;                        // "Kennlinie wird berechnet..."
+        std::function<void()> start;          // starts the work: the wait calls it first
+        int steps = 0;                        // 0: no measure of the progress
+        std::function<int()> total;           // optional: the steps, once the work knows them
+        std::function<int()> done;            // steps done so far
+        std::function<QString(int)> stepText; // optional: the label for a step ("Seite 120 von 2500")
+        std::function<void()> cancel;
+        std::function<bool()> finished;
+        QThread *thread = nullptr; // when given, the work's thread: its end ends the wait at once
+    };
+    virtual void waitFor(QWidget *parent, const LongWork &work);
+
     // The layer in use; the real one unless a test installed its own.
     static UiServices &instance();
     // Installs a replacement (not owned); nullptr goes back to the real layer.
@@ -75,4 +97,11 @@ public:
     QString clipboardText() override;
     void showHelp(const QString &page) override;
     void quitHelp() override;
+    void waitFor(QWidget *parent, const LongWork &work) override;
 };
+
+// Runs `work` on a thread of its own and waits for it through the services (see waitFor), with
+// `label` and the steps `done` of `steps`; Abbrechen sets `cancel`, which the work must read.
+void RunWithProgress(QWidget *parent, const QString &label, int steps, const std::function<int()> &done,
+                     std::atomic<bool> &cancel, std::function<void()> work,
+                     const std::function<QString(int)> &stepText = {}, const std::function<int()> &total = {});

@@ -1,6 +1,8 @@
 #include "ScriptedServices.h"
 
+#include <QCoreApplication>
 #include <QPrinter>
+#include <QThread>
 
 ScriptedServices::ScriptedServices()
 {
@@ -43,6 +45,7 @@ void ScriptedServices::clearRecord()
     unexpected.clear();
     helpPages.clear();
     helpQuits = 0;
+    workLabels.clear();
 }
 
 QMessageBox::StandardButton ScriptedServices::message(QWidget *, QMessageBox::Icon icon,
@@ -156,4 +159,25 @@ void ScriptedServices::showHelp(const QString &page)
 void ScriptedServices::quitHelp()
 {
     ++helpQuits;
+}
+
+void ScriptedServices::waitFor(QWidget *, const LongWork &work)
+{
+    workLabels << work.label;
+    bool cancel = false;
+    if (!cancelWork.empty()) {
+        cancel = cancelWork.front();
+        cancelWork.pop_front();
+    }
+    // Abbrechen before the work has begun: a test of it never depends on how fast the work is.
+    if (cancel)
+        work.cancel();
+    work.start();
+    while (!work.finished()) {
+        if (workEvents) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            ++workEventRounds;
+        }
+        QThread::msleep(1);
+    }
 }

@@ -41,6 +41,12 @@ public:
     std::deque<std::optional<QFont>> fonts;
     // Print dialog: the printer is switched to PDF output into this file; empty = cancelled.
     std::deque<QString> printerFiles;
+    // Long work: for each wait in order, whether Abbrechen is pressed at once (true) or the work
+    // runs to its end (false, also without an entry). The events keep going while it runs.
+    std::deque<bool> cancelWork;
+    // Whether the event loop runs during long work. A forked child of the test (a short write)
+    // waits without it: painting would wait for the parent's painting threads, which it lacks.
+    bool workEvents = true;
 
     // --- record ---
     QList<ShownMessage> messages;
@@ -49,6 +55,9 @@ public:
     QList<QFont> fontDialogStarts; // the font each font dialog was preset with
     QStringList helpPages;      // pages asked of the help viewer
     int helpQuits = 0;
+    QStringList workLabels; // the label of each long work waited for
+    // Rounds of the event loop run while long work was running (all waits together).
+    int workEventRounds = 0;
     QString clipboard;
 
     QStringList messageTexts() const;
@@ -71,6 +80,7 @@ public:
     QString clipboardText() override;
     void showHelp(const QString &page) override;
     void quitHelp() override;
+    void waitFor(QWidget *parent, const LongWork &work) override;
 
     // Last captions of the file dialogs asked, for tests of their texts.
     QString lastFileCaption;
