@@ -25,16 +25,8 @@ namespace {
 class Roughness : public EngineHost
 {
 public:
-    explicit Roughness(CalcState &state) : m_state(state) {}
-    bool askRoughness() override
-    {
-        m_state.Rauhigkeit = 0.1;
-        return true;
-    }
+    std::optional<double> askRoughness() override { return 0.1; }
     void showMessage(EngineMessageKind, const QString &) override {}
-
-private:
-    CalcState &m_state;
 };
 
 CalcState water()
@@ -63,7 +55,7 @@ QStringList calculatedColumn(int number, const Element &in)
     s.Va3 = in.values[2];
     s.Va4 = in.values[3];
     s.Va5 = 1;
-    Roughness host(s);
+    Roughness host;
     CalcFlowState(s);
     CalcPressureLoss(host, s);
     const ElementSpec *e = FindElement(in.group, in.type);

@@ -467,6 +467,9 @@ std::optional<QByteArray> ProjectCurveCsv(const ProjectData &project, const Pump
     case CurveRun::Status::Refused:
         error = oneLine(run.message);
         return std::nullopt;
+    case CurveRun::Status::Cancelled: // nothing cancels a run without a window
+        error = QStringLiteral("Die Berechnung der Kennlinie wurde abgebrochen.");
+        return std::nullopt;
     case CurveRun::Status::Done:
         break;
     }

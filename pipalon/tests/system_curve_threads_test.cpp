@@ -21,16 +21,8 @@ namespace {
 class FixedRoughness : public EngineHost
 {
 public:
-    explicit FixedRoughness(CalcState &state) : m_state(state) {}
-    bool askRoughness() override
-    {
-        m_state.Rauhigkeit = 0.1;
-        return true;
-    }
+    std::optional<double> askRoughness() override { return 0.1; }
     void showMessage(EngineMessageKind, const QString &) override {}
-
-private:
-    CalcState &m_state;
 };
 
 CalcState medium(bool gas)
@@ -71,7 +63,7 @@ QStringList defaultColumn(const ElementSpec &e, double flow, bool gas, int numbe
         inputs.values[k] = text;
     }
     s.Va5 = 1 + number % 3;
-    FixedRoughness host(s);
+    FixedRoughness host;
     CalcFlowState(s);
     CalcPressureLoss(host, s);
     if (s.CalculationAborted)
