@@ -21,7 +21,7 @@ constexpr int kPastAnswers = 100000;
 class SilentMessages : public TrainerMessages
 {
 public:
-    void showBox(BoxKind, const QString &) override {}
+    void showBox(BoxKind, const QString &) override { }
 };
 
 QByteArray recordLine(int i)
@@ -55,8 +55,9 @@ QString writeFullStore(const QTemporaryDir &dir)
         db.open();
         QSqlQuery query(db);
         query.exec(QStringLiteral("BEGIN"));
-        query.prepare(QStringLiteral("INSERT INTO karten (frage, antwort, bibliothek, stabilitaet, schwierigkeit, "
-                                     "erster_tag, letzter_tag, antworten, fehler) VALUES (?, ?, '/b/full.bib', ?, 5.0, ?, ?, ?, 0)"));
+        query.prepare(QStringLiteral(
+            "INSERT INTO karten (frage, antwort, bibliothek, stabilitaet, schwierigkeit, "
+            "erster_tag, letzter_tag, antworten, fehler) VALUES (?, ?, '/b/full.bib', ?, 5.0, ?, ?, ?, 0)"));
         for (int i = 1; i <= kMaxRecords; ++i) {
             const RecordKey key = RecordKeyOf(QString::fromLatin1(recordLine(i)));
             query.addBindValue(key.question);
@@ -67,7 +68,8 @@ QString writeFullStore(const QTemporaryDir &dir)
             query.addBindValue(i == 1 ? kPastAnswers : 1);
             query.exec();
         }
-        query.prepare(QStringLiteral("INSERT INTO antworten (karte, zeit, tag, richtig) VALUES (1, ?, ?, ?)"));
+        query.prepare(
+            QStringLiteral("INSERT INTO antworten (karte, zeit, tag, richtig) VALUES (1, ?, ?, ?)"));
         for (int n = 0; n < kPastAnswers; ++n) {
             query.addBindValue(kNoon + n);
             query.addBindValue(kDay - 200 + n / 500);

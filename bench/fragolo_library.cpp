@@ -9,7 +9,7 @@ namespace {
 class SilentMessages : public TrainerMessages
 {
 public:
-    void showBox(BoxKind, const QString &) override {}
+    void showBox(BoxKind, const QString &) override { }
 };
 
 QString writeFullLibrary(const QTemporaryDir &dir)
@@ -88,5 +88,8 @@ static void BM_CheckFiftyMegabytes(benchmark::State &state)
     for (auto _ : state)
         benchmark::DoNotOptimize(CheckLibraryFile(path, true));
 }
-BENCHMARK(BM_CheckFiftyMegabytes)->Arg(ManyRecords)->Arg(OneLongLine)->Arg(LongRecordWithoutSeparator)
+BENCHMARK(BM_CheckFiftyMegabytes)
+    ->Arg(ManyRecords)
+    ->Arg(OneLongLine)
+    ->Arg(LongRecordWithoutSeparator)
     ->Unit(benchmark::kMillisecond);

@@ -24,19 +24,19 @@ constexpr int kFirstDay = 2461407;
 class SilentFrontend : public QuizFrontend
 {
 public:
-    void showBox(BoxKind, const QString &) override {}
-    void setField(QuizField, const QString &) override {}
-    void playMelody(int) override {}
-    void showSolution(const ShownSolution &) override {}
-    void updateStatistics(int, int, int) override {}
-    void showRepeatRound(int) override {}
+    void showBox(BoxKind, const QString &) override { }
+    void setField(QuizField, const QString &) override { }
+    void playMelody(int) override { }
+    void showSolution(const ShownSolution &) override { }
+    void updateStatistics(int, int, int) override { }
+    void showRepeatRound(int) override { }
 };
 
 struct Memory
 {
     double firstHalfLife;
-    double halfLife = 0;   // 0: never seen
-    double lastSeen = 0;   // in days from the start
+    double halfLife = 0; // 0: never seen
+    double lastSeen = 0; // in days from the start
 
     double recall(double now) const { return halfLife > 0 ? std::exp2(-(now - lastSeen) / halfLife) : 0.0; }
 };
@@ -77,7 +77,8 @@ Outcome simulate(Order order, int answersPerDay, double retention)
         for (int k = 0; k < answersPerDay; ++k) {
             // One sitting of about three hours a day.
             const double now = day + 0.125 * k / answersPerDay;
-            position = order == Order::Lernkartei ? deck.nextPosition(position, frontend) : position % kRecords + 1;
+            position = order == Order::Lernkartei ? deck.nextPosition(position, frontend)
+                                                  : position % kRecords + 1;
             Memory &memory = learner[position - 1];
             const double p = memory.recall(now);
             const bool recalled = unit(random) < p;

@@ -26,7 +26,7 @@ class Roughness : public EngineHost
 {
 public:
     std::optional<double> askRoughness() override { return 0.1; }
-    void showMessage(EngineMessageKind, const QString &) override {}
+    void showMessage(EngineMessageKind, const QString &) override { }
 };
 
 CalcState water()
@@ -94,10 +94,18 @@ std::shared_ptr<const std::vector<QStringList>> project(int columns)
     for (int c = 1; c <= columns; ++c) {
         Element e;
         switch (c % 4) {
-        case 1: e = {1, 1, {50, double(5 + c % 40), 0, 0}}; break;
-        case 2: e = {4, 1, {50, 200, 10, 0}}; break;
-        case 3: e = {1, 1, {50, 2.5, 0, 0}}; break;
-        default: e = {4, 4, {50, 20, 100, 7}}; break;
+        case 1:
+            e = {1, 1, {50, double(5 + c % 40), 0, 0}};
+            break;
+        case 2:
+            e = {4, 1, {50, 200, 10, 0}};
+            break;
+        case 3:
+            e = {1, 1, {50, 2.5, 0, 0}};
+            break;
+        default:
+            e = {4, 4, {50, 20, 100, 7}};
+            break;
         }
         cols->push_back(calculatedColumn(c, e));
     }
@@ -124,9 +132,9 @@ void BM_SystemCurve(benchmark::State &state)
             state.SkipWithError("the curve stopped");
         benchmark::DoNotOptimize(run.maxLoss);
     }
-    state.counters["per_column_point"] = benchmark::Counter(
-        double(state.iterations()) * columns * points,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_column_point"] = benchmark::Counter(double(state.iterations()) * columns * points,
+                                                            benchmark::Counter::kIsRate
+                                                                | benchmark::Counter::kInvert);
 }
 
 void curveSizes(benchmark::internal::Benchmark *b)

@@ -13,7 +13,7 @@ class FixedRoughness : public EngineHost
 {
 public:
     std::optional<double> askRoughness() override { return 0.1; }
-    void showMessage(EngineMessageKind, const QString &) override {}
+    void showMessage(EngineMessageKind, const QString &) override { }
 };
 
 CalcState water(int group, int type, double va1, double va2)

@@ -48,8 +48,8 @@ public:
     bool choosePrinter(QWidget *, QPrinter &) override { return false; }
     void setClipboardText(const QString &text) override { clipboard = text; }
     QString clipboardText() override { return clipboard; }
-    void showHelp(const QString &) override {}
-    void quitHelp() override {}
+    void showHelp(const QString &) override { }
+    void quitHelp() override { }
 
     QString clipboard;
 };
@@ -174,9 +174,7 @@ void BM_PrintPages(benchmark::State &state)
     for (auto _ : state) {
         QPicture picture;
         QPainter painter(&picture);
-        const QSize page = QPageSize(QPageSize::A4)
-                               .sizePixels(picture.logicalDpiX())
-                               .transposed();
+        const QSize page = QPageSize(QPageSize::A4).sizePixels(picture.logicalDpiX()).transposed();
         const PrintedTable table = Ausgabe_Fenster->printedTable();
         const TablePrintLayout layout = layoutTableOnPage(painter, page, table);
         for (int p = 1; p <= layout.pages; ++p)
@@ -185,8 +183,8 @@ void BM_PrintPages(benchmark::State &state)
         pages = layout.pages;
     }
     state.counters["pages"] = pages;
-    state.counters["per_page"] = benchmark::Counter(double(pages) * state.iterations(),
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_page"] = benchmark::Counter(
+        double(pages) * state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_Sum(benchmark::State &state)
@@ -234,7 +232,8 @@ int main(int argc, char **argv)
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--rss=", 6) == 0) {
             rssColumns = std::atoi(argv[i] + 6);
-            rssProject = QDir::temp().filePath(QStringLiteral("pipalon_bench_%1_%2.PIP").arg(rssColumns).arg(getpid()));
+            rssProject = QDir::temp().filePath(
+                QStringLiteral("pipalon_bench_%1_%2.PIP").arg(rssColumns).arg(getpid()));
             const pid_t child = fork();
             if (child == 0) {
                 ProjectData data;
@@ -244,7 +243,8 @@ int main(int argc, char **argv)
                 _exit(WriteProjectFile(rssProject, data, error) ? 0 : 1);
             }
             int status = 0;
-            if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status)
+                || WEXITSTATUS(status) != 0)
                 return 1;
         }
     }

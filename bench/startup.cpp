@@ -115,8 +115,8 @@ void startUp(benchmark::State &state, const char *program)
             return;
         }
         first = *real;
-        const std::optional<FirstWindow> bare =
-            startProgram(BENCH_START_BARE, {std::to_string(real->hidden), std::to_string(real->shown)});
+        const std::optional<FirstWindow> bare = startProgram(
+            BENCH_START_BARE, {std::to_string(real->hidden), std::to_string(real->shown)});
         if (!bare || bare->hidden != real->hidden || bare->shown != real->shown) {
             state.SkipWithError("the bare program showed no window or other windows");
             return;

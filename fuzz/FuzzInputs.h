@@ -8,8 +8,7 @@
 
 #include <gtest/gtest.h>
 
-template <typename Check>
-void RunFuzzInputs(const char *name, Check check)
+template <typename Check> void RunFuzzInputs(const char *name, Check check)
 {
     int inputs = 0;
     for (const char *kind : {"corpus", "regressions"}) {

@@ -48,7 +48,8 @@ int codeOf(const QSqlError &error)
 class WriteTransaction
 {
 public:
-    explicit WriteTransaction(QSqlDatabase &db) : m_db(db)
+    explicit WriteTransaction(QSqlDatabase &db)
+        : m_db(db)
     {
         QSqlQuery begin(m_db);
         m_began = begin.exec(QStringLiteral("BEGIN IMMEDIATE"));
@@ -118,15 +119,24 @@ QString LearningStore::AsideName(const QString &path, const QDate &date)
 QString LearningStore::errorText() const
 {
     switch (m_fault) {
-    case Fault::None: return QString();
-    case Fault::NoDriver: return QStringLiteral("Der SQLite-Treiber von Qt fehlt (Paket libqt6sql6-sqlite).");
-    case Fault::NotRegular: return QStringLiteral("Unter diesem Namen steht keine gewöhnliche Datei.");
-    case Fault::CannotOpen: return QStringLiteral("Die Datei kann nicht geöffnet oder angelegt werden.");
-    case Fault::ReadOnly: return QStringLiteral("Die Datei oder ihr Ordner ist schreibgeschützt.");
-    case Fault::Full: return QStringLiteral("Der Datenträger ist voll.");
-    case Fault::Locked: return QStringLiteral("Die Datei ist von einem anderen Programm gesperrt.");
-    case Fault::Damaged: return QStringLiteral("Die Datei ist beschädigt und konnte nicht beiseitegelegt werden.");
-    case Fault::Other: break;
+    case Fault::None:
+        return QString();
+    case Fault::NoDriver:
+        return QStringLiteral("Der SQLite-Treiber von Qt fehlt (Paket libqt6sql6-sqlite).");
+    case Fault::NotRegular:
+        return QStringLiteral("Unter diesem Namen steht keine gewöhnliche Datei.");
+    case Fault::CannotOpen:
+        return QStringLiteral("Die Datei kann nicht geöffnet oder angelegt werden.");
+    case Fault::ReadOnly:
+        return QStringLiteral("Die Datei oder ihr Ordner ist schreibgeschützt.");
+    case Fault::Full:
+        return QStringLiteral("Der Datenträger ist voll.");
+    case Fault::Locked:
+        return QStringLiteral("Die Datei ist von einem anderen Programm gesperrt.");
+    case Fault::Damaged:
+        return QStringLiteral("Die Datei ist beschädigt und konnte nicht beiseitegelegt werden.");
+    case Fault::Other:
+        break;
     }
     return QStringLiteral("Fehler der Datenbank: %1").arg(m_detail);
 }
@@ -142,13 +152,19 @@ bool LearningStore::failWith(const QSqlError &error)
 {
     switch (codeOf(error)) {
     case kBusy:
-    case kLocked: return fail(Fault::Locked);
-    case kReadOnly: return fail(Fault::ReadOnly);
-    case kFull: return fail(Fault::Full);
-    case kCantOpen: return fail(Fault::CannotOpen);
+    case kLocked:
+        return fail(Fault::Locked);
+    case kReadOnly:
+        return fail(Fault::ReadOnly);
+    case kFull:
+        return fail(Fault::Full);
+    case kCantOpen:
+        return fail(Fault::CannotOpen);
     case kCorrupt:
-    case kNotADatabase: return fail(Fault::Damaged);
-    default: return fail(Fault::Other, error.databaseText().isEmpty() ? error.text() : error.databaseText());
+    case kNotADatabase:
+        return fail(Fault::Damaged);
+    default:
+        return fail(Fault::Other, error.databaseText().isEmpty() ? error.text() : error.databaseText());
     }
 }
 
@@ -193,8 +209,9 @@ bool LearningStore::prepareSchema()
         return fail(Fault::ReadOnly);
     query.finish();
     // Made once; afterwards opening takes no write lock, so a trainer holding one is no fault.
-    if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type IN ('table', 'index') AND name IN "
-                                   "('karten', 'antworten', 'antworten_karte')")))
+    if (!query.exec(
+            QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type IN ('table', 'index') AND name IN "
+                           "('karten', 'antworten', 'antworten_karte')")))
         return failWith(query.lastError());
     const bool made = query.next() && query.value(0).toInt() == 3;
     query.finish();
@@ -209,7 +226,8 @@ bool LearningStore::prepareSchema()
         if (!transaction.commit())
             return failWith(transaction.error());
     }
-    if (!query.exec(QStringLiteral("SELECT count(*) FROM pragma_table_info('antworten') WHERE name = 'faellig'")))
+    if (!query.exec(
+            QStringLiteral("SELECT count(*) FROM pragma_table_info('antworten') WHERE name = 'faellig'")))
         return failWith(query.lastError());
     const bool noted = query.next() && query.value(0).toInt() == 1;
     query.finish();
@@ -219,7 +237,8 @@ bool LearningStore::prepareSchema()
     if (!transaction.began())
         return failWith(transaction.error());
     // Another trainer may have added it while this one waited for the lock.
-    if (!query.exec(QStringLiteral("SELECT count(*) FROM pragma_table_info('antworten') WHERE name = 'faellig'")))
+    if (!query.exec(
+            QStringLiteral("SELECT count(*) FROM pragma_table_info('antworten') WHERE name = 'faellig'")))
         return failWith(query.lastError());
     const bool addedMeanwhile = query.next() && query.value(0).toInt() == 1;
     query.finish();
@@ -286,8 +305,9 @@ bool LearningStore::load(const QList<RecordKey> &keys, double retention, QList<C
         return failWith(query.lastError());
     QSqlQuery lookup(db);
     lookup.setForwardOnly(true);
-    bool ok = lookup.prepare(QStringLiteral("SELECT stabilitaet, schwierigkeit, erster_tag, letzter_tag, antworten, "
-                                            "fehler FROM karten WHERE frage = ? AND antwort = ?"));
+    bool ok = lookup.prepare(
+        QStringLiteral("SELECT stabilitaet, schwierigkeit, erster_tag, letzter_tag, antworten, "
+                       "fehler FROM karten WHERE frage = ? AND antwort = ?"));
     for (qsizetype i = 0; ok && i < keys.size(); ++i) {
         lookup.bindValue(0, keys[i].question);
         lookup.bindValue(1, keys[i].answer);
@@ -317,8 +337,9 @@ bool LearningStore::record(const RecordKey &key, const QString &libraryPath, qin
     if (!transaction.began())
         return failWith(transaction.error());
     QSqlQuery query(db);
-    query.prepare(QStringLiteral("SELECT id, stabilitaet, schwierigkeit, erster_tag, letzter_tag, antworten, fehler "
-                                 "FROM karten WHERE frage = ? AND antwort = ?"));
+    query.prepare(
+        QStringLiteral("SELECT id, stabilitaet, schwierigkeit, erster_tag, letzter_tag, antworten, fehler "
+                       "FROM karten WHERE frage = ? AND antwort = ?"));
     query.addBindValue(key.question);
     query.addBindValue(key.answer);
     if (!query.exec())
@@ -332,12 +353,14 @@ bool LearningStore::record(const RecordKey &key, const QString &libraryPath, qin
 
     QSqlQuery write(db);
     if (known) {
-        write.prepare(QStringLiteral("UPDATE karten SET bibliothek = ?, stabilitaet = ?, schwierigkeit = ?, "
-                                     "erster_tag = ?, letzter_tag = ?, antworten = ?, fehler = ? WHERE id = ?"));
+        write.prepare(
+            QStringLiteral("UPDATE karten SET bibliothek = ?, stabilitaet = ?, schwierigkeit = ?, "
+                           "erster_tag = ?, letzter_tag = ?, antworten = ?, fehler = ? WHERE id = ?"));
     } else {
-        write.prepare(QStringLiteral("INSERT INTO karten (bibliothek, stabilitaet, schwierigkeit, erster_tag, "
-                                     "letzter_tag, antworten, fehler, frage, antwort) "
-                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        write.prepare(
+            QStringLiteral("INSERT INTO karten (bibliothek, stabilitaet, schwierigkeit, erster_tag, "
+                           "letzter_tag, antworten, fehler, frage, antwort) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     }
     write.addBindValue(libraryPath);
     write.addBindValue(state.stability);
@@ -357,7 +380,8 @@ bool LearningStore::record(const RecordKey &key, const QString &libraryPath, qin
     const qint64 card = known ? id : write.lastInsertId().toLongLong();
 
     QSqlQuery answer(db);
-    answer.prepare(QStringLiteral("INSERT INTO antworten (karte, zeit, tag, richtig, faellig) VALUES (?, ?, ?, ?, ?)"));
+    answer.prepare(
+        QStringLiteral("INSERT INTO antworten (karte, zeit, tag, richtig, faellig) VALUES (?, ?, ?, ?, ?)"));
     answer.addBindValue(card);
     answer.addBindValue(msecsSinceEpoch);
     answer.addBindValue(day);
@@ -410,12 +434,14 @@ bool LearningStore::history(const QList<RecordKey> &keys, double retention, QLis
         return failWith(query.lastError());
     QSqlQuery card(db);
     card.setForwardOnly(true);
-    bool ok = card.prepare(QStringLiteral("SELECT id, stabilitaet, schwierigkeit, erster_tag, letzter_tag, antworten, "
-                                          "fehler FROM karten WHERE frage = ? AND antwort = ?"));
+    bool ok = card.prepare(
+        QStringLiteral("SELECT id, stabilitaet, schwierigkeit, erster_tag, letzter_tag, antworten, "
+                       "fehler FROM karten WHERE frage = ? AND antwort = ?"));
     QSqlQuery given(db);
     given.setForwardOnly(true);
-    ok = ok && given.prepare(QStringLiteral("SELECT tag, richtig, faellig FROM antworten WHERE karte = ? "
-                                            "ORDER BY zeit, rowid"));
+    ok = ok
+         && given.prepare(QStringLiteral("SELECT tag, richtig, faellig FROM antworten WHERE karte = ? "
+                                         "ORDER BY zeit, rowid"));
     QSqlError error;
     for (qsizetype i = 0; ok && i < keys.size(); ++i) {
         card.bindValue(0, keys[i].question);
@@ -439,8 +465,8 @@ bool LearningStore::history(const QList<RecordKey> &keys, double retention, QLis
         }
         while (given.next()) {
             const QVariant due = given.value(2);
-            answers[i].append({given.value(0).toInt(), given.value(1).toInt() != 0,
-                               due.isNull() ? -1 : due.toInt()});
+            answers[i].append(
+                {given.value(0).toInt(), given.value(1).toInt() != 0, due.isNull() ? -1 : due.toInt()});
         }
     }
     card.finish();
@@ -454,8 +480,8 @@ bool LearningStore::history(const QList<RecordKey> &keys, double retention, QLis
     return true;
 }
 
-bool LearningStore::seed(const QList<RecordKey> &keys, const QList<CardState> &states, const QString &libraryPath,
-                         int &added)
+bool LearningStore::seed(const QList<RecordKey> &keys, const QList<CardState> &states,
+                         const QString &libraryPath, int &added)
 {
     added = 0;
     if (!m_open)
@@ -465,15 +491,17 @@ bool LearningStore::seed(const QList<RecordKey> &keys, const QList<CardState> &s
     if (!transaction.began())
         return failWith(transaction.error());
     QSqlQuery insert(db);
-    insert.prepare(QStringLiteral("INSERT OR IGNORE INTO karten (bibliothek, stabilitaet, schwierigkeit, erster_tag, "
-                                  "letzter_tag, antworten, fehler, frage, antwort) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    insert.prepare(
+        QStringLiteral("INSERT OR IGNORE INTO karten (bibliothek, stabilitaet, schwierigkeit, erster_tag, "
+                       "letzter_tag, antworten, fehler, frage, antwort) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     int taken = 0;
     for (qsizetype i = 0; i < keys.size() && i < states.size(); ++i) {
         const CardState &state = states[i];
         if (state.isNew())
             continue;
-        const QVariant values[] = {libraryPath, state.stability, state.difficulty, state.firstDay, state.lastDay,
-                                   state.reviews, state.lapses, keys[i].question, keys[i].answer};
+        const QVariant values[] = {libraryPath,    state.stability,  state.difficulty,
+                                   state.firstDay, state.lastDay,    state.reviews,
+                                   state.lapses,   keys[i].question, keys[i].answer};
         for (int v = 0; v < 9; ++v)
             insert.bindValue(v, values[v]);
         if (!insert.exec())

@@ -17,8 +17,8 @@ class LearningStore
 public:
     enum class Opening {
         Opened,
-        Renewed,   // the old file was damaged, moved aside (movedTo()), and a new one begun
-        Failed,    // errorText() says why
+        Renewed, // the old file was damaged, moved aside (movedTo()), and a new one begun
+        Failed,  // errorText() says why
     };
     enum class Fault { None, NoDriver, NotRegular, CannotOpen, ReadOnly, Full, Locked, Damaged, Other };
 

@@ -49,8 +49,9 @@ QString notRegularText(const QString &given, const QString &target, const QStrin
     if (target == given)
         return QStringLiteral("%1 ist keine gewöhnliche Datei, sondern %2: dorthin wird nicht geschrieben !")
             .arg(shownPath(given), kind);
-    return QStringLiteral("%1 verweist auf %2, und das ist keine gewöhnliche Datei, sondern %3: dorthin wird nicht "
-                          "geschrieben !")
+    return QStringLiteral(
+               "%1 verweist auf %2, und das ist keine gewöhnliche Datei, sondern %3: dorthin wird nicht "
+               "geschrieben !")
         .arg(shownPath(given), shownPath(target), kind);
 }
 } // namespace
@@ -63,7 +64,9 @@ bool OpenRegularFile(QFile &file)
     const int fd = ::open(QFile::encodeName(file.fileName()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return false;
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
         return false;
@@ -88,18 +91,26 @@ bool OpenRegularFile(QFile &file)
 QString SystemErrorText(int error)
 {
     switch (error) {
-    case ENOSPC: return QStringLiteral("Auf dem Datenträger ist kein Platz mehr frei.");
+    case ENOSPC:
+        return QStringLiteral("Auf dem Datenträger ist kein Platz mehr frei.");
 #ifdef EDQUOT
-    case EDQUOT: return QStringLiteral("Der zugeteilte Speicherplatz (Quota) ist aufgebraucht.");
+    case EDQUOT:
+        return QStringLiteral("Der zugeteilte Speicherplatz (Quota) ist aufgebraucht.");
 #endif
-    case EROFS: return QStringLiteral("Das Dateisystem ist schreibgeschützt.");
+    case EROFS:
+        return QStringLiteral("Das Dateisystem ist schreibgeschützt.");
     case EACCES:
-    case EPERM: return QStringLiteral("Keine Berechtigung für diese Datei oder diesen Ordner.");
+    case EPERM:
+        return QStringLiteral("Keine Berechtigung für diese Datei oder diesen Ordner.");
     case ENOENT:
-    case ENOTDIR: return QStringLiteral("Der Ordner existiert nicht.");
-    case EFBIG: return QStringLiteral("Die Datei wird größer, als hier erlaubt ist.");
-    case EIO: return QStringLiteral("Beim Schreiben auf den Datenträger trat ein Ein-/Ausgabefehler auf.");
-    default: return QStringLiteral("%1 (Fehler %2)").arg(QString::fromLocal8Bit(std::strerror(error))).arg(error);
+    case ENOTDIR:
+        return QStringLiteral("Der Ordner existiert nicht.");
+    case EFBIG:
+        return QStringLiteral("Die Datei wird größer, als hier erlaubt ist.");
+    case EIO:
+        return QStringLiteral("Beim Schreiben auf den Datenträger trat ein Ein-/Ausgabefehler auf.");
+    default:
+        return QStringLiteral("%1 (Fehler %2)").arg(QString::fromLocal8Bit(std::strerror(error))).arg(error);
     }
 }
 
@@ -109,7 +120,9 @@ WriteTarget CheckWriteTarget(const QString &path)
     target.path = QFileInfo(path).absoluteFilePath();
 #ifdef Q_OS_UNIX
     for (int links = 0;; ++links) {
-        struct stat info {};
+        struct stat info
+        {
+        };
         if (::lstat(QFile::encodeName(target.path).constData(), &info) != 0) {
             const int error = errno;
             // Nothing there yet (or a link that names nothing yet): the write creates it; a
@@ -124,11 +137,13 @@ WriteTarget CheckWriteTarget(const QString &path)
         }
         if (!S_ISLNK(info.st_mode)) {
             target.exists = true;
-            target.refusal = notRegularText(QFileInfo(path).absoluteFilePath(), target.path, kindOf(info.st_mode));
+            target.refusal = notRegularText(QFileInfo(path).absoluteFilePath(), target.path,
+                                            kindOf(info.st_mode));
             return target;
         }
         if (links == kMostLinks) {
-            target.refusal = QStringLiteral("Die Verknüpfung %1 führt zu keiner Datei: dorthin wird nicht geschrieben !")
+            target.refusal = QStringLiteral(
+                                 "Die Verknüpfung %1 führt zu keiner Datei: dorthin wird nicht geschrieben !")
                                  .arg(shownPath(path));
             return target;
         }
@@ -165,9 +180,9 @@ int createTemporary(const QString &target, QByteArray &name)
 {
     const QFileInfo info(target);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = QFile::encodeName(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.')
-                                 + QString::number(QRandomGenerator::global()->generate(), 36)
-                                 + QStringLiteral(".tmp"));
+        name = QFile::encodeName(
+            info.absolutePath() + QStringLiteral("/.") + info.fileName() + QLatin1Char('.')
+            + QString::number(QRandomGenerator::global()->generate(), 36) + QStringLiteral(".tmp"));
         const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST)
             return fd;
@@ -204,7 +219,9 @@ bool WriteFileSafely(const QString &path, const QByteArray &bytes, QString *erro
     }
 #ifdef Q_OS_UNIX
     const QByteArray finalName = QFile::encodeName(target.path);
-    struct stat old {};
+    struct stat old
+    {
+    };
     const bool replacing = ::stat(finalName.constData(), &old) == 0;
     // A file the user made read-only stays as it is, as an editor would keep it.
     if (replacing && ::access(finalName.constData(), W_OK) != 0) {

@@ -15,9 +15,9 @@ bool OpenRegularFile(QFile &file);
 // which may not exist yet; what is found there must be a regular file or nothing.
 struct WriteTarget
 {
-    QString path;      // the file a write creates or replaces, every link followed
+    QString path; // the file a write creates or replaces, every link followed
     bool exists = false;
-    QString refusal;   // why nothing may be written there, as a box says it; empty when it may
+    QString refusal; // why nothing may be written there, as a box says it; empty when it may
     explicit operator bool() const { return refusal.isEmpty(); }
 };
 

@@ -103,13 +103,15 @@ KvtmlImport ParseKvtml(QByteArrayView bytes, const QString &fallbackGeneralQuest
             if (token == QXmlStreamReader::DTD
                 && (!check.entityDeclarations().isEmpty() || !check.notationDeclarations().isEmpty()
                     || check.text().contains(u"<!ENTITY")))
-                return refuse(QStringLiteral("Die Datei erklärt eigene XML-Entitäten (<!ENTITY ...>). Solche Dateien "
-                                             "werden nicht gelesen, denn eine Entität kann sich ins Unermessliche "
-                                             "vervielfachen !"));
+                return refuse(
+                    QStringLiteral("Die Datei erklärt eigene XML-Entitäten (<!ENTITY ...>). Solche Dateien "
+                                   "werden nicht gelesen, denn eine Entität kann sich ins Unermessliche "
+                                   "vervielfachen !"));
             if (token == QXmlStreamReader::EntityReference)
-                return refuse(QStringLiteral("Die Datei verwendet die unbekannte XML-Entität „&%1;“ (Zeile %2) !")
-                                  .arg(check.name().toString())
-                                  .arg(check.lineNumber()));
+                return refuse(
+                    QStringLiteral("Die Datei verwendet die unbekannte XML-Entität „&%1;“ (Zeile %2) !")
+                        .arg(check.name().toString())
+                        .arg(check.lineNumber()));
         }
         if (check.hasError()) {
             if (bytes.trimmed().isEmpty())
@@ -130,7 +132,7 @@ KvtmlImport ParseKvtml(QByteArrayView bytes, const QString &fallbackGeneralQuest
     };
     QList<Entry> entries;
     bool root = false;
-    QStringList path;   // the open elements
+    QStringList path; // the open elements
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
         if (token == QXmlStreamReader::EndElement) {
@@ -142,7 +144,8 @@ KvtmlImport ParseKvtml(QByteArrayView bytes, const QString &fallbackGeneralQuest
             continue;
         const QString name = xml.name().toString();
         if (!root) {
-            if (name != QLatin1String("kvtml") || !xml.attributes().value(QLatin1String("version")).startsWith(u"2"))
+            if (name != QLatin1String("kvtml")
+                || !xml.attributes().value(QLatin1String("version")).startsWith(u"2"))
                 return refuse(kNoKvtml);
             root = true;
             path.append(name);
@@ -163,8 +166,10 @@ KvtmlImport ParseKvtml(QByteArrayView bytes, const QString &fallbackGeneralQuest
             identifierNames.append(identifierName);
         } else if (parent == QLatin1String("entries") && name == QLatin1String("entry")) {
             if (entries.size() == kMaxRecords)
-                return refuse(QStringLiteral("Die Datei enthält mehr als %1 Einträge; eine Bibliothek fasst höchstens "
-                                             "%1 Fragen !").arg(kMaxRecords));
+                return refuse(
+                    QStringLiteral("Die Datei enthält mehr als %1 Einträge; eine Bibliothek fasst höchstens "
+                                   "%1 Fragen !")
+                        .arg(kMaxRecords));
             Entry entry;
             entry.line = int(xml.lineNumber());
             while (xml.readNextStartElement()) {
@@ -176,8 +181,8 @@ KvtmlImport ParseKvtml(QByteArrayView bytes, const QString &fallbackGeneralQuest
                 }
             }
             entries.append(entry);
-        } else if (path.size() == 1 && name != QLatin1String("information") && name != QLatin1String("identifiers")
-                   && name != QLatin1String("entries")) {
+        } else if (path.size() == 1 && name != QLatin1String("information")
+                   && name != QLatin1String("identifiers") && name != QLatin1String("entries")) {
             // Lessons, word types, tenses: nothing a library holds.
             xml.skipCurrentElement();
         } else {
@@ -208,7 +213,9 @@ KvtmlImport ParseKvtml(QByteArrayView bytes, const QString &fallbackGeneralQuest
     for (const Entry &entry : std::as_const(entries)) {
         const Translation question = entry.translations.value(questionId);
         const Translation answer = entry.translations.value(answerId);
-        const auto refuseEntry = [&](const QString &reason) { taken.refused.append({entry.line, entry.line, reason}); };
+        const auto refuseEntry = [&](const QString &reason) {
+            taken.refused.append({entry.line, entry.line, reason});
+        };
         if (!question.hasText && !answer.hasText) {
             refuseEntry(QStringLiteral("Der Eintrag ist leer !"));
             continue;
@@ -244,7 +251,8 @@ QByteArray FormatKvtml(const QuestionLibrary &library, const QList<KvtmlGrade> &
     xml.setAutoFormatting(true);
     xml.setAutoFormattingIndent(1);
     xml.writeStartDocument();
-    xml.writeDTD(QStringLiteral("<!DOCTYPE kvtml PUBLIC \"kvtml2.dtd\" \"http://edu.kde.org/kvtml/kvtml2.dtd\">"));
+    xml.writeDTD(
+        QStringLiteral("<!DOCTYPE kvtml PUBLIC \"kvtml2.dtd\" \"http://edu.kde.org/kvtml/kvtml2.dtd\">"));
     xml.writeStartElement(QStringLiteral("kvtml"));
     xml.writeAttribute(QStringLiteral("version"), QStringLiteral("2.0"));
     xml.writeStartElement(QStringLiteral("information"));
@@ -278,9 +286,9 @@ QByteArray FormatKvtml(const QuestionLibrary &library, const QList<KvtmlGrade> &
                 xml.writeTextElement(QStringLiteral("currentgrade"), QString::number(grade.box));
                 xml.writeTextElement(QStringLiteral("count"), QString::number(grade.count));
                 xml.writeTextElement(QStringLiteral("errorcount"), QString::number(grade.errors));
-                xml.writeTextElement(QStringLiteral("date"), QDate::fromJulianDay(grade.day)
-                                                                 .startOfDay(Qt::UTC)
-                                                                 .toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
+                xml.writeTextElement(QStringLiteral("date"),
+                                     QDate::fromJulianDay(grade.day).startOfDay(Qt::UTC).toString(
+                                         QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
                 xml.writeEndElement();
             }
             xml.writeEndElement();

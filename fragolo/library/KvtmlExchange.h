@@ -30,7 +30,7 @@ struct KvtmlImport
     QString refusal;
     // The records taken (with their entries' lines, refusals and notes, as a text import has them).
     ExchangeImport taken;
-    QList<KvtmlGrade> grades;   // one for each record taken
+    QList<KvtmlGrade> grades; // one for each record taken
 };
 
 // Whether the file is KVTML: its extension ".kvtml", or an XML text whose root element is kvtml.

@@ -28,7 +28,8 @@ QString trimmedBlanks(QStringView text)
 
 bool needsQuotes(const QString &field)
 {
-    return field.contains(kTab) || field.startsWith(kQuote) || field.startsWith(kBlank) || field.endsWith(kBlank);
+    return field.contains(kTab) || field.startsWith(kQuote) || field.startsWith(kBlank)
+           || field.endsWith(kBlank);
 }
 
 QString exportField(const QString &field)
@@ -86,7 +87,7 @@ struct TextRecord
     int lastLine = 0;
     QStringList fields;
     QList<bool> broken;
-    bool unclosed = false;   // a quoted field not closed properly: the record is refused
+    bool unclosed = false; // a quoted field not closed properly: the record is refused
 };
 
 // Splits the text from `pos` (on line `line`) into records at `separator` and line ends. A quoted
@@ -208,7 +209,7 @@ QString noSeparatorText(QChar separator)
 // What a flash-card program's settings lines say, as far as they concern us.
 struct TextSettings
 {
-    QChar separator;   // null: decided from the records
+    QChar separator; // null: decided from the records
     bool html = false;
     // Columns (1-based) that hold no question or answer, each with its name for the note.
     QList<std::pair<int, QString>> otherColumns;
@@ -218,11 +219,16 @@ struct TextSettings
 // The separator a "#separator:" line names, or a null character for one we do not take.
 QChar namedSeparator(const QString &value)
 {
-    static const struct { const char *name; char character; } names[] = {
+    static const struct
+    {
+        const char *name;
+        char character;
+    } names[] = {
         {"tab", '\t'}, {"semicolon", ';'}, {"comma", ','}, {"pipe", '|'}, {"colon", ':'},
     };
     for (const auto &entry : names) {
-        if (value.compare(QLatin1String(entry.name), Qt::CaseInsensitive) == 0 || value == QLatin1Char(entry.character))
+        if (value.compare(QLatin1String(entry.name), Qt::CaseInsensitive) == 0
+            || value == QLatin1Char(entry.character))
             return QLatin1Char(entry.character);
     }
     return QChar();
@@ -248,14 +254,21 @@ bool opensSettings(const QString &line)
     if (setting->first == QLatin1String("separator"))
         return !setting->second.isEmpty();
     if (setting->first == QLatin1String("html"))
-        return setting->second.trimmed() == QLatin1String("true") || setting->second.trimmed() == QLatin1String("false");
+        return setting->second.trimmed() == QLatin1String("true")
+               || setting->second.trimmed() == QLatin1String("false");
     return false;
 }
 
 void applySetting(TextSettings &settings, const QString &key, const QString &value)
 {
-    static const struct { const char *key; const char *name; } columns[] = {
-        {"tags column", "Schlagwörter"}, {"notetype column", "Notiztyp"}, {"deck column", "Stapel"},
+    static const struct
+    {
+        const char *key;
+        const char *name;
+    } columns[] = {
+        {"tags column", "Schlagwörter"},
+        {"notetype column", "Notiztyp"},
+        {"deck column", "Stapel"},
         {"guid column", "Kennung"},
     };
     if (key == QLatin1String("separator")) {
@@ -263,8 +276,10 @@ void applySetting(TextSettings &settings, const QString &key, const QString &val
         const QString name = value.size() == 1 ? value : value.trimmed();
         settings.separator = namedSeparator(name);
         if (settings.separator.isNull())
-            settings.notes.append(QStringLiteral("Das Trennzeichen „%1“ der Zeile #separator wird nicht unterstützt; "
-                                                 "es wird aus den Zeilen bestimmt.").arg(name));
+            settings.notes.append(
+                QStringLiteral("Das Trennzeichen „%1“ der Zeile #separator wird nicht unterstützt; "
+                               "es wird aus den Zeilen bestimmt.")
+                    .arg(name));
         return;
     }
     if (key == QLatin1String("html")) {
@@ -294,15 +309,20 @@ QString codePointText(const QString &character)
 }
 
 // The named entities an export writes, and the letters German and its neighbours need.
-const struct { const char *name; char16_t character; } kEntities[] = {
-    {"nbsp", u' '}, {"amp", u'&'}, {"lt", u'<'}, {"gt", u'>'}, {"quot", u'"'}, {"apos", u'\''},
-    {"auml", u'ä'}, {"ouml", u'ö'}, {"uuml", u'ü'}, {"Auml", u'Ä'}, {"Ouml", u'Ö'}, {"Uuml", u'Ü'},
-    {"szlig", u'ß'}, {"euro", u'€'}, {"eacute", u'é'}, {"egrave", u'è'}, {"agrave", u'à'},
-    {"aacute", u'á'}, {"ccedil", u'ç'}, {"ntilde", u'ñ'}, {"oacute", u'ó'}, {"iacute", u'í'},
-    {"uacute", u'ú'}, {"ecirc", u'ê'}, {"acirc", u'â'}, {"ocirc", u'ô'}, {"Eacute", u'É'},
-    {"ndash", u'–'}, {"mdash", u'—'}, {"hellip", u'…'}, {"laquo", u'«'}, {"raquo", u'»'},
-    {"bdquo", u'„'}, {"ldquo", u'“'}, {"rdquo", u'”'}, {"lsquo", u'‘'}, {"rsquo", u'’'},
-    {"deg", u'°'}, {"sup2", u'²'}, {"sup3", u'³'}, {"middot", u'·'}, {"shy", u'\u00AD'},
+const struct
+{
+    const char *name;
+    char16_t character;
+} kEntities[] = {
+    {"nbsp", u' '},   {"amp", u'&'},      {"lt", u'<'},     {"gt", u'>'},     {"quot", u'"'},
+    {"apos", u'\''},  {"auml", u'ä'},     {"ouml", u'ö'},   {"uuml", u'ü'},   {"Auml", u'Ä'},
+    {"Ouml", u'Ö'},   {"Uuml", u'Ü'},     {"szlig", u'ß'},  {"euro", u'€'},   {"eacute", u'é'},
+    {"egrave", u'è'}, {"agrave", u'à'},   {"aacute", u'á'}, {"ccedil", u'ç'}, {"ntilde", u'ñ'},
+    {"oacute", u'ó'}, {"iacute", u'í'},   {"uacute", u'ú'}, {"ecirc", u'ê'},  {"acirc", u'â'},
+    {"ocirc", u'ô'},  {"Eacute", u'É'},   {"ndash", u'–'},  {"mdash", u'—'},  {"hellip", u'…'},
+    {"laquo", u'«'},  {"raquo", u'»'},    {"bdquo", u'„'},  {"ldquo", u'“'},  {"rdquo", u'”'},
+    {"lsquo", u'‘'},  {"rsquo", u'’'},    {"deg", u'°'},    {"sup2", u'²'},   {"sup3", u'³'},
+    {"middot", u'·'}, {"shy", u'\u00AD'},
 };
 
 // The entity at `i` ("&...;"), decoded, and where it ends; nothing for a lone ampersand.
@@ -330,8 +350,8 @@ std::optional<std::pair<QString, qsizetype>> entityAt(const QString &html, qsize
 
 bool breaksLine(const QString &tag)
 {
-    static const char *const blocks[] = {"br", "div", "p", "li", "tr", "td", "th", "hr", "h1", "h2",
-                                         "h3", "h4", "h5", "h6", "ul", "ol", "table", "blockquote"};
+    static const char *const blocks[] = {"br", "div", "p",  "li", "tr", "td", "th", "hr",    "h1",
+                                         "h2", "h3",  "h4", "h5", "h6", "ul", "ol", "table", "blockquote"};
     for (const char *block : blocks) {
         if (tag == QLatin1String(block))
             return true;
@@ -392,7 +412,10 @@ ExchangeImport ParseExchangeText(QByteArrayView bytes, const QString &fallbackGe
             ++end;
         const QString taken = text.mid(pos, end - pos);
         if (end < text.size())
-            end += text[end] == QLatin1Char('\r') && end + 1 < text.size() && text[end + 1] == QLatin1Char('\n') ? 2 : 1;
+            end += text[end] == QLatin1Char('\r') && end + 1 < text.size()
+                           && text[end + 1] == QLatin1Char('\n')
+                       ? 2
+                       : 1;
         pos = end;
         ++line;
         return taken;
@@ -413,8 +436,9 @@ ExchangeImport ParseExchangeText(QByteArrayView bytes, const QString &fallbackGe
             if (const auto setting = settingsLine(takeLine()))
                 applySetting(settings, setting->first, setting->second);
         }
-        settings.notes.prepend(QStringLiteral("Die Datei beginnt mit Einstellungen (#separator, #html, ...), nicht "
-                                              "mit einer allgemeinen Frage: diese ist der Name der Datei."));
+        settings.notes.prepend(
+            QStringLiteral("Die Datei beginnt mit Einstellungen (#separator, #html, ...), nicht "
+                           "mit einer allgemeinen Frage: diese ist der Name der Datei."));
     } else if (pos < text.size() && trimmedBlanks(peekLine()).startsWith(QLatin1Char('#'))) {
         const int headerLine = line;
         const QString general = trimmedBlanks(takeLine()).mid(1);
@@ -450,7 +474,8 @@ ExchangeImport ParseExchangeText(QByteArrayView bytes, const QString &fallbackGe
         }
     }
     const QString noSeparator = noSeparatorText(result.separator);
-    const QString reasonUnclosed = QStringLiteral("Ein Feld in Anführungszeichen ist nicht richtig abgeschlossen !");
+    const QString reasonUnclosed = QStringLiteral(
+        "Ein Feld in Anführungszeichen ist nicht richtig abgeschlossen !");
     const QString reasonBroken = QStringLiteral("Ein Feld enthält einen Zeilenumbruch !");
 
     const auto isOtherColumn = [&](int column) {
@@ -460,7 +485,7 @@ ExchangeImport ParseExchangeText(QByteArrayView bytes, const QString &fallbackGe
         }
         return false;
     };
-    QList<int> leftOut;   // columns after question and answer that held something
+    QList<int> leftOut; // columns after question and answer that held something
     QString unencodable;
     if (result.generalQuestionFromText)
         unencodable = FirstUnencodableCharacter(result.generalQuestion);
@@ -546,8 +571,10 @@ ExchangeImport ParseExchangeText(QByteArrayView bytes, const QString &fallbackGe
         result.notes.append(QStringLiteral("Die Spalte %1%2 wird nicht übernommen.").arg(column).arg(name));
     }
     if (htmlChanged > 0)
-        result.notes.append(QStringLiteral("In %1 wurden HTML-Auszeichnungen entfernt oder Zeichen wie &nbsp; und "
-                                           "&amp; umgewandelt.").arg(countedFields(htmlChanged)));
+        result.notes.append(
+            QStringLiteral("In %1 wurden HTML-Auszeichnungen entfernt oder Zeichen wie &nbsp; und "
+                           "&amp; umgewandelt.")
+                .arg(countedFields(htmlChanged)));
     if (!unencodable.isEmpty()) {
         result.encoding = TextEncoding::Utf8;
         result.notes.append(Utf8LibraryNote(unencodable));
@@ -557,8 +584,9 @@ ExchangeImport ParseExchangeText(QByteArrayView bytes, const QString &fallbackGe
 
 QString Utf8LibraryNote(const QString &character)
 {
-    return QStringLiteral("Die Bibliothek wird in UTF-8 geschrieben, denn das Zeichen „%1“ (U+%2) gibt es in der "
-                          "Windows-Codepage 1252 nicht.")
+    return QStringLiteral(
+               "Die Bibliothek wird in UTF-8 geschrieben, denn das Zeichen „%1“ (U+%2) gibt es in der "
+               "Windows-Codepage 1252 nicht.")
         .arg(character, codePointText(character));
 }
 
@@ -567,7 +595,8 @@ QByteArray FormatExchangeText(const QuestionLibrary &library)
     QString text = QLatin1Char('#') + library.generalQuestion + QLatin1String("\r\n");
     for (int position = 1; position <= library.count; ++position) {
         const QString record = library.record(position);
-        text += exportField(QuestionPart(record)) + kTab + exportField(AnswerPart(record)) + QLatin1String("\r\n");
+        text += exportField(QuestionPart(record)) + kTab + exportField(AnswerPart(record))
+                + QLatin1String("\r\n");
     }
     return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
 }
@@ -606,14 +635,17 @@ QString refusedLines(const ExchangeImport &parsed)
     for (qsizetype i = 0; i < parsed.refused.size() && i < kListedRefusals; ++i) {
         const ExchangeRefusal &refusal = parsed.refused[i];
         if (refusal.lastLine > refusal.line)
-            text += QStringLiteral("\nZeilen %1 bis %2: %3").arg(refusal.line).arg(refusal.lastLine).arg(refusal.reason);
+            text += QStringLiteral("\nZeilen %1 bis %2: %3")
+                        .arg(refusal.line)
+                        .arg(refusal.lastLine)
+                        .arg(refusal.reason);
         else
             text += QStringLiteral("\nZeile %1: %2").arg(refusal.line).arg(refusal.reason);
     }
     if (parsed.refused.size() > kListedRefusals)
-        text += QStringLiteral("\n... und%1").arg(FormatCountOf(int(parsed.refused.size()) - kListedRefusals,
-                                                                QStringLiteral("weitere Zeile"),
-                                                                QStringLiteral("weitere Zeilen")));
+        text += QStringLiteral("\n... und%1")
+                    .arg(FormatCountOf(int(parsed.refused.size()) - kListedRefusals,
+                                       QStringLiteral("weitere Zeile"), QStringLiteral("weitere Zeilen")));
     return text;
 }
 
@@ -628,8 +660,8 @@ QString importNotes(const ExchangeImport &parsed)
 }
 } // namespace
 
-ImportStep PlanExchangeImport(const ExchangeImport &parsed, const QString &sourcePath, const QString &targetPath,
-                              ImportChoice choice)
+ImportStep PlanExchangeImport(const ExchangeImport &parsed, const QString &sourcePath,
+                              const QString &targetPath, ImportChoice choice)
 {
     ImportStep step;
     const QString shownSource = QDir::toNativeSeparators(sourcePath);
@@ -639,7 +671,8 @@ ImportStep PlanExchangeImport(const ExchangeImport &parsed, const QString &sourc
     }
     if (parsed.records.isEmpty()) {
         step.refusal = QStringLiteral("Die Datei %1 enthält keine Zeile mit Frage und Antwort, die "
-                                      "übernommen werden kann !").arg(shownSource)
+                                      "übernommen werden kann !")
+                           .arg(shownSource)
                        + refusedLines(parsed);
         return step;
     }
@@ -651,23 +684,24 @@ ImportStep PlanExchangeImport(const ExchangeImport &parsed, const QString &sourc
     const int records = int(parsed.records.size());
     step.asksFirstRecord = records > 1 && parsed.mayBeginWithHeading;
     if (choice == ImportChoice::NotAsked) {
-        step.question =
-            (records == 1 ? QStringLiteral("Aus der Datei %1 wird%2 mit ihrer Antwort in die neue Bibliothek %3 "
-                                           "übernommen.\nAllgemeine Frage: %4")
-                          : QStringLiteral("Aus der Datei %1 werden%2 mit ihren Antworten in die neue Bibliothek %3 "
-                                           "übernommen.\nAllgemeine Frage: %4"))
-                .arg(shownSource, FormatCountOf(records, QStringLiteral("Frage"), QStringLiteral("Fragen")),
-                     shownTarget, parsed.generalQuestion)
-            + QStringLiteral("\nErster Datensatz (Zeile %1): Frage „%2“, Antwort „%3“")
-                  .arg(parsed.recordLines.constFirst())
-                  .arg(parsed.records.constFirst().question, parsed.records.constFirst().answer)
-            + importNotes(parsed) + refusedLines(parsed)
-            + (step.asksFirstRecord
-                   ? QStringLiteral("\n\nSoll der erste Datensatz mit in die Bibliothek geschrieben werden ?\n"
-                                    "„Alle schreiben“ schreibt alle Datensätze, „Ohne den ersten“ schreibt die "
-                                    "Bibliothek ohne den ersten (z.B. eine Überschrift wie Frage;Antwort), "
-                                    "„Abbrechen“ schreibt nichts.")
-                   : QStringLiteral("\n\nMöchten Sie die Bibliothek jetzt schreiben ?"));
+        step.question
+            = (records == 1
+                   ? QStringLiteral("Aus der Datei %1 wird%2 mit ihrer Antwort in die neue Bibliothek %3 "
+                                    "übernommen.\nAllgemeine Frage: %4")
+                   : QStringLiteral("Aus der Datei %1 werden%2 mit ihren Antworten in die neue Bibliothek %3 "
+                                    "übernommen.\nAllgemeine Frage: %4"))
+                  .arg(shownSource, FormatCountOf(records, QStringLiteral("Frage"), QStringLiteral("Fragen")),
+                       shownTarget, parsed.generalQuestion)
+              + QStringLiteral("\nErster Datensatz (Zeile %1): Frage „%2“, Antwort „%3“")
+                    .arg(parsed.recordLines.constFirst())
+                    .arg(parsed.records.constFirst().question, parsed.records.constFirst().answer)
+              + importNotes(parsed) + refusedLines(parsed)
+              + (step.asksFirstRecord ? QStringLiteral(
+                     "\n\nSoll der erste Datensatz mit in die Bibliothek geschrieben werden ?\n"
+                     "„Alle schreiben“ schreibt alle Datensätze, „Ohne den ersten“ schreibt die "
+                     "Bibliothek ohne den ersten (z.B. eine Überschrift wie Frage;Antwort), "
+                     "„Abbrechen“ schreibt nichts.")
+                                      : QStringLiteral("\n\nMöchten Sie die Bibliothek jetzt schreiben ?"));
         return step;
     }
     step.records = parsed.records;
@@ -677,7 +711,8 @@ ImportStep PlanExchangeImport(const ExchangeImport &parsed, const QString &sourc
                                       "laden Sie sie mit \"Bib-Laden\".")
                            .arg(shownTarget, FormatCountOf(int(step.records.size()), QStringLiteral("Frage"),
                                                            QStringLiteral("Fragen")))
-                       + (parsed.encoding == TextEncoding::Windows1252 ? QString()
-                                                                       : QStringLiteral("\nSie ist in UTF-8 gespeichert."));
+                       + (parsed.encoding == TextEncoding::Windows1252
+                              ? QString()
+                              : QStringLiteral("\nSie ist in UTF-8 gespeichert."));
     return step;
 }

@@ -17,8 +17,8 @@
 // over more than one line when a quoted field holds a line break.
 struct ExchangeRefusal
 {
-    int line = 0;       // 1-based, as an editor counts the lines of the file
-    int lastLine = 0;   // the record's last line, `line` for a record of one line
+    int line = 0;     // 1-based, as an editor counts the lines of the file
+    int lastLine = 0; // the record's last line, `line` for a record of one line
     QString reason;
 };
 
@@ -27,14 +27,14 @@ struct ExchangeImport
     // The bytes are no text (a NUL, or control characters throughout): nothing else is filled.
     bool binary = false;
     QString generalQuestion;
-    bool generalQuestionFromText = false;   // a first line "#..." gave it, not the file name
-    QChar separator;                        // tab, semicolon or comma, or what a settings line named
-    bool fromSettings = false;              // the text began with settings lines ("#separator:tab")
+    bool generalQuestionFromText = false; // a first line "#..." gave it, not the file name
+    QChar separator;                      // tab, semicolon or comma, or what a settings line named
+    bool fromSettings = false;            // the text began with settings lines ("#separator:tab")
     // Windows-1252 unless a record or the general question holds a character the code page
     // cannot; the new library is then written as UTF-8.
     TextEncoding encoding = TextEncoding::Windows1252;
     QList<LibraryRecordText> records;
-    QList<int> recordLines;                 // the first line of each record
+    QList<int> recordLines; // the first line of each record
     QList<ExchangeRefusal> refused;
     // Said before anything is written: columns left out, HTML turned into text, UTF-8 and why.
     QStringList notes;
@@ -83,15 +83,16 @@ enum class ImportChoice { NotAsked, All, WithoutFirst };
 // One step of the editor's import once the text is read and parsed.
 struct ImportStep
 {
-    QString refusal;                       // an error box: the import ends here
-    QString question;                      // with a target, before any answer: the box shown
-    bool asksFirstRecord = false;          // the box also asks whether the first record is written
-    QList<LibraryRecordText> records;      // with an answer: what is written
-    QString writtenHint;                   // with an answer: the hint once it is written
+    QString refusal;                  // an error box: the import ends here
+    QString question;                 // with a target, before any answer: the box shown
+    bool asksFirstRecord = false;     // the box also asks whether the first record is written
+    QList<LibraryRecordText> records; // with an answer: what is written
+    QString writtenHint;              // with an answer: the hint once it is written
 };
 
 // The import's decisions between the parsed text and the write, without any box: called without
 // a target it says whether the text can be imported at all; with the new library's path, what the
 // box before writing asks; with the learner's answer too, what is written and said afterwards.
 ImportStep PlanExchangeImport(const ExchangeImport &parsed, const QString &sourcePath,
-                              const QString &targetPath = QString(), ImportChoice choice = ImportChoice::NotAsked);
+                              const QString &targetPath = QString(),
+                              ImportChoice choice = ImportChoice::NotAsked);

@@ -71,8 +71,7 @@ bool holdsControlCharacter(QStringView line)
 // reading when it may stop. Until a line is cut, the part gathered may end inside a character, so
 // only its first character and the question before a separator are judged then. A cut line is
 // longer than the kept part and than any limit, which settles every check the kept part cannot.
-template <bool more>
-std::optional<LibraryError> judgeLine(const LibraryLine &read, int lineIndex)
+template <bool more> std::optional<LibraryError> judgeLine(const LibraryLine &read, int lineIndex)
 {
     const QString &line = read.text;
     if (line.isEmpty() && !read.cut)
@@ -122,7 +121,10 @@ LibraryError checkLine(const LibraryLine &read, int lineIndex)
 class LineChecks
 {
 public:
-    explicit LineChecks(bool keepRecords) : m_keepRecords(keepRecords) {}
+    explicit LineChecks(bool keepRecords)
+        : m_keepRecords(keepRecords)
+    {
+    }
 
     int lineIndex() const { return m_k; }
 
@@ -175,8 +177,7 @@ private:
 };
 
 // The first `unit` in [p, end), or end.
-template <typename Unit>
-const Unit *findUnit(const Unit *p, const Unit *end, Unit unit)
+template <typename Unit> const Unit *findUnit(const Unit *p, const Unit *end, Unit unit)
 {
     if constexpr (sizeof(Unit) == 1) {
         const void *found = std::memchr(p, unit, size_t(end - p));
@@ -189,8 +190,7 @@ const Unit *findUnit(const Unit *p, const Unit *end, Unit unit)
 // Gathers one line from pieces of code units (bytes of Windows-1252 or UTF-8, or UTF-16 units),
 // keeping at most kKeptUnits of it whatever its length. Blank, separator and '#' have the same
 // value in all three.
-template <typename Unit>
-class LineGatherer
+template <typename Unit> class LineGatherer
 {
 public:
     // A piece of the current line, without line-end characters.
@@ -213,7 +213,7 @@ public:
             }
             const Unit c = *p++;
             if (c == Unit(' ')) {
-                ++m_pendingBlanks;   // inside the line, or trailing: known only at a later unit
+                ++m_pendingBlanks; // inside the line, or trailing: known only at a later unit
                 continue;
             }
             if (qsizetype(m_kept.size()) + m_pendingBlanks + 1 > kKeptUnits) {
@@ -231,8 +231,7 @@ public:
 
     // The line gathered so far, as the rules judge it. A line that goes on over many pieces is
     // judged after each; once cut, its kept part no longer changes and is decoded only once.
-    template <typename Decode>
-    const LibraryLine &line(const Decode &decode)
+    template <typename Decode> const LibraryLine &line(const Decode &decode)
     {
         if (m_decodedUnits != qsizetype(m_kept.size())) {
             m_decoded.text = decode(m_kept);
@@ -243,8 +242,7 @@ public:
         return m_decoded;
     }
 
-    template <typename Decode>
-    LibraryLine take(const Decode &decode)
+    template <typename Decode> LibraryLine take(const Decode &decode)
     {
         LibraryLine taken{decode(m_kept), m_cut, m_separatorBeyond};
         *this = LineGatherer();
@@ -259,16 +257,19 @@ private:
     bool m_cut = false;
     bool m_separatorBeyond = false;
     LibraryLine m_decoded;
-    qsizetype m_decodedUnits = -1;   // the units of m_kept that m_decoded holds; -1: none yet
+    qsizetype m_decodedUnits = -1; // the units of m_kept that m_decoded holds; -1: none yet
 };
 
 // Splits pieces of text into lines (CR LF, a lone CR and a lone LF each end one) and hands each
 // line to the checks as soon as it is complete, or earlier when its beginning already decides.
-template <typename Unit, typename Decode>
-class LineReader
+template <typename Unit, typename Decode> class LineReader
 {
 public:
-    LineReader(LineChecks &checks, Decode decode) : m_checks(checks), m_decode(std::move(decode)) {}
+    LineReader(LineChecks &checks, Decode decode)
+        : m_checks(checks),
+          m_decode(std::move(decode))
+    {
+    }
 
     // False once the outcome is decided.
     bool feed(const Unit *p, const Unit *end)
@@ -353,8 +354,7 @@ const char16_t *unitsOf(QStringView text)
 }
 
 // Reads the rest of `file` in chunks and feeds them, starting with `first`.
-template <typename Feed>
-bool feedFile(QFile &file, QByteArray first, const Feed &feed)
+template <typename Feed> bool feedFile(QFile &file, QByteArray first, const Feed &feed)
 {
     QByteArray chunk = std::move(first);
     for (;;) {
@@ -486,8 +486,8 @@ void ReportLibraryError(const LibraryCheck &check, const QString &path, TrainerM
         return;
     if (check.error == UnreadableFileError) {
         // No line to name here, but the file, so the user can see which one failed.
-        messages.showBox(BoxKind::Error, LibraryErrorText(check.error) + QLatin1Char('\n')
-                                             + QDir::toNativeSeparators(path));
+        messages.showBox(BoxKind::Error,
+                         LibraryErrorText(check.error) + QLatin1Char('\n') + QDir::toNativeSeparators(path));
         return;
     }
     messages.showBox(BoxKind::Error, LibraryErrorText(check.error));

@@ -52,12 +52,12 @@ bool unlikelyAsWindows1252(char32_t c, char32_t before, char32_t after)
 {
     const QByteArray bytes = QString::fromUcs4(&c, 1).toUtf8();
     if (bytes.size() != 2)
-        return true;   // a letter and two or three signs in a row
+        return true; // a letter and two or three signs in a row
     const QString ansi = DecodeWindows1252(bytes);
     const QChar lead = ansi[0];
     const QChar sign = ansi[1];
     if (sign.category() == QChar::Other_Control)
-        return true;   // a byte the code page leaves undefined
+        return true; // a byte the code page leaves undefined
     // a capital inside a lower-case word
     if (lead.isUpper() && QChar::isLower(before))
         return true;
@@ -93,10 +93,13 @@ bool plausibleAsUtf8(const QString &text)
 qsizetype EncodingMarkLength(TextEncoding encoding)
 {
     switch (encoding) {
-    case TextEncoding::Utf8WithMark: return 3;
+    case TextEncoding::Utf8WithMark:
+        return 3;
     case TextEncoding::Utf16LE:
-    case TextEncoding::Utf16BE: return 2;
-    default: return 0;
+    case TextEncoding::Utf16BE:
+        return 2;
+    default:
+        return 0;
     }
 }
 
@@ -143,9 +146,11 @@ QString DecodeLibraryText(QByteArrayView bytes)
     case TextEncoding::Utf8WithMark:
         return DecodeUtf8Text(body);
     case TextEncoding::Utf16LE:
-        return QStringDecoder(QStringConverter::Utf16LE, QStringConverter::Flag::ConvertInitialBom).decode(body);
+        return QStringDecoder(QStringConverter::Utf16LE, QStringConverter::Flag::ConvertInitialBom)
+            .decode(body);
     case TextEncoding::Utf16BE:
-        return QStringDecoder(QStringConverter::Utf16BE, QStringConverter::Flag::ConvertInitialBom).decode(body);
+        return QStringDecoder(QStringConverter::Utf16BE, QStringConverter::Flag::ConvertInitialBom)
+            .decode(body);
     }
     return QString();
 }

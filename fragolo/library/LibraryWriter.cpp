@@ -16,8 +16,9 @@
 
 namespace {
 const QChar kSeparator = QLatin1Char('_');
-const QString kNotReadBack = QStringLiteral("Der Datensatz könnte aus dieser Bibliothek nicht wieder gelesen werden "
-                                            "und wurde nicht gesichert !");
+const QString kNotReadBack = QStringLiteral(
+    "Der Datensatz könnte aus dieser Bibliothek nicht wieder gelesen werden "
+    "und wurde nicht gesichert !");
 const QByteArray kLineEnd = QByteArrayLiteral("\r\n");
 
 LibraryWrite refused(const QString &text)
@@ -51,7 +52,8 @@ constexpr int kLockWaitMilliseconds = 10000;
 class LibraryLock
 {
 public:
-    explicit LibraryLock(const QString &path) : m_lock(LibraryLockPath(path))
+    explicit LibraryLock(const QString &path)
+        : m_lock(LibraryLockPath(path))
     {
         m_locked = m_lock.tryLock(kLockWaitMilliseconds);
     }
@@ -63,8 +65,9 @@ public:
             return QString();
         switch (m_lock.error()) {
         case QLockFile::LockFailedError:
-            return QStringLiteral("Die Bibliothek wird gerade von einem anderen Programm geschrieben. Bitte versuchen "
-                                  "Sie es gleich noch einmal !");
+            return QStringLiteral(
+                "Die Bibliothek wird gerade von einem anderen Programm geschrieben. Bitte versuchen "
+                "Sie es gleich noch einmal !");
         case QLockFile::PermissionError:
             return QStringLiteral("Neben der Bibliothek kann die Sperrdatei nicht angelegt werden:\n")
                    + SystemErrorText(EACCES);
@@ -82,8 +85,9 @@ private:
 LibraryWrite createdMeanwhile(const QString &path)
 {
     return {LibraryWrite::Refused,
-            QStringLiteral("Die Bibliothek %1 wurde inzwischen von einem anderen Programm angelegt und wird nicht "
-                           "überschrieben !")
+            QStringLiteral(
+                "Die Bibliothek %1 wurde inzwischen von einem anderen Programm angelegt und wird nicht "
+                "überschrieben !")
                 .arg(QDir::toNativeSeparators(path))};
 }
 
@@ -95,8 +99,8 @@ QString recordLine(const LibraryRecordText &record)
 // What the reader must find in the new file for the write to be as meant.
 struct MeantContent
 {
-    QString generalQuestion;               // null for an append: the file keeps its own
-    QList<LibraryRecordText> records;      // a create: every record; an append: the one added
+    QString generalQuestion;          // null for an append: the file keeps its own
+    QList<LibraryRecordText> records; // a create: every record; an append: the one added
 };
 
 // Whether the reader takes `bytes` back as meant: the refusal when not, else nothing.
@@ -118,7 +122,8 @@ std::optional<LibraryWrite> refuseUnreadable(const QByteArray &bytes, const Mean
         for (const LibraryRecordText &record : meant.records)
             lines.append(TrimLibraryBlanks(recordLine(record)));
         asMeant = check.records == lines
-                  && check.generalQuestion == TrimLibraryBlanks(QLatin1Char('#') + meant.generalQuestion).mid(1);
+                  && check.generalQuestion
+                         == TrimLibraryBlanks(QLatin1Char('#') + meant.generalQuestion).mid(1);
     }
     if (!asMeant)
         return refused(kNotReadBack);
@@ -230,12 +235,13 @@ LibraryWrite CreateLibraryFile(const QString &path, const QString &generalQuesti
         return refused(refusal);
     return writeChecked(path, creation, MeantContent{generalQuestion, records},
                         [&](QByteArray &bytes) -> std::optional<LibraryWrite> {
-        bytes = utf8 ? QByteArrayLiteral("\xEF\xBB\xBF") : QByteArray();
-        bytes += EncodeLibraryText(QString(QLatin1Char('#') + generalQuestion), encoding) + kLineEnd;
-        for (const LibraryRecordText &record : records)
-            bytes += EncodeLibraryText(recordLine(record), encoding) + kLineEnd;
-        return std::nullopt;
-    });
+                            bytes = utf8 ? QByteArrayLiteral("\xEF\xBB\xBF") : QByteArray();
+                            bytes += EncodeLibraryText(QString(QLatin1Char('#') + generalQuestion), encoding)
+                                     + kLineEnd;
+                            for (const LibraryRecordText &record : records)
+                                bytes += EncodeLibraryText(recordLine(record), encoding) + kLineEnd;
+                            return std::nullopt;
+                        });
 }
 
 LibraryWrite AppendRecord(const QString &path, const QString &question, const QString &answer)
@@ -247,29 +253,32 @@ LibraryWrite AppendRecord(const QString &path, const QString &question, const QS
     // The file is read under the lock: what another trainer wrote before is kept, and nobody
     // replaces the file between this read and the write.
     const MeantContent meant{QString(), {LibraryRecordText{question, answer}}};
-    return writeChecked(path, LibraryCreation::MayReplace, meant, [&](QByteArray &bytes) -> std::optional<LibraryWrite> {
-        QFile existing(path);
-        if (!OpenRegularFile(existing))
-            return LibraryWrite{LibraryWrite::Failed, LibraryErrorText(UnreadableFileError)};
-        bytes = existing.readAll();
-        if (existing.error() != QFileDevice::NoError)
-            return LibraryWrite{LibraryWrite::Failed, existing.errorString()};
-        existing.close();
+    return writeChecked(
+        path, LibraryCreation::MayReplace, meant, [&](QByteArray &bytes) -> std::optional<LibraryWrite> {
+            QFile existing(path);
+            if (!OpenRegularFile(existing))
+                return LibraryWrite{LibraryWrite::Failed, LibraryErrorText(UnreadableFileError)};
+            bytes = existing.readAll();
+            if (existing.error() != QFileDevice::NoError)
+                return LibraryWrite{LibraryWrite::Failed, existing.errorString()};
+            existing.close();
 
-        // The new record keeps the encoding the file already has.
-        const TextEncoding encoding = DetectTextEncoding(bytes);
-        const bool wide = encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE;
-        if (wide && bytes.size() % 2 != 0)
-            return refused(QStringLiteral("Die Bibliothek ist als UTF-16 gespeichert, endet aber mit einem einzelnen "
-                                          "Byte: sie kann nicht erweitert werden !"));
-        if (encoding == TextEncoding::Windows1252) {
-            if (const auto refusal = refuseUnencodable({question, answer}))
-                return *refusal;
-        }
-        const QString text = DecodeLibraryText(bytes);
-        if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')) && !text.endsWith(QLatin1Char('\r')))
-            bytes += EncodeLibraryText(u"\r\n", encoding);
-        bytes += EncodeLibraryText(QString(recordLine(meant.records.constFirst()) + QLatin1String("\r\n")), encoding);
-        return std::nullopt;
-    });
+            // The new record keeps the encoding the file already has.
+            const TextEncoding encoding = DetectTextEncoding(bytes);
+            const bool wide = encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE;
+            if (wide && bytes.size() % 2 != 0)
+                return refused(QStringLiteral(
+                    "Die Bibliothek ist als UTF-16 gespeichert, endet aber mit einem einzelnen "
+                    "Byte: sie kann nicht erweitert werden !"));
+            if (encoding == TextEncoding::Windows1252) {
+                if (const auto refusal = refuseUnencodable({question, answer}))
+                    return *refusal;
+            }
+            const QString text = DecodeLibraryText(bytes);
+            if (!text.isEmpty() && !text.endsWith(QLatin1Char('\n')) && !text.endsWith(QLatin1Char('\r')))
+                bytes += EncodeLibraryText(u"\r\n", encoding);
+            bytes += EncodeLibraryText(
+                QString(recordLine(meant.records.constFirst()) + QLatin1String("\r\n")), encoding);
+            return std::nullopt;
+        });
 }

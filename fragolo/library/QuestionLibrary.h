@@ -12,13 +12,13 @@
 #include <optional>
 
 inline constexpr int kMaxRecords = 2048;
-inline constexpr int kMaxPartLength = 69;      // question, answer and general question
-inline constexpr int kMaxHeaderLength = 70;    // "#" + general question
+inline constexpr int kMaxPartLength = 69;   // question, answer and general question
+inline constexpr int kMaxHeaderLength = 70; // "#" + general question
 
 struct QuestionLibrary
 {
     QString generalQuestion;
-    QStringList records;   // whole lines "question_answer", in file order
+    QStringList records; // whole lines "question_answer", in file order
     int count = 0;
     QString path;
 
@@ -41,7 +41,7 @@ enum LibraryError {
     QuestionTooLongError = 10,
     AnswerTooLongError = 11,
     AnswerEmptyError = 12,
-    UnreadableFileError = 13,   // the file could not be opened or read at all
+    UnreadableFileError = 13, // the file could not be opened or read at all
     // A control character other than the tab (a NUL, an escape): no learner can type it, so a
     // record holding one could never be answered. Judged after the twelve checks above.
     ControlCharacterError = 14,
@@ -50,9 +50,9 @@ enum LibraryError {
 struct LibraryCheck
 {
     LibraryError error = NoLibraryError;
-    int line = 0;              // line named in the abort box
+    int line = 0; // line named in the abort box
     QString generalQuestion;
-    QStringList records;       // only when asked to keep them
+    QStringList records; // only when asked to keep them
     int count = 0;
 };
 
@@ -92,8 +92,8 @@ struct LibraryWrite
 {
     enum Status { Written, Refused, Failed };
     Status status = Failed;
-    QString text;   // Refused: the whole message; Failed: the system's reason
-    int count = 0;  // Written: the records the file holds now, as read under the lock
+    QString text;  // Refused: the whole message; Failed: the system's reason
+    int count = 0; // Written: the records the file holds now, as read under the lock
     explicit operator bool() const { return status == Written; }
 };
 
@@ -139,7 +139,8 @@ QString RecordRefusal(const QString &question, const QString &answer,
 // What a typed record must pass whatever the file's encoding: no separator in the question, and
 // the reader's checks of a record line (the blanks around it are the reader's to remove).
 QString RecordFormatRefusal(const QString &question, const QString &answer);
-QString GeneralQuestionRefusal(const QString &generalQuestion, TextEncoding encoding = TextEncoding::Windows1252);
+QString GeneralQuestionRefusal(const QString &generalQuestion,
+                               TextEncoding encoding = TextEncoding::Windows1252);
 // A new library with all its records at once, written safely only when the reader takes every
 // record back as meant; refused (nothing written) otherwise. In UTF-8 it begins with a
 // byte-order mark, so that no reader takes it for Windows-1252.

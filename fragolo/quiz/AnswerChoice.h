@@ -16,8 +16,8 @@ inline constexpr int kChoiceCount = 4;
 
 struct AnswerChoice
 {
-    QStringList options;  // kChoiceCount texts, in the order they are offered
-    int right = -1;       // index of the right one
+    QStringList options; // kChoiceCount texts, in the order they are offered
+    int right = -1;      // index of the right one
 };
 
 // The texts a question of the library is answered with: the answer parts, or with question and

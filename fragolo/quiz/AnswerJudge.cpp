@@ -92,7 +92,8 @@ std::vector<std::vector<Cost>> distances(const QStringList &a, const QStringList
             const Cost &diagonal = d[i - 1][j - 1];
             const Cost change = a[i - 1] == b[j - 1]
                                     ? diagonal
-                                    : Cost{diagonal.changes + 1, diagonal.unlike + (aBase[i - 1] != bBase[j - 1] ? 1 : 0)};
+                                    : Cost{diagonal.changes + 1,
+                                           diagonal.unlike + (aBase[i - 1] != bBase[j - 1] ? 1 : 0)};
             const Cost missing{d[i][j - 1].changes + 1, d[i][j - 1].unlike};
             const Cost extra{d[i - 1][j].changes + 1, d[i - 1][j].unlike};
             d[i][j] = std::min({change, missing, extra});
@@ -113,7 +114,7 @@ qsizetype agreeingPrefix(const QStringList &typedKeys, const QStringList &answer
 QString UpperForComparison(const QString &text)
 {
     QString upper = QLocale::system().toUpper(text);
-    upper.replace(QChar(0x00DF), QStringLiteral("SS"));  // in case the locale keeps "ß"
+    upper.replace(QChar(0x00DF), QStringLiteral("SS")); // in case the locale keeps "ß"
     upper.replace(QChar(0x1E9E), QStringLiteral("SS"));
     return upper;
 }
@@ -180,7 +181,8 @@ bool AnswersMatch(const QString &typed, const QString &expected, bool caseSensit
     return AnswersMatch(typed, expected, options);
 }
 
-AnswerDifference CompareCharacters(const QString &typed, const QString &expected, const CompareOptions &options)
+AnswerDifference CompareCharacters(const QString &typed, const QString &expected,
+                                   const CompareOptions &options)
 {
     AnswerDifference best;
     int bestDistance = -1;
@@ -219,10 +221,12 @@ AnswerDifference CompareCharacters(const QString &typed, const QString &expected
                 const Cost change = i > 0 && j > 0
                                         ? (same ? d[i - 1][j - 1]
                                                 : Cost{d[i - 1][j - 1].changes + 1,
-                                                       d[i - 1][j - 1].unlike + (aBase[i - 1] != bBase[j - 1] ? 1 : 0)})
+                                                       d[i - 1][j - 1].unlike
+                                                           + (aBase[i - 1] != bBase[j - 1] ? 1 : 0)})
                                         : Cost{-1, -1};
                 if (i > 0 && j > 0 && d[i][j] == change) {
-                    reversed.append({same ? CharMark::Same : CharMark::Wrong, sides.typed[i - 1], sides.answer[j - 1]});
+                    reversed.append(
+                        {same ? CharMark::Same : CharMark::Wrong, sides.typed[i - 1], sides.answer[j - 1]});
                     if (!same)
                         ++found.wrong;
                     --i;

@@ -40,24 +40,24 @@ bool AnswersMatch(const QString &typed, const QString &expected, bool caseSensit
 // A typed answer beside the nearest right answer, one character at a time (a letter with its
 // marks is one character).
 enum class CharMark {
-    Same,     // the typed character is right
-    Wrong,    // a typed character stands where the answer has another one (`expected`)
-    Missing,  // a character of the answer was not typed (`expected`, nothing typed)
-    Extra,    // a typed character the answer does not have
-    Ignored,  // final punctuation that the switch lets pass
+    Same,    // the typed character is right
+    Wrong,   // a typed character stands where the answer has another one (`expected`)
+    Missing, // a character of the answer was not typed (`expected`, nothing typed)
+    Extra,   // a typed character the answer does not have
+    Ignored, // final punctuation that the switch lets pass
 };
 
 struct MarkedChar
 {
     CharMark mark = CharMark::Same;
-    QString typed;     // empty for Missing
-    QString expected;  // for Wrong and Missing
+    QString typed;    // empty for Missing
+    QString expected; // for Wrong and Missing
     bool operator==(const MarkedChar &) const = default;
 };
 
 struct AnswerDifference
 {
-    QString nearest;  // the right answer the typed one is closest to
+    QString nearest; // the right answer the typed one is closest to
     QList<MarkedChar> chars;
     int wrong = 0;
     int missing = 0;
@@ -67,7 +67,8 @@ struct AnswerDifference
 
 // The character-level difference against the nearest right answer (fewest changes, the first
 // right answer on a tie). An answer judged right has no difference.
-AnswerDifference CompareCharacters(const QString &typed, const QString &expected, const CompareOptions &options);
+AnswerDifference CompareCharacters(const QString &typed, const QString &expected,
+                                   const CompareOptions &options);
 
 // The answer field after "Tipp": the typed text as far as it agrees with the nearest right answer
 // (the one it agrees with longest), and that answer's next character; any typing after the point

@@ -64,7 +64,8 @@ QByteArray FormatAnswerSettings(const TrainerSettings &settings)
 void LoadAnswerSettings(TrainerSettings &settings, const TrainerEnvironment &environment)
 {
     QFile file(LearningSettingsReadPath(environment));
-    ParseAnswerSettings(!file.fileName().isEmpty() && OpenRegularFile(file) ? file.read(4096) : QByteArray(), settings);
+    ParseAnswerSettings(!file.fileName().isEmpty() && OpenRegularFile(file) ? file.read(4096) : QByteArray(),
+                        settings);
 }
 
 bool SaveSettingsBesideTheSix(const LearningSettings &learning, const TrainerSettings &settings,
@@ -73,5 +74,6 @@ bool SaveSettingsBesideTheSix(const LearningSettings &learning, const TrainerSet
     const QString path = LearningSettingsWritePath(environment);
     if (!environment.userDirectory.isEmpty() && QFileInfo(path).dir() == QDir(environment.userDirectory))
         QDir().mkpath(environment.userDirectory);
-    return WriteFileSafely(path, FormatLearningSettings(learning) + FormatAnswerSettings(settings), errorText);
+    return WriteFileSafely(path, FormatLearningSettings(learning) + FormatAnswerSettings(settings),
+                           errorText);
 }

@@ -203,7 +203,8 @@ QString LearningDeck::FinishedText() const
     } else if (next == m_today + 2) {
         text += QStringLiteral("\nÜbermorgen ") + questionsDue(dueThen);
     } else if (next > 0) {
-        text += QStringLiteral("\nAm %1 ").arg(QDate::fromJulianDay(next).toString(QStringLiteral("dd.MM.yyyy")))
+        text += QStringLiteral("\nAm %1 ")
+                    .arg(QDate::fromJulianDay(next).toString(QStringLiteral("dd.MM.yyyy")))
                 + questionsDue(dueThen);
     }
     text += QStringLiteral("\nSie können weiter üben: Es folgen die Fragen, die noch nicht fällig sind.");

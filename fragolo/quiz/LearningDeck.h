@@ -72,7 +72,7 @@ private:
     struct Again
     {
         int position;
-        int wait;   // other answers still to come before it is asked again
+        int wait; // other answers still to come before it is asked again
     };
     int chooseDue() const;
     int chooseNew() const;
@@ -81,7 +81,7 @@ private:
 
     QList<RecordKey> m_keys;
     QList<CardState> m_states;
-    QList<qint64> m_asked;   // when each was last asked in this session (0: not yet)
+    QList<qint64> m_asked; // when each was last asked in this session (0: not yet)
     qint64 m_askCount = 0;
     QList<Again> m_again;
     int m_today = 0;

@@ -37,7 +37,7 @@ LearningHistory SummariseLearning(const QList<RecordKey> &keys, const QList<Card
             ++history.boxes[LearningHistory::DueBox];
         } else {
             const int interval = state.dueDay - state.lastDay;
-            ++history.boxes[interval < 7 ? LearningHistory::ShortBox
+            ++history.boxes[interval < 7    ? LearningHistory::ShortBox
                             : interval < 30 ? LearningHistory::MiddleBox
                                             : LearningHistory::LongBox];
         }
@@ -70,12 +70,18 @@ LearningHistory SummariseLearning(const QList<RecordKey> &keys, const QList<Card
 QString LearningBoxName(int box)
 {
     switch (box) {
-    case LearningHistory::NewBox: return QStringLiteral("neu");
-    case LearningHistory::DueBox: return QStringLiteral("fällig");
-    case LearningHistory::ShortBox: return QStringLiteral("Intervall unter 7 Tagen");
-    case LearningHistory::MiddleBox: return QStringLiteral("unter 30 Tagen");
-    case LearningHistory::LongBox: return QStringLiteral("ab 30 Tagen");
-    default: return QString();
+    case LearningHistory::NewBox:
+        return QStringLiteral("neu");
+    case LearningHistory::DueBox:
+        return QStringLiteral("fällig");
+    case LearningHistory::ShortBox:
+        return QStringLiteral("Intervall unter 7 Tagen");
+    case LearningHistory::MiddleBox:
+        return QStringLiteral("unter 30 Tagen");
+    case LearningHistory::LongBox:
+        return QStringLiteral("ab 30 Tagen");
+    default:
+        return QString();
     }
 }
 
@@ -83,7 +89,10 @@ QString ProblemListText(const LearningHistory &history)
 {
     QString text = QStringLiteral("Frage\tAntwort\tFalsch\tAntworten\n");
     for (const LearningHistory::Problem &problem : history.problems)
-        text += QStringLiteral("%1\t%2\t%3\t%4\n").arg(problem.question, problem.answer).arg(problem.wrong).arg(problem.answers);
+        text += QStringLiteral("%1\t%2\t%3\t%4\n")
+                    .arg(problem.question, problem.answer)
+                    .arg(problem.wrong)
+                    .arg(problem.answers);
     return text;
 }
 

@@ -35,9 +35,9 @@ struct LearningHistory
 
     struct Week
     {
-        int firstDay = 0;   // its Monday
-        int reviews = 0;    // answers to due records
-        int right = 0;      // of them right
+        int firstDay = 0; // its Monday
+        int reviews = 0;  // answers to due records
+        int right = 0;    // of them right
     };
     struct Problem
     {
@@ -49,8 +49,8 @@ struct LearningHistory
 
     int today = 0;
     double desiredRetention = 0.9;
-    int records = 0;   // different records of the library
-    int answers = 0;   // all answers the store keeps of them
+    int records = 0; // different records of the library
+    int answers = 0; // all answers the store keeps of them
     // Index 0 is 29 days ago, the last one today.
     QList<int> rightPerDay;
     QList<int> wrongPerDay;

@@ -75,9 +75,9 @@ LearningSettings ParseLearningSettings(const QByteArray &text)
 
 QByteArray FormatLearningSettings(const LearningSettings &settings)
 {
-    return "Lernkartei=" + QByteArray::number(settings.lernkartei) + "\r\nBehaltensquote="
-           + QByteArray::number(settings.retentionPercent) + "\r\nNeueFragenProTag="
-           + QByteArray::number(settings.newPerDay) + "\r\n";
+    return "Lernkartei=" + QByteArray::number(settings.lernkartei)
+           + "\r\nBehaltensquote=" + QByteArray::number(settings.retentionPercent)
+           + "\r\nNeueFragenProTag=" + QByteArray::number(settings.newPerDay) + "\r\n";
 }
 
 void LoadLearningSettings(LearningSettings &settings, const TrainerEnvironment &environment)

@@ -10,13 +10,13 @@
 
 struct LearningSettings
 {
-    static constexpr int kMinRetention = 70;   // per cent
+    static constexpr int kMinRetention = 70; // per cent
     static constexpr int kMaxRetention = 97;
     static constexpr int kMaxNewPerDay = 2048;
 
-    int lernkartei = 0;          // 1: the fourth order, due records first
-    int retentionPercent = 90;   // desired retention 0,70 .. 0,97
-    int newPerDay = 20;          // "Neue Fragen pro Tag", 0 .. 2048
+    int lernkartei = 0;        // 1: the fourth order, due records first
+    int retentionPercent = 90; // desired retention 0,70 .. 0,97
+    int newPerDay = 20;        // "Neue Fragen pro Tag", 0 .. 2048
 
     double retention() const { return retentionPercent / 100.0; }
     bool operator==(const LearningSettings &) const = default;

@@ -10,11 +10,16 @@
 QString MelodyFileName(int melody)
 {
     switch (melody) {
-    case EntryMelody: return QStringLiteral("eingabe.wav");
-    case RightMelody: return QStringLiteral("richtig.wav");
-    case WrongMelody: return QStringLiteral("falsch.wav");
-    case LogoMelody: return QStringLiteral("logo.wav");
-    default: return QString();
+    case EntryMelody:
+        return QStringLiteral("eingabe.wav");
+    case RightMelody:
+        return QStringLiteral("richtig.wav");
+    case WrongMelody:
+        return QStringLiteral("falsch.wav");
+    case LogoMelody:
+        return QStringLiteral("logo.wav");
+    default:
+        return QString();
     }
 }
 
@@ -29,7 +34,7 @@ void PlayMelody(int melody, const TrainerEnvironment &environment, SoundOutput &
     if (name.isEmpty() || environment.soundAvailable == 0)
         return;
     const QString &directory = environment.soundDirectory.isEmpty() ? environment.programDirectory
-                                                                     : environment.soundDirectory;
+                                                                    : environment.soundDirectory;
     output.playFile(directory + QLatin1Char('/') + name);
     // The entry click follows typing closely; the others get a pause so repeats stay apart.
     output.pause(melody == EntryMelody ? 20 : 200);
@@ -75,7 +80,8 @@ QString FindSoundDirectory(const QString &programDirectory)
     const QString first = MelodyFileName(EntryMelody);
     if (QFileInfo(QDir(programDirectory), first).isFile())
         return programDirectory;
-    const QString installed = QDir::cleanPath(programDirectory + QStringLiteral("/" FRAGOLO_DATA_FROM_BINDIR));
+    const QString installed = QDir::cleanPath(programDirectory
+                                              + QStringLiteral("/" FRAGOLO_DATA_FROM_BINDIR));
     if (QFileInfo(QDir(installed), first).isFile())
         return installed;
     return programDirectory;

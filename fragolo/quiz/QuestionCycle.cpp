@@ -8,8 +8,8 @@
 double ClockSeededDraw()
 {
     const auto now = std::chrono::high_resolution_clock::now().time_since_epoch();
-    std::mt19937_64 generator(static_cast<std::uint64_t>(
-        std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+    std::mt19937_64 generator(
+        static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
     return std::uniform_real_distribution<double>(0.0, 1.0)(generator);
 }
 
@@ -61,7 +61,8 @@ void rememberMistake(QuizState &quiz)
 
 // After an answer in the round: the next open record, or the end of the round with its box and
 // the normal quiz back at the record it showed when the round began.
-void nextInRound(QuizState &quiz, const TrainerSettings &settings, QuizFrontend &frontend, const RandomDraw &draw)
+void nextInRound(QuizState &quiz, const TrainerSettings &settings, QuizFrontend &frontend,
+                 const RandomDraw &draw)
 {
     if (quiz.repeatOpen.isEmpty()) {
         // The label no longer counts a record that is done when the box says the round is over.
@@ -123,7 +124,8 @@ void NextPosition(QuizState &quiz, const TrainerSettings &settings, QuizFrontend
     showPosition(quiz, frontend);
 }
 
-void ShowPrompt(QuizState &quiz, const TrainerSettings &settings, QuizFrontend &frontend, const RandomDraw &draw)
+void ShowPrompt(QuizState &quiz, const TrainerSettings &settings, QuizFrontend &frontend,
+                const RandomDraw &draw)
 {
     const QString record = quiz.library.record(quiz.position);
     if (record.isEmpty())
@@ -134,11 +136,12 @@ void ShowPrompt(QuizState &quiz, const TrainerSettings &settings, QuizFrontend &
     quiz.cardTurned = false;
     quiz.choice = AnswerChoice();
     if (quiz.asking == ChoiceAsking) {
-        if (std::optional<AnswerChoice> choice = MakeAnswerChoice(
-                quiz.library, quiz.position, settings.swapQuestionAnswer == 1, AnswerOptions(settings), draw)) {
+        if (std::optional<AnswerChoice> choice = MakeAnswerChoice(quiz.library, quiz.position,
+                                                                  settings.swapQuestionAnswer == 1,
+                                                                  AnswerOptions(settings), draw)) {
             quiz.choice = *choice;
         } else {
-            quiz.asking = TypedAsking;  // the library changed under the quiz; typing always works
+            quiz.asking = TypedAsking; // the library changed under the quiz; typing always works
         }
     }
     if (quiz.asking == CardAsking)
@@ -200,16 +203,19 @@ QString ExpectedAnswer(const QuizState &quiz, const TrainerSettings &settings)
 
 QString TooFewForChoiceText()
 {
-    return QStringLiteral("Die Bibliothek hat weniger als vier verschiedene Antworten, eine Auswahl ist nicht "
-                          "möglich. Die Antworten werden weiter eingegeben.");
+    return QStringLiteral(
+        "Die Bibliothek hat weniger als vier verschiedene Antworten, eine Auswahl ist nicht "
+        "möglich. Die Antworten werden weiter eingegeben.");
 }
 
 void ChooseAsking(QuizState &quiz, const TrainerSettings &settings, QuizFrontend &frontend)
 {
-    quiz.asking = settings.askingKind == ChoiceAsking || settings.askingKind == CardAsking ? settings.askingKind
-                                                                                          : int(TypedAsking);
+    quiz.asking = settings.askingKind == ChoiceAsking || settings.askingKind == CardAsking
+                      ? settings.askingKind
+                      : int(TypedAsking);
     if (quiz.asking == ChoiceAsking
-        && DistinctAnswerCount(quiz.library, settings.swapQuestionAnswer == 1, AnswerOptions(settings)) < kChoiceCount) {
+        && DistinctAnswerCount(quiz.library, settings.swapQuestionAnswer == 1, AnswerOptions(settings))
+               < kChoiceCount) {
         quiz.asking = TypedAsking;
         frontend.showBox(BoxKind::Hint, TooFewForChoiceText());
     }
@@ -330,7 +336,8 @@ bool GiveHint(QuizState &quiz, const TrainerSettings &settings, QuizFrontend &fr
     if (!asking(quiz, TypedAsking))
         return false;
     quiz.hintUsed = true;
-    frontend.setField(QuizField::Answer, HintText(typed, ExpectedAnswer(quiz, settings), AnswerOptions(settings)));
+    frontend.setField(QuizField::Answer,
+                      HintText(typed, ExpectedAnswer(quiz, settings), AnswerOptions(settings)));
     return true;
 }
 

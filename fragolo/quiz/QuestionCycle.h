@@ -27,11 +27,11 @@ public:
 struct QuizState
 {
     QuestionLibrary library;
-    int position = 0;      // 1 .. count while asking; 0 or count + 1 just before the first question
+    int position = 0; // 1 .. count while asking; 0 or count + 1 just before the first question
     int answered = 0;
     int right = 0;
     int wrong = 0;
-    int errorFlag = 1;     // 1: no usable library, Enter in the answer field does nothing
+    int errorFlag = 1; // 1: no usable library, Enter in the answer field does nothing
     QString prompt;
 
     // Records (positions, ascending) answered wrongly since the library was loaded; a record
@@ -46,9 +46,9 @@ struct QuizState
     // How the current question is asked: the way chosen in the settings, or typed when the loaded
     // library cannot be asked by choice.
     int asking = TypedAsking;
-    AnswerChoice choice;    // the four answers offered, while asking by choice
-    bool cardTurned = false;  // the flashcard shows its answer
-    bool hintUsed = false;    // "Tipp" was asked for the current question
+    AnswerChoice choice;     // the four answers offered, while asking by choice
+    bool cardTurned = false; // the flashcard shows its answer
+    bool hintUsed = false;   // "Tipp" was asked for the current question
 
     // Not owned; while set, NextPosition asks it for the next record.
     QuizOrder *order = nullptr;
@@ -56,15 +56,15 @@ struct QuizState
 
 // The main window's fields and labels the quiz writes.
 enum class QuizField {
-    GeneralQuestion,  // FeldGlobFrage
-    Question,         // FeldFrage
-    Answer,           // FeldAntwort
-    Position,         // FeldBibPos
-    Total,            // FeldFragenGesamt
-    Answered,         // FeldBeantwortet
-    Right,            // FeldRichtig
-    Wrong,            // FeldFalsch
-    CardAnswer,       // the answer on the flashcard, empty while the card is not turned
+    GeneralQuestion, // FeldGlobFrage
+    Question,        // FeldFrage
+    Answer,          // FeldAntwort
+    Position,        // FeldBibPos
+    Total,           // FeldFragenGesamt
+    Answered,        // FeldBeantwortet
+    Right,           // FeldRichtig
+    Wrong,           // FeldFalsch
+    CardAnswer,      // the answer on the flashcard, empty while the card is not turned
 };
 
 // What the solution window shows after a wrong answer: the designed three texts, and for a typed
@@ -72,10 +72,10 @@ enum class QuizField {
 struct ShownSolution
 {
     QString prompt;
-    QString given;     // typed, or the answer chosen
+    QString given; // typed, or the answer chosen
     QString expected;
     bool typed = true;
-    AnswerDifference difference;  // typed answers only
+    AnswerDifference difference; // typed answers only
     bool hintUsed = false;
 };
 
@@ -92,16 +92,23 @@ public:
     // round is over and the label names the query mode again.
     virtual void showRepeatRound(int open) = 0;
     // Each new question: how it is asked, with the four answers when by choice.
-    virtual void showAsking(int asking, const QStringList &choice) { Q_UNUSED(asking); Q_UNUSED(choice); }
+    virtual void showAsking(int asking, const QStringList &choice)
+    {
+        Q_UNUSED(asking);
+        Q_UNUSED(choice);
+    }
     // A library was read without faults; its first question is asked next.
     virtual void libraryRead(const QString &path) { Q_UNUSED(path); }
     // Every judged answer, in every order and in the repeat round, before the quiz moves on.
-    virtual void answerJudged(int position, bool right) { Q_UNUSED(position); Q_UNUSED(right); }
+    virtual void answerJudged(int position, bool right)
+    {
+        Q_UNUSED(position);
+        Q_UNUSED(right);
+    }
 };
 
 // Seeds a generator from a clock of nanosecond resolution for every draw.
 double ClockSeededDraw();
-
 
 void NextPosition(QuizState &quiz, const TrainerSettings &settings, QuizFrontend &frontend,
                   const RandomDraw &draw = ClockSeededDraw);

@@ -5,8 +5,8 @@
 namespace Fsrs {
 
 // The published default weights w0 .. w18.
-inline constexpr double kWeights[19] = {0.40255, 1.18385, 3.173,  15.69105, 7.1949,  0.5345, 1.4604,
-                                        0.0046,  1.54575, 0.1192, 1.01925,  1.9395,  0.11,   0.29605,
+inline constexpr double kWeights[19] = {0.40255, 1.18385, 3.173,  15.69105, 7.1949, 0.5345, 1.4604,
+                                        0.0046,  1.54575, 0.1192, 1.01925,  1.9395, 0.11,   0.29605,
                                         2.2698,  0.2315,  2.9898, 0.51655,  0.6621};
 inline constexpr double kDecay = -0.5;
 inline constexpr double kFactor = 19.0 / 81.0;
@@ -39,11 +39,11 @@ struct CardState
 {
     double stability = 0;
     double difficulty = 0;
-    int firstDay = 0;   // the day of the first answer
-    int lastDay = 0;    // the day of the last answer
-    int dueDay = 0;     // lastDay + the interval for the desired retention
-    int reviews = 0;    // answers given, right or wrong
-    int lapses = 0;     // of them wrong
+    int firstDay = 0; // the day of the first answer
+    int lastDay = 0;  // the day of the last answer
+    int dueDay = 0;   // lastDay + the interval for the desired retention
+    int reviews = 0;  // answers given, right or wrong
+    int lapses = 0;   // of them wrong
 
     bool isNew() const { return reviews == 0; }
     bool isDue(int today) const { return reviews > 0 && dueDay <= today; }

@@ -52,10 +52,14 @@ TrainerSettings TrainerSettings::defaults()
 QString QueryModeLabel(int mode)
 {
     switch (mode) {
-    case ForwardMode: return QStringLiteral("A - > E");
-    case RandomMode: return QStringLiteral("Zufall");
-    case BackwardMode: return QStringLiteral("E - > A");
-    default: return QString();
+    case ForwardMode:
+        return QStringLiteral("A - > E");
+    case RandomMode:
+        return QStringLiteral("Zufall");
+    case BackwardMode:
+        return QStringLiteral("E - > A");
+    default:
+        return QString();
     }
 }
 
@@ -125,8 +129,8 @@ QByteArray FormatSettings(const TrainerSettings &settings)
            + printFormat(settings.playMelodies) + printFormat(settings.swapQuestionAnswer);
 }
 
-void LoadSettings(TrainerSettings &settings, TrainerEnvironment &environment,
-                  const QString &programDirectory, int audioOutputCount, const QString &userDirectory)
+void LoadSettings(TrainerSettings &settings, TrainerEnvironment &environment, const QString &programDirectory,
+                  int audioOutputCount, const QString &userDirectory)
 {
     QString directory = programDirectory;
     while (directory.size() > 1 && directory.endsWith(QLatin1Char('/')))
@@ -147,8 +151,7 @@ void LoadSettings(TrainerSettings &settings, TrainerEnvironment &environment,
     environment.soundAvailable = SoundAvailableFor(audioOutputCount);
 }
 
-bool SaveSettings(const TrainerSettings &settings, const TrainerEnvironment &environment,
-                  QString *errorText)
+bool SaveSettings(const TrainerSettings &settings, const TrainerEnvironment &environment, QString *errorText)
 {
     const QString path = SettingsWritePath(environment);
     // The user's configuration folder may not exist yet; a missing program directory stays missing.

@@ -37,7 +37,7 @@ struct TrainerSettings
 
 struct TrainerEnvironment
 {
-    QString programDirectory;  // without a trailing separator
+    QString programDirectory; // without a trailing separator
     // The user's configuration folder: the settings go there when the program directory cannot
     // take them (an installed program). Empty: there is none.
     QString userDirectory;
@@ -73,9 +73,8 @@ QByteArray FormatSettings(const TrainerSettings &settings);
 // Start-up: remembers the program directory and the user's configuration folder, reads the
 // settings file (defaults when there is none) and decides whether sounds can be played
 // (SoundAvailableFor).
-void LoadSettings(TrainerSettings &settings, TrainerEnvironment &environment,
-                  const QString &programDirectory, int audioOutputCount,
-                  const QString &userDirectory = QString());
+void LoadSettings(TrainerSettings &settings, TrainerEnvironment &environment, const QString &programDirectory,
+                  int audioOutputCount, const QString &userDirectory = QString());
 // Writes the settings file safely where SettingsWritePath says; false with the reason in
 // `errorText` when it cannot be written.
 bool SaveSettings(const TrainerSettings &settings, const TrainerEnvironment &environment,

@@ -20,12 +20,12 @@ public:
     std::vector<RecordedBox> boxes;
     QMap<QuizField, QString> fields;
     std::vector<int> melodies;
-    QStringList solution;          // prompt, typed, expected of the last showing
-    ShownSolution shownSolution;   // all of the last showing
+    QStringList solution;        // prompt, typed, expected of the last showing
+    ShownSolution shownSolution; // all of the last showing
     int solutionShown = 0;
-    std::vector<int> askings;      // how each question was asked
-    QStringList choice;            // the four answers of the last question asked by choice
-    std::vector<int> statistics;   // answered, right, wrong of the last update
+    std::vector<int> askings;    // how each question was asked
+    QStringList choice;          // the four answers of the last question asked by choice
+    std::vector<int> statistics; // answered, right, wrong of the last update
     int statisticsUpdates = 0;
 
     void showBox(BoxKind kind, const QString &text) override { boxes.push_back({kind, text}); }
@@ -47,7 +47,7 @@ public:
         statistics = {answered, right, wrong};
         ++statisticsUpdates;
     }
-    std::vector<int> repeatRound;   // every showing of the round's label, 0 for its end
+    std::vector<int> repeatRound; // every showing of the round's label, 0 for its end
     void showRepeatRound(int open) override { repeatRound.push_back(open); }
 
     QStringList boxTexts() const

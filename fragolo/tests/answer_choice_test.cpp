@@ -16,9 +16,10 @@ QuestionLibrary libraryOf(const QStringList &records)
     return library;
 }
 
-const QStringList kAnimals{QStringLiteral("dog_Hund"),   QStringLiteral("cat_Katze"),  QStringLiteral("cow_Kuh"),
-                           QStringLiteral("horse_Pferd"), QStringLiteral("pig_Schwein"), QStringLiteral("hen_Huhn"),
-                           QStringLiteral("hound_Hund"), QStringLiteral("mouse_Maus")};
+const QStringList kAnimals{QStringLiteral("dog_Hund"),    QStringLiteral("cat_Katze"),
+                           QStringLiteral("cow_Kuh"),     QStringLiteral("horse_Pferd"),
+                           QStringLiteral("pig_Schwein"), QStringLiteral("hen_Huhn"),
+                           QStringLiteral("hound_Hund"),  QStringLiteral("mouse_Maus")};
 
 RandomDraw seeded(unsigned seed)
 {
@@ -36,7 +37,8 @@ TEST(AnswerChoice, FourDistinctOptionsOfTheLibraryOneOfThemRight)
     QSet<QString> offered;
     for (int round = 0; round < 200; ++round) {
         const int position = round % library.count + 1;
-        const std::optional<AnswerChoice> choice = MakeAnswerChoice(library, position, false, CompareOptions(), draw);
+        const std::optional<AnswerChoice> choice = MakeAnswerChoice(library, position, false,
+                                                                    CompareOptions(), draw);
         ASSERT_TRUE(choice.has_value());
         ASSERT_EQ(choice->options.size(), kChoiceCount);
         ASSERT_GE(choice->right, 0);
@@ -48,7 +50,8 @@ TEST(AnswerChoice, FourDistinctOptionsOfTheLibraryOneOfThemRight)
         for (int i = 0; i < kChoiceCount; ++i) {
             EXPECT_TRUE(answers.contains(choice->options[i]));
             if (i != choice->right) {
-                EXPECT_FALSE(AnswersMatch(choice->options[i], AnswerPart(library.record(position)), CompareOptions()));
+                EXPECT_FALSE(
+                    AnswersMatch(choice->options[i], AnswerPart(library.record(position)), CompareOptions()));
             }
             offered.insert(choice->options[i]);
         }
@@ -62,7 +65,8 @@ TEST(AnswerChoice, FourDistinctOptionsOfTheLibraryOneOfThemRight)
 TEST(AnswerChoice, SwappedTheQuestionsAreOffered)
 {
     const QuestionLibrary library = libraryOf(kAnimals);
-    const std::optional<AnswerChoice> choice = MakeAnswerChoice(library, 2, true, CompareOptions(), seeded(3));
+    const std::optional<AnswerChoice> choice = MakeAnswerChoice(library, 2, true, CompareOptions(),
+                                                                seeded(3));
     ASSERT_TRUE(choice.has_value());
     EXPECT_EQ(choice->options[choice->right], QStringLiteral("cat"));
     for (const QString &option : choice->options)
@@ -73,17 +77,19 @@ TEST(AnswerChoice, TheDrawsDecideWhichOthersAndWhere)
 {
     // Draws of 0 take the first of the answers left each time and put the right one first.
     const QuestionLibrary library = libraryOf(kAnimals);
-    const std::optional<AnswerChoice> first = MakeAnswerChoice(library, 1, false, CompareOptions(), [] { return 0.0; });
+    const std::optional<AnswerChoice> first = MakeAnswerChoice(library, 1, false, CompareOptions(),
+                                                               [] { return 0.0; });
     ASSERT_TRUE(first.has_value());
-    EXPECT_EQ(first->options, (QStringList{QStringLiteral("Hund"), QStringLiteral("Katze"), QStringLiteral("Kuh"),
-                                           QStringLiteral("Pferd")}));
+    EXPECT_EQ(first->options, (QStringList{QStringLiteral("Hund"), QStringLiteral("Katze"),
+                                           QStringLiteral("Kuh"), QStringLiteral("Pferd")}));
     EXPECT_EQ(first->right, 0);
     // Draws just below 1 take the last ones and put the right one last; "Hund" of "hound" is the
     // right answer again and never offered beside it.
-    const std::optional<AnswerChoice> last = MakeAnswerChoice(library, 7, false, CompareOptions(), [] { return 0.999; });
+    const std::optional<AnswerChoice> last = MakeAnswerChoice(library, 7, false, CompareOptions(),
+                                                              [] { return 0.999; });
     ASSERT_TRUE(last.has_value());
-    EXPECT_EQ(last->options, (QStringList{QStringLiteral("Maus"), QStringLiteral("Huhn"), QStringLiteral("Schwein"),
-                                          QStringLiteral("Hund")}));
+    EXPECT_EQ(last->options, (QStringList{QStringLiteral("Maus"), QStringLiteral("Huhn"),
+                                          QStringLiteral("Schwein"), QStringLiteral("Hund")}));
     EXPECT_EQ(last->right, 3);
 }
 
@@ -108,9 +114,9 @@ TEST(AnswerChoice, OthersSharingAnAlternativeComeOnlyWhenNeeded)
 {
     CompareOptions several;
     several.alternatives = true;
-    const QuestionLibrary library = libraryOf({QStringLiteral("house_Haus; Gebäude"), QStringLiteral("building_Gebäude"),
-                                               QStringLiteral("tree_Baum"), QStringLiteral("car_Auto"),
-                                               QStringLiteral("dog_Hund")});
+    const QuestionLibrary library = libraryOf(
+        {QStringLiteral("house_Haus; Gebäude"), QStringLiteral("building_Gebäude"),
+         QStringLiteral("tree_Baum"), QStringLiteral("car_Auto"), QStringLiteral("dog_Hund")});
     const RandomDraw draw = seeded(11);
     for (int round = 0; round < 50; ++round) {
         const std::optional<AnswerChoice> choice = MakeAnswerChoice(library, 1, false, several, draw);

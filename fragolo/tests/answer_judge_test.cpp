@@ -19,7 +19,7 @@ CompareOptions optionsOf(const char *flags)
     return options;
 }
 
-const char *const kAllSwitches[] = {"", "c", "a", "ac", "m", "mc", "ma", "mac",
+const char *const kAllSwitches[] = {"",  "c",  "a",  "ac",  "m",  "mc",  "ma",  "mac",
                                     "p", "pc", "pa", "pac", "pm", "pmc", "pma", "pmac"};
 
 struct Comparison
@@ -109,7 +109,8 @@ std::string describe(const Comparison &c)
 TEST(AnswerJudge, TableOfComparisons)
 {
     for (const Comparison &c : kComparisons) {
-        EXPECT_EQ(AnswersMatch(QString::fromUtf8(c.typed), QString::fromUtf8(c.expected), optionsOf(c.flags)), c.right)
+        EXPECT_EQ(AnswersMatch(QString::fromUtf8(c.typed), QString::fromUtf8(c.expected), optionsOf(c.flags)),
+                  c.right)
             << describe(c);
     }
 }
@@ -117,9 +118,12 @@ TEST(AnswerJudge, TableOfComparisons)
 TEST(AnswerJudge, AMisspeltAnswerStaysWrongWhateverTheSwitches)
 {
     for (const char *flags : kAllSwitches) {
-        EXPECT_FALSE(AnswersMatch(QStringLiteral("Bite"), QStringLiteral("Bitte"), optionsOf(flags))) << flags;
-        EXPECT_FALSE(AnswersMatch(QStringLiteral("Bite!"), QStringLiteral("Bitte; Danke"), optionsOf(flags))) << flags;
-        EXPECT_TRUE(AnswersMatch(QStringLiteral("Bitte"), QStringLiteral("Bitte"), optionsOf(flags))) << flags;
+        EXPECT_FALSE(AnswersMatch(QStringLiteral("Bite"), QStringLiteral("Bitte"), optionsOf(flags)))
+            << flags;
+        EXPECT_FALSE(AnswersMatch(QStringLiteral("Bite!"), QStringLiteral("Bitte; Danke"), optionsOf(flags)))
+            << flags;
+        EXPECT_TRUE(AnswersMatch(QStringLiteral("Bitte"), QStringLiteral("Bitte"), optionsOf(flags)))
+            << flags;
     }
 }
 
@@ -149,11 +153,21 @@ QString marks(const AnswerDifference &difference)
     QString text;
     for (const MarkedChar &c : difference.chars) {
         switch (c.mark) {
-        case CharMark::Same: text += u'='; break;
-        case CharMark::Wrong: text += u'x'; break;
-        case CharMark::Missing: text += u'-'; break;
-        case CharMark::Extra: text += u'+'; break;
-        case CharMark::Ignored: text += u'~'; break;
+        case CharMark::Same:
+            text += u'=';
+            break;
+        case CharMark::Wrong:
+            text += u'x';
+            break;
+        case CharMark::Missing:
+            text += u'-';
+            break;
+        case CharMark::Extra:
+            text += u'+';
+            break;
+        case CharMark::Ignored:
+            text += u'~';
+            break;
         }
     }
     return text;
@@ -162,7 +176,8 @@ QString marks(const AnswerDifference &difference)
 
 TEST(AnswerJudge, DifferenceMarksMissingExtraAndWrongCharacters)
 {
-    const struct {
+    const struct
+    {
         const char *typed;
         const char *expected;
         const char *flags;
@@ -190,8 +205,8 @@ TEST(AnswerJudge, DifferenceMarksMissingExtraAndWrongCharacters)
         {"strasse", "Stra\u00dfe", "", "=======", 0, 0, 0, "Stra\u00dfe"},
     };
     for (const auto &c : cases) {
-        const AnswerDifference d = CompareCharacters(QString::fromUtf8(c.typed), QString::fromUtf8(c.expected),
-                                                     optionsOf(c.flags));
+        const AnswerDifference d = CompareCharacters(QString::fromUtf8(c.typed),
+                                                     QString::fromUtf8(c.expected), optionsOf(c.flags));
         EXPECT_EQ(marks(d), QString::fromLatin1(c.marks)) << c.typed;
         EXPECT_EQ(d.wrong, c.wrong) << c.typed;
         EXPECT_EQ(d.missing, c.missing) << c.typed;
@@ -203,7 +218,8 @@ TEST(AnswerJudge, DifferenceMarksMissingExtraAndWrongCharacters)
 
 TEST(AnswerJudge, DifferenceKeepsTheTypedAndTheExpectedCharacters)
 {
-    const AnswerDifference d = CompareCharacters(QStringLiteral("Bita"), QStringLiteral("Bitte"), optionsOf(""));
+    const AnswerDifference d = CompareCharacters(QStringLiteral("Bita"), QStringLiteral("Bitte"),
+                                                 optionsOf(""));
     const QList<MarkedChar> expected{
         {CharMark::Same, QStringLiteral("B"), QStringLiteral("B")},
         {CharMark::Same, QStringLiteral("i"), QStringLiteral("i")},
@@ -216,7 +232,8 @@ TEST(AnswerJudge, DifferenceKeepsTheTypedAndTheExpectedCharacters)
 
 TEST(AnswerJudge, HintGivesTheNextLetterOfTheNearestAnswer)
 {
-    const struct {
+    const struct
+    {
         const char *typed;
         const char *expected;
         const char *flags;

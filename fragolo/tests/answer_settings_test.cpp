@@ -19,19 +19,22 @@ TEST(AnswerSettings, OnlyWhatDiffersFromTheDefaultIsWritten)
 
 TEST(AnswerSettings, EachValueOutOfRangeOrUnknownKeepsItsDefault)
 {
-    const struct {
+    const struct
+    {
         const char *text;
         int accents, several, punctuation, asking;
     } cases[] = {
         {"", 0, 0, 0, TypedAsking},
-        {"AkzenteIgnorieren=1\nMehrereAntworten=1\rSatzzeichenIgnorieren=1\r\nAbfrageart=2\r\n", 1, 1, 1, CardAsking},
+        {"AkzenteIgnorieren=1\nMehrereAntworten=1\rSatzzeichenIgnorieren=1\r\nAbfrageart=2\r\n", 1, 1, 1,
+         CardAsking},
         {" Abfrageart = 1 \r\nLernkartei=1\r\nBehaltensquote=90\r\n", 0, 0, 0, ChoiceAsking},
-        {"AkzenteIgnorieren=2\r\nAbfrageart=3\r\nMehrereAntworten=ja\r\nSatzzeichenIgnorieren=\r\n", 0, 0, 0, TypedAsking},
+        {"AkzenteIgnorieren=2\r\nAbfrageart=3\r\nMehrereAntworten=ja\r\nSatzzeichenIgnorieren=\r\n", 0, 0, 0,
+         TypedAsking},
         {"akzenteignorieren=1\r\nAbfrageart=-1\r\nAbfrageart 2\r\n", 0, 0, 0, TypedAsking},
     };
     for (const auto &c : cases) {
         TrainerSettings settings = TrainerSettings::defaults();
-        settings.ignoreAccents = 1;  // a value of an earlier read does not survive
+        settings.ignoreAccents = 1; // a value of an earlier read does not survive
         settings.caseSensitive = 1;
         ParseAnswerSettings(QByteArray(c.text), settings);
         EXPECT_EQ(settings.ignoreAccents, c.accents) << c.text;

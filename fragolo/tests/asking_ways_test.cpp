@@ -49,8 +49,8 @@ TEST(AskingWays, ByChoiceCountsSoundsAndShowsLikeATypedAnswer)
     EXPECT_TRUE(frontend.boxes.empty());
     EXPECT_EQ(quiz.asking, ChoiceAsking);
     EXPECT_EQ(frontend.askings, std::vector<int>{ChoiceAsking});
-    EXPECT_EQ(frontend.choice, (QStringList{QStringLiteral("Hund"), QStringLiteral("Katze"), QStringLiteral("Kuh"),
-                                            QStringLiteral("Pferd")}));
+    EXPECT_EQ(frontend.choice, (QStringList{QStringLiteral("Hund"), QStringLiteral("Katze"),
+                                            QStringLiteral("Kuh"), QStringLiteral("Pferd")}));
     EXPECT_EQ(quiz.choice.right, 0);
 
     ASSERT_TRUE(choose(quiz, settings, frontend, 'r'));
@@ -66,7 +66,8 @@ TEST(AskingWays, ByChoiceCountsSoundsAndShowsLikeATypedAnswer)
     EXPECT_EQ(quiz.answered, 2);
     EXPECT_EQ(frontend.melodies, (std::vector<int>{RightMelody, WrongMelody, WrongMelody}));
     EXPECT_EQ(frontend.solutionShown, 1);
-    EXPECT_EQ(frontend.solution, (QStringList{QStringLiteral("cat"), QStringLiteral("Hund"), QStringLiteral("Katze")}));
+    EXPECT_EQ(frontend.solution,
+              (QStringList{QStringLiteral("cat"), QStringLiteral("Hund"), QStringLiteral("Katze")}));
     EXPECT_FALSE(frontend.shownSolution.typed);
     EXPECT_EQ(quiz.mistakes, QList<int>{2});
     EXPECT_EQ(frontend.statistics, (std::vector<int>{2, 1, 1}));
@@ -91,24 +92,25 @@ TEST(AskingWays, SwappedTheChoiceOffersQuestions)
     RecordingFrontend frontend;
     StartQuiz(quiz, settings, frontend, kFirst);
     EXPECT_EQ(frontend.fields[QuizField::Question], QStringLiteral("Hund"));
-    EXPECT_EQ(frontend.choice, (QStringList{QStringLiteral("dog"), QStringLiteral("cat"), QStringLiteral("cow"),
-                                            QStringLiteral("horse")}));
+    EXPECT_EQ(frontend.choice, (QStringList{QStringLiteral("dog"), QStringLiteral("cat"),
+                                            QStringLiteral("cow"), QStringLiteral("horse")}));
     ASSERT_TRUE(ChooseAnswer(quiz, settings, frontend, 0, kFirst));
     EXPECT_EQ(quiz.right, 1);
 }
 
 TEST(AskingWays, TooFewDistinctAnswersStayTyped)
 {
-    QuizState quiz = quizWith({QStringLiteral("dog_Hund"), QStringLiteral("hound_hund"), QStringLiteral("cat_Katze"),
-                               QStringLiteral("cow_Kuh")});
+    QuizState quiz = quizWith({QStringLiteral("dog_Hund"), QStringLiteral("hound_hund"),
+                               QStringLiteral("cat_Katze"), QStringLiteral("cow_Kuh")});
     const TrainerSettings settings = askedBy(ChoiceAsking);
     RecordingFrontend frontend;
     StartQuiz(quiz, settings, frontend, kFirst);
     ASSERT_EQ(frontend.boxes.size(), 1u);
     EXPECT_EQ(frontend.boxes[0].kind, BoxKind::Hint);
-    EXPECT_EQ(frontend.boxes[0].text,
-              QStringLiteral("Die Bibliothek hat weniger als vier verschiedene Antworten, eine Auswahl ist nicht "
-                             "möglich. Die Antworten werden weiter eingegeben."));
+    EXPECT_EQ(
+        frontend.boxes[0].text,
+        QStringLiteral("Die Bibliothek hat weniger als vier verschiedene Antworten, eine Auswahl ist nicht "
+                       "möglich. Die Antworten werden weiter eingegeben."));
     EXPECT_EQ(quiz.asking, TypedAsking);
     EXPECT_EQ(frontend.askings, std::vector<int>{TypedAsking});
     EXPECT_FALSE(ChooseAnswer(quiz, settings, frontend, 0, kFirst));

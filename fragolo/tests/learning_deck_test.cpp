@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kToday = 2461407;   // Friday, 1 January 2027
+constexpr int kToday = 2461407; // Friday, 1 January 2027
 
 CardState answered(int lastDay, double stability)
 {
@@ -34,7 +34,10 @@ QList<RecordKey> keys(int count)
 // Asks and answers like the quiz: the next record, then its answer with the state after it.
 struct Session
 {
-    explicit Session(LearningDeck &d) : deck(d) { }
+    explicit Session(LearningDeck &d)
+        : deck(d)
+    {
+    }
     LearningDeck &deck;
     RecordingFrontend frontend;
     int position = 0;
@@ -46,7 +49,8 @@ struct Session
     }
     void answer(bool right)
     {
-        deck.recordAnswer(position, right, ReviewCard(deck.state(position), deck.today(), right, deck.retention()));
+        deck.recordAnswer(position, right,
+                          ReviewCard(deck.state(position), deck.today(), right, deck.retention()));
     }
     std::vector<int> askAll(int n, bool right = true)
     {
@@ -144,8 +148,13 @@ TEST(LearningDeck, OneRecordAnsweredWronglyIsAskedAgainAtOnce)
 TEST(LearningDeck, TheBoxSaysWhenTheNextRecordsAreDueAndHowMany)
 {
     const QString head = QStringLiteral("Alle heute fälligen Fragen sind gelernt !\n");
-    const QString tail = QStringLiteral("\nSie können weiter üben: Es folgen die Fragen, die noch nicht fällig sind.");
-    const struct { std::vector<double> stabilities; const char *line; } cases[] = {
+    const QString tail = QStringLiteral(
+        "\nSie können weiter üben: Es folgen die Fragen, die noch nicht fällig sind.");
+    const struct
+    {
+        std::vector<double> stabilities;
+        const char *line;
+    } cases[] = {
         {{1, 1, 5}, "Morgen sind 2 Fragen fällig."},
         {{1, 2}, "Morgen ist 1 Frage fällig."},
         {{2, 2, 5}, "Übermorgen sind 2 Fragen fällig."},
@@ -157,7 +166,7 @@ TEST(LearningDeck, TheBoxSaysWhenTheNextRecordsAreDueAndHowMany)
         QList<CardState> states;
         for (const double stability : c.stabilities)
             states.append(answered(kToday, stability));
-        states.append(CardState());   // a new one is not "due"
+        states.append(CardState()); // a new one is not "due"
         deck.setNewPerDay(0);
         deck.setLibrary(keys(int(states.size())), states);
         EXPECT_EQ(deck.FinishedText(), head + QString::fromUtf8(c.line) + tail) << c.line;
@@ -236,7 +245,8 @@ TEST(LearningDeck, TheQuizAsksTheOrderAndReportsEveryJudgedAnswer)
     // The repeat round is judged the same way.
     StartRepeatRound(quiz, settings, frontend);
     EvaluateAnswer(quiz, settings, frontend, QStringLiteral("Baum"));
-    EXPECT_EQ(frontend.judged, (std::vector<std::pair<int, bool>>{{2, false}, {1, true}, {2, true}, {2, true}}));
+    EXPECT_EQ(frontend.judged,
+              (std::vector<std::pair<int, bool>>{{2, false}, {1, true}, {2, true}, {2, true}}));
 }
 
 TEST(LearningSettingsFile, ThreeLinesBesideTheSixWithDefaultsForWhatIsMissingOrWrong)
@@ -251,10 +261,15 @@ TEST(LearningSettingsFile, ThreeLinesBesideTheSixWithDefaultsForWhatIsMissingOrW
     chosen.lernkartei = 1;
     chosen.retentionPercent = 97;
     chosen.newPerDay = 0;
-    EXPECT_EQ(FormatLearningSettings(chosen), QByteArray("Lernkartei=1\r\nBehaltensquote=97\r\nNeueFragenProTag=0\r\n"));
+    EXPECT_EQ(FormatLearningSettings(chosen),
+              QByteArray("Lernkartei=1\r\nBehaltensquote=97\r\nNeueFragenProTag=0\r\n"));
     EXPECT_EQ(ParseLearningSettings(FormatLearningSettings(chosen)), chosen);
 
-    const struct { const char *text; int lernkartei, retention, perDay; } cases[] = {
+    const struct
+    {
+        const char *text;
+        int lernkartei, retention, perDay;
+    } cases[] = {
         {"Lernkartei=1\nBehaltensquote=69\nNeueFragenProTag=2049\n", 1, 90, 20},
         {"Behaltensquote=98\rLernkartei=2\r", 0, 90, 20},
         {" NeueFragenProTag = 7 \r\nBehaltensquote=70\r\nUnbekannt=5\r\n", 0, 70, 7},

@@ -24,7 +24,8 @@ QStringList refusalsOf(const ExchangeImport &parsed)
     QStringList lines;
     for (const ExchangeRefusal &refusal : parsed.refused) {
         if (refusal.lastLine != refusal.line)
-            lines.append(QStringLiteral("%1-%2: %3").arg(refusal.line).arg(refusal.lastLine).arg(refusal.reason));
+            lines.append(
+                QStringLiteral("%1-%2: %3").arg(refusal.line).arg(refusal.lastLine).arg(refusal.reason));
         else
             lines.append(QStringLiteral("%1: %2").arg(refusal.line).arg(refusal.reason));
     }
@@ -40,7 +41,8 @@ QByteArray readAll(const QString &path)
 
 TEST(LibraryExchange, ASmallTabSeparatedList)
 {
-    const ExchangeImport parsed = ParseExchangeText("car\tAuto\r\ntree\tBaum\r\nhouse \t Haus\n", QStringLiteral("vokabeln"));
+    const ExchangeImport parsed = ParseExchangeText("car\tAuto\r\ntree\tBaum\r\nhouse \t Haus\n",
+                                                    QStringLiteral("vokabeln"));
     EXPECT_EQ(parsed.separator, QLatin1Char('\t'));
     EXPECT_EQ(parsed.generalQuestion, QStringLiteral("vokabeln"));
     EXPECT_FALSE(parsed.generalQuestionFromText);
@@ -53,18 +55,20 @@ TEST(LibraryExchange, ACsvWithFaultyLinesNamesEachOfThem)
 {
     const QByteArray text = "#Englisch\r\n"
                             "car;Auto\r\n"
-                            "tree\r\n"                      // 3: no separator
-                            ";Baum\r\n"                     // 4: no question
-                            "house;\r\n"                    // 5: no answer
-                            "\r\n"                          // an empty row is passed over
-                            ";;\r\n"                        // and so is a spreadsheet's empty row
-                            "a_b;c\r\n"                     // 8: the reader would split here
-                            "dog;Hund;;\r\n"                // empty columns at the end are no content
-                            "cat;Katze;Tier\r\n"            // 10: a third column
+                            "tree\r\n"           // 3: no separator
+                            ";Baum\r\n"          // 4: no question
+                            "house;\r\n"         // 5: no answer
+                            "\r\n"               // an empty row is passed over
+                            ";;\r\n"             // and so is a spreadsheet's empty row
+                            "a_b;c\r\n"          // 8: the reader would split here
+                            "dog;Hund;;\r\n"     // empty columns at the end are no content
+                            "cat;Katze;Tier\r\n" // 10: a third column
                             "\"a;b\";\"sagt \"\"hallo\"\"\"\r\n"
-                            "\"offen;x\r\n"                 // 12: quote not closed
-                            + QByteArray(70, 'q') + ";lang\r\n"   // 13: question too long
-                            "kurz;" + QByteArray(70, 'a') + "\r\n"; // 14: answer too long
+                            "\"offen;x\r\n" // 12: quote not closed
+                            + QByteArray(70, 'q')
+                            + ";lang\r\n" // 13: question too long
+                              "kurz;"
+                            + QByteArray(70, 'a') + "\r\n"; // 14: answer too long
     const ExchangeImport parsed = ParseExchangeText(text, QStringLiteral("liste"));
     EXPECT_EQ(parsed.separator, QLatin1Char(';'));
     EXPECT_EQ(parsed.generalQuestion, QStringLiteral("Englisch"));
@@ -86,7 +90,11 @@ TEST(LibraryExchange, UmlautsInUtf8AndWindows1252)
 {
     const Records expected{{"Tür", "door"}, {"Ärger", "trouble"}, {"Straße", "street"}, {"€", "euro"}};
     const QString text = QStringLiteral("Tür;door\r\nÄrger;trouble\r\nStraße;street\r\n€;euro\r\n");
-    const struct { const char *name; QByteArray bytes; } files[] = {
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+    } files[] = {
         {"UTF-8", text.toUtf8()},
         {"UTF-8 with mark", QByteArray("\xEF\xBB\xBF") + text.toUtf8()},
         {"Windows-1252", EncodeWindows1252(text)},
@@ -113,8 +121,9 @@ TEST(LibraryExchange, WhatALibraryCannotHoldIsListed)
     // A first line "#" with nothing after it is named and the file's name is taken instead.
     const ExchangeImport header = ParseExchangeText("#\r\na;b\r\n", QStringLiteral("liste"));
     EXPECT_EQ(header.generalQuestion, QStringLiteral("liste"));
-    EXPECT_EQ(refusalsOf(header),
-              QStringList{QStringLiteral("1: Die globale Frage in der ersten Zeile hat keinen Inhalt (#...) !")});
+    EXPECT_EQ(
+        refusalsOf(header),
+        QStringList{QStringLiteral("1: Die globale Frage in der ersten Zeile hat keinen Inhalt (#...) !")});
     EXPECT_EQ(recordsOf(header), (Records{{"a", "b"}}));
 }
 
@@ -133,8 +142,11 @@ TEST(LibraryExchange, ExportBytes)
 {
     QuestionLibrary library;
     library.generalQuestion = QStringLiteral("Englisch – Grundwortschatz");
-    library.records = {QStringLiteral("car_Auto"), QStringLiteral("Tür_door"), QStringLiteral("a_b_c"),
-                       QStringLiteral("car _ Auto"), QStringLiteral("tab\there_\"quoted\""),
+    library.records = {QStringLiteral("car_Auto"),
+                       QStringLiteral("Tür_door"),
+                       QStringLiteral("a_b_c"),
+                       QStringLiteral("car _ Auto"),
+                       QStringLiteral("tab\there_\"quoted\""),
                        QStringLiteral("x_say \"hi\"")};
     library.count = int(library.records.size());
     const QByteArray expected = "\xEF\xBB\xBF"
@@ -172,7 +184,8 @@ TEST(LibraryExchange, AWholeLibraryIsWrittenAtOnceOrNotAtAll)
     const QString refusedPath = dir.filePath(QStringLiteral("nicht.bib"));
     const LibraryWrite refused = CreateLibraryFile(
         refusedPath, QStringLiteral("G"),
-        QList<LibraryRecordText>{{QStringLiteral("a"), QStringLiteral("b")}, {QStringLiteral("a_b"), QStringLiteral("c")}});
+        QList<LibraryRecordText>{{QStringLiteral("a"), QStringLiteral("b")},
+                                 {QStringLiteral("a_b"), QStringLiteral("c")}});
     EXPECT_EQ(refused.status, LibraryWrite::Refused);
     EXPECT_EQ(refused.text, QStringLiteral("Die Frage enthält das Trennzeichen Underscore (_) !"));
     EXPECT_FALSE(QFile::exists(refusedPath));
@@ -183,12 +196,17 @@ TEST(LibraryExchange, AWholeLibraryIsWrittenAtOnceOrNotAtAll)
 
 TEST(LibraryExchange, FileNames)
 {
-    EXPECT_EQ(ExportFileName(QStringLiteral("/home/lea/englisch.bib")), QStringLiteral("/home/lea/englisch.txt"));
-    EXPECT_EQ(ImportLibraryName(QStringLiteral("/home/lea/Vokabeln 5b.csv")), QStringLiteral("/home/lea/Vokabeln 5b.bib"));
-    EXPECT_EQ(GeneralQuestionFromFileName(QStringLiteral("/home/lea/Vokabeln 5b.csv")), QStringLiteral("Vokabeln 5b"));
-    EXPECT_EQ(GeneralQuestionFromFileName(QStringLiteral("/x/") + QString(80, QLatin1Char('v')) + QStringLiteral(".txt")),
+    EXPECT_EQ(ExportFileName(QStringLiteral("/home/lea/englisch.bib")),
+              QStringLiteral("/home/lea/englisch.txt"));
+    EXPECT_EQ(ImportLibraryName(QStringLiteral("/home/lea/Vokabeln 5b.csv")),
+              QStringLiteral("/home/lea/Vokabeln 5b.bib"));
+    EXPECT_EQ(GeneralQuestionFromFileName(QStringLiteral("/home/lea/Vokabeln 5b.csv")),
+              QStringLiteral("Vokabeln 5b"));
+    EXPECT_EQ(GeneralQuestionFromFileName(QStringLiteral("/x/") + QString(80, QLatin1Char('v'))
+                                          + QStringLiteral(".txt")),
               QString(69, QLatin1Char('v')));
-    EXPECT_EQ(GeneralQuestionFromFileName(QStringLiteral("/x/λέξεις.txt")), QStringLiteral("Importierte Fragen"));
+    EXPECT_EQ(GeneralQuestionFromFileName(QStringLiteral("/x/λέξεις.txt")),
+              QStringLiteral("Importierte Fragen"));
 }
 
 TEST(LibraryExchange, ARecordWithALineBreakInAQuotedFieldIsRefusedWholeWithItsLines)
@@ -196,7 +214,7 @@ TEST(LibraryExchange, ARecordWithALineBreakInAQuotedFieldIsRefusedWholeWithItsLi
     const ExchangeImport parsed = ParseExchangeText("\"erste Zeile\r\nzweite Zeile\";two lines\r\n"
                                                     "car;Auto\r\n"
                                                     "tree;\"Baum\nund\r\nStamm\"\r\n"
-                                                    "\"offen;x\r\n"   // a stray mark: only its own line
+                                                    "\"offen;x\r\n" // a stray mark: only its own line
                                                     "house;Haus\r\n",
                                                     QStringLiteral("x"));
     EXPECT_EQ(parsed.separator, QLatin1Char(';'));
@@ -214,20 +232,32 @@ TEST(LibraryExchange, ARecordWithALineBreakInAQuotedFieldIsRefusedWholeWithItsLi
 
 TEST(LibraryExchange, TheSeparatorIsWhatMostRecordsUseOutsideQuotes)
 {
-    const struct { const char *name; QByteArray text; char separator; Records records; } cases[] = {
+    const struct
+    {
+        const char *name;
+        QByteArray text;
+        char separator;
+        Records records;
+    } cases[] = {
         {"a tab inside a quoted cell of a semicolon file",
-         "car;Auto\r\n\"tab\there\";hier\r\ntree;Baum\r\n", ';',
+         "car;Auto\r\n\"tab\there\";hier\r\ntree;Baum\r\n",
+         ';',
          {{"car", "Auto"}, {"tab\there", "hier"}, {"tree", "Baum"}}},
         {"commas in the answers of a semicolon file",
-         "Haus;house, home\r\nBaum;tree, wood\r\nAuto;car\r\n", ';',
+         "Haus;house, home\r\nBaum;tree, wood\r\nAuto;car\r\n",
+         ';',
          {{"Haus", "house, home"}, {"Baum", "tree, wood"}, {"Auto", "car"}}},
         {"semicolons in the answers of a tab file",
-         "Haus\thouse; home\r\nBaum\ttree\r\n", '\t', {{"Haus", "house; home"}, {"Baum", "tree"}}},
+         "Haus\thouse; home\r\nBaum\ttree\r\n",
+         '\t',
+         {{"Haus", "house; home"}, {"Baum", "tree"}}},
         {"a comma-separated file as online spreadsheets save it",
-         "Haus,house\r\n\"gro\xC3\x9F, weit\",\"big, wide\"\r\nsagen,\"say \"\"hi\"\"\"\r\n", ',',
+         "Haus,house\r\n\"gro\xC3\x9F, weit\",\"big, wide\"\r\nsagen,\"say \"\"hi\"\"\"\r\n",
+         ',',
          {{"Haus", "house"}, {"groß, weit", "big, wide"}, {"sagen", "say \"hi\""}}},
         {"a comma file with one semicolon in a cell",
-         "Haus,house\r\nBaum,tree; wood\r\nAuto,car\r\n", ',',
+         "Haus,house\r\nBaum,tree; wood\r\nAuto,car\r\n",
+         ',',
          {{"Haus", "house"}, {"Baum", "tree; wood"}, {"Auto", "car"}}},
     };
     for (const auto &c : cases) {
@@ -248,10 +278,12 @@ TEST(LibraryExchange, CharactersOutsideTheCodePageMakeAUtf8Library)
     EXPECT_EQ(recordsOf(parsed), (Records{{"Łódź", "Lodz"}, {"Привет", "Hallo"}, {"🍎", "Apfel"}}));
     EXPECT_TRUE(parsed.refused.isEmpty());
     EXPECT_EQ(parsed.encoding, TextEncoding::Utf8);
-    EXPECT_EQ(parsed.notes, QStringList{QStringLiteral("Die Bibliothek wird in UTF-8 geschrieben, denn das Zeichen "
-                                                       "„Ł“ (U+0141) gibt es in der Windows-Codepage 1252 nicht.")});
+    EXPECT_EQ(parsed.notes,
+              QStringList{QStringLiteral("Die Bibliothek wird in UTF-8 geschrieben, denn das Zeichen "
+                                         "„Ł“ (U+0141) gibt es in der Windows-Codepage 1252 nicht.")});
     // What the code page holds stays in it, as before.
-    const ExchangeImport ansi = ParseExchangeText(QStringLiteral("Tür;door\r\n").toUtf8(), QStringLiteral("x"));
+    const ExchangeImport ansi = ParseExchangeText(QStringLiteral("Tür;door\r\n").toUtf8(),
+                                                  QStringLiteral("x"));
     EXPECT_EQ(ansi.encoding, TextEncoding::Windows1252);
     EXPECT_TRUE(ansi.notes.isEmpty());
 }
@@ -263,10 +295,15 @@ TEST(LibraryExchange, AUtf8LibraryExportedAndImportedIsTheSameLibrary)
     {
         QFile file(source);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QStringLiteral("#Städte – Miasta\r\nKöln_Kolonia\r\nŁódź_Lodz\r\nМосква_Moskau\r\n🍎_Apfel\r\n"
-                                  "a_b_c\r\ncar _ Auto\r\n").toUtf8());
+        file.write(
+            QStringLiteral("#Städte – Miasta\r\nKöln_Kolonia\r\nŁódź_Lodz\r\nМосква_Moskau\r\n🍎_Apfel\r\n"
+                           "a_b_c\r\ncar _ Auto\r\n")
+                .toUtf8());
     }
-    struct Silent : TrainerMessages { void showBox(BoxKind, const QString &) override {} } silent;
+    struct Silent : TrainerMessages
+    {
+        void showBox(BoxKind, const QString &) override { }
+    } silent;
     QuestionLibrary library;
     ASSERT_TRUE(ReadLibrary(source, library, silent));
 
@@ -278,7 +315,8 @@ TEST(LibraryExchange, AUtf8LibraryExportedAndImportedIsTheSameLibrary)
     ASSERT_TRUE(ReadLibrary(target, back, silent));
     EXPECT_EQ(back.generalQuestion, library.generalQuestion);
     EXPECT_EQ(back.records, library.records);
-    EXPECT_TRUE(readAll(target).startsWith("\xEF\xBB\xBF#St\xC3\xA4" "dte"));
+    EXPECT_TRUE(readAll(target).startsWith("\xEF\xBB\xBF#St\xC3\xA4"
+                                           "dte"));
 }
 
 TEST(LibraryExchange, AFlashCardExportsSettingsLinesAreSettings)
@@ -295,17 +333,19 @@ TEST(LibraryExchange, AFlashCardExportsSettingsLinesAreSettings)
     EXPECT_EQ(parsed.separator, QLatin1Char('\t'));
     EXPECT_EQ(parsed.generalQuestion, QStringLiteral("Englisch Lektion 1"));
     EXPECT_FALSE(parsed.generalQuestionFromText);
-    EXPECT_EQ(recordsOf(parsed), (Records{{"Haus", "house (n.)"}, {"Baum", "tree"}, {"a & b", "x y z"},
-                                          {"<tag>", "Zeile zwei"}}));
+    EXPECT_EQ(
+        recordsOf(parsed),
+        (Records{{"Haus", "house (n.)"}, {"Baum", "tree"}, {"a & b", "x y z"}, {"<tag>", "Zeile zwei"}}));
     EXPECT_EQ(parsed.recordLines, (QList<int>{4, 5, 6, 8}));
     EXPECT_TRUE(parsed.refused.isEmpty()) << refusalsOf(parsed).join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(parsed.notes, (QStringList{
-                                QStringLiteral("Die Datei beginnt mit Einstellungen (#separator, #html, ...), nicht mit "
-                                               "einer allgemeinen Frage: diese ist der Name der Datei."),
-                                QStringLiteral("Die Spalte 3 (Schlagwörter) wird nicht übernommen."),
-                                QStringLiteral("In 5 Feldern wurden HTML-Auszeichnungen entfernt oder Zeichen wie "
-                                               "&nbsp; und &amp; umgewandelt."),
-                            }));
+    EXPECT_EQ(parsed.notes,
+              (QStringList{
+                  QStringLiteral("Die Datei beginnt mit Einstellungen (#separator, #html, ...), nicht mit "
+                                 "einer allgemeinen Frage: diese ist der Name der Datei."),
+                  QStringLiteral("Die Spalte 3 (Schlagwörter) wird nicht übernommen."),
+                  QStringLiteral("In 5 Feldern wurden HTML-Auszeichnungen entfernt oder Zeichen wie "
+                                 "&nbsp; und &amp; umgewandelt."),
+              }));
 
     // Without HTML, with a named separator and a notes column: the column is left out, not the card.
     const ExchangeImport plain = ParseExchangeText("#separator:Semicolon\r\n#html:false\r\n"
@@ -319,16 +359,22 @@ TEST(LibraryExchange, AFlashCardExportsSettingsLinesAreSettings)
     // One changed field is one "Feld"; a general question with a colon stays a general question.
     const ExchangeImport one = ParseExchangeText("#html:true\r\na\t<i>b</i>\r\n", QStringLiteral("x"));
     EXPECT_EQ(one.separator, QLatin1Char('\t'));
-    EXPECT_EQ(one.notes.value(1), QStringLiteral("In 1 Feld wurden HTML-Auszeichnungen entfernt oder Zeichen wie "
-                                                 "&nbsp; und &amp; umgewandelt."));
-    const ExchangeImport general = ParseExchangeText("#Hauptstädte: Europa\r\nFrankreich;Paris\r\n", QStringLiteral("x"));
+    EXPECT_EQ(one.notes.value(1),
+              QStringLiteral("In 1 Feld wurden HTML-Auszeichnungen entfernt oder Zeichen wie "
+                             "&nbsp; und &amp; umgewandelt."));
+    const ExchangeImport general = ParseExchangeText("#Hauptstädte: Europa\r\nFrankreich;Paris\r\n",
+                                                     QStringLiteral("x"));
     EXPECT_FALSE(general.fromSettings);
     EXPECT_EQ(general.generalQuestion, QStringLiteral("Hauptstädte: Europa"));
 }
 
 TEST(LibraryExchange, HtmlFieldsAsText)
 {
-    const struct { const char *html; const char *text; } cases[] = {
+    const struct
+    {
+        const char *html;
+        const char *text;
+    } cases[] = {
         {"plain", "plain"},
         {"<b>fett</b> und <i>kursiv</i>", "fett und kursiv"},
         {"a&nbsp;&nbsp;b", "a b"},
@@ -338,7 +384,8 @@ TEST(LibraryExchange, HtmlFieldsAsText)
         {"&unknown; & allein", "&unknown; & allein"},
         {"  viele \t Blanks  ", "viele Blanks"},
         {"a < b", "a < b"},
-        {"Stra&szlig;e &euro;", "Stra\xC3\x9F" "e \xE2\x82\xAC"},
+        {"Stra&szlig;e &euro;", "Stra\xC3\x9F"
+                                "e \xE2\x82\xAC"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(HtmlFieldText(QString::fromUtf8(c.html)), QString::fromUtf8(c.text)) << c.html;

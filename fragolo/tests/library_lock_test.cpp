@@ -15,7 +15,7 @@
 namespace {
 struct Silent : TrainerMessages
 {
-    void showBox(BoxKind, const QString &) override {}
+    void showBox(BoxKind, const QString &) override { }
 };
 
 void writeAll(const QString &path, const QByteArray &bytes)
@@ -47,8 +47,7 @@ TEST(LibraryLock, WritersAppendingAtOnceLoseNoRecord)
             alarm(60);
             ::close(gate[1]);
             char byte;
-            while (::read(gate[0], &byte, 1) > 0) {
-            }
+            while (::read(gate[0], &byte, 1) > 0) { }
             int failures = 0;
             for (int i = 0; i < kRecordsEach; ++i) {
                 const LibraryWrite written = AppendRecord(path, QStringLiteral("w%1-%2").arg(writer).arg(i),
@@ -74,7 +73,8 @@ TEST(LibraryLock, WritersAppendingAtOnceLoseNoRecord)
     const QSet<QString> records(library.records.cbegin(), library.records.cend());
     for (int writer = 0; writer < kWriters; ++writer) {
         for (int i = 0; i < kRecordsEach; ++i)
-            EXPECT_TRUE(records.contains(QStringLiteral("w%1-%2_x").arg(writer).arg(i))) << writer << " " << i;
+            EXPECT_TRUE(records.contains(QStringLiteral("w%1-%2_x").arg(writer).arg(i)))
+                << writer << " " << i;
     }
     EXPECT_FALSE(QFile::exists(LibraryLockPath(path)));
 }
@@ -93,11 +93,14 @@ TEST(LibraryLock, AWriteReportsTheRecordsTheFileHoldsNow)
     for (const LibraryWrite &again :
          {CreateLibraryFile(path, QStringLiteral("Andere"), QStringLiteral("a"), QStringLiteral("b"),
                             LibraryCreation::NewOnly),
-          CreateLibraryFile(path, QStringLiteral("Andere"), QList<LibraryRecordText>{{QStringLiteral("a"), QStringLiteral("b")}},
+          CreateLibraryFile(path, QStringLiteral("Andere"),
+                            QList<LibraryRecordText>{{QStringLiteral("a"), QStringLiteral("b")}},
                             TextEncoding::Windows1252, LibraryCreation::NewOnly)}) {
         EXPECT_EQ(again.status, LibraryWrite::Refused);
-        EXPECT_EQ(again.text, QStringLiteral("Die Bibliothek %1 wurde inzwischen von einem anderen Programm angelegt und "
-                                             "wird nicht überschrieben !").arg(path));
+        EXPECT_EQ(again.text,
+                  QStringLiteral("Die Bibliothek %1 wurde inzwischen von einem anderen Programm angelegt und "
+                                 "wird nicht überschrieben !")
+                      .arg(path));
     }
     QuestionLibrary library;
     Silent silent;
@@ -120,7 +123,7 @@ TEST(LibraryLock, ALinkedLibraryIsLockedWhereItLies)
         QLockFile lock(LibraryLockPath(real));
         if (!lock.tryLock(0))
             return 1;
-        _exit(0);   // ends holding the lock, as a crash would
+        _exit(0); // ends holding the lock, as a crash would
     });
     ASSERT_EQ(child, 0);
     ASSERT_TRUE(QFile::exists(LibraryLockPath(real)));

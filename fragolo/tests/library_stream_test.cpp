@@ -20,7 +20,8 @@
 #include <unistd.h>
 
 namespace {
-QString writeFile(const QTemporaryDir &dir, const QByteArray &bytes, const QString &name = QStringLiteral("t.bib"))
+QString writeFile(const QTemporaryDir &dir, const QByteArray &bytes,
+                  const QString &name = QStringLiteral("t.bib"))
 {
     const QString path = dir.filePath(name);
     QFile file(path);
@@ -71,7 +72,8 @@ TEST(LibraryStream, AFifoIsRefusedWithoutWaiting)
     const auto [read, boxes, scanned, scanBoxes] = reading.get();
     EXPECT_FALSE(read);
     EXPECT_FALSE(scanned);
-    const QString expected = QStringLiteral("Die Datei kann nicht gelesen werden !\n") + QDir::toNativeSeparators(path);
+    const QString expected = QStringLiteral("Die Datei kann nicht gelesen werden !\n")
+                             + QDir::toNativeSeparators(path);
     EXPECT_EQ(boxes.join(u'|').toStdString(), expected.toStdString());
     EXPECT_EQ(scanBoxes.join(u'|').toStdString(), expected.toStdString());
 }
@@ -90,7 +92,8 @@ TEST(LibraryStream, LongLinesAreJudgedAsTheWholeLineWouldBe)
     const StreamCase cases[] = {
         {"long general question", "#" + huge + "\r\nq_a\r\n", GeneralTooLongError, 1},
         {"long line without hash", huge + "\r\n", NoHashError, 1},
-        {"blank padded general question", blanks(70000) + "#G" + blanks(70000) + "\r\nq_a\r\n", NoLibraryError, 0},
+        {"blank padded general question", blanks(70000) + "#G" + blanks(70000) + "\r\nq_a\r\n",
+         NoLibraryError, 0},
         {"blank padded record", "#G\r\n" + blanks(70000) + "q_a" + blanks(70000) + "\r\n", NoLibraryError, 0},
         {"long line of blanks", "#G\r\nq_a\r\n" + blanks(200000) + "\r\nr_b\r\n", EmptyLineError, 3},
         {"long record without separator", "#G\r\n" + huge + "\r\n", NoSeparatorError, 2},
@@ -136,10 +139,10 @@ TEST(LibraryStream, LineEndsAcrossReadChunksReadAsInTheWholeText)
     for (const QString &lineEnd : {QStringLiteral("\r\n"), QStringLiteral("\n"), QStringLiteral("\r")}) {
         QString variant = text;
         variant.replace(QStringLiteral("\r\n"), lineEnd);
-        const QByteArray encodings[] = {EncodeLibraryText(variant, TextEncoding::Windows1252),
-                                        variant.toUtf8(), QByteArray("\xEF\xBB\xBF") + variant.toUtf8(),
-                                        utf16le(variant),
-                                        QByteArray("\xFE\xFF") + EncodeLibraryText(variant, TextEncoding::Utf16BE)};
+        const QByteArray encodings[] = {
+            EncodeLibraryText(variant, TextEncoding::Windows1252), variant.toUtf8(),
+            QByteArray("\xEF\xBB\xBF") + variant.toUtf8(), utf16le(variant),
+            QByteArray("\xFE\xFF") + EncodeLibraryText(variant, TextEncoding::Utf16BE)};
         for (const QByteArray &bytes : encodings) {
             const LibraryCheck whole = checkWhole(bytes);
             ASSERT_EQ(whole.error, NoLibraryError);

@@ -120,8 +120,8 @@ TEST_F(LibraryFiles, EachFaultShowsItsBoxThenTheLineBox)
 
 TEST_F(LibraryFiles, LimitsAreAcceptedUpToTheirLastCharacter)
 {
-    const QByteArray bytes = "#" + repeat('g', 69) + "\r\n" + repeat('q', 69) + "_" + repeat('a', 69)
-                             + "\r\n" + recordLines(2047).mid(9);
+    const QByteArray bytes = "#" + repeat('g', 69) + "\r\n" + repeat('q', 69) + "_" + repeat('a', 69) + "\r\n"
+                             + recordLines(2047).mid(9);
     RecordingFrontend frontend;
     QuestionLibrary library;
     ASSERT_TRUE(ReadLibrary(write(bytes), library, frontend));
@@ -158,10 +158,8 @@ TEST_F(LibraryFiles, BlanksAndSeparators)
 TEST_F(LibraryFiles, AnyLineEndEndsALine)
 {
     const QByteArray variants[] = {
-        "#G\r\none_1\r\ntwo_2\r\n",
-        "#G\none_1\ntwo_2\n",
-        "#G\rone_1\rtwo_2\r",
-        "#G\r\none_1\ntwo_2",      // mixed, last line without its end
+        "#G\r\none_1\r\ntwo_2\r\n", "#G\none_1\ntwo_2\n", "#G\rone_1\rtwo_2\r",
+        "#G\r\none_1\ntwo_2", // mixed, last line without its end
     };
     for (const QByteArray &bytes : variants) {
         RecordingFrontend frontend;
@@ -177,7 +175,8 @@ TEST_F(LibraryFiles, AnyLineEndEndsALine)
 TEST_F(LibraryFiles, WindowsCodePageOnDiskOneBytePerCharacter)
 {
     // As a Windows editor saves it: Ä = C4, ü = FC, ß = DF, € = 80, „ = 84.
-    const QString path = write("#Obst und W\xE4hrung\r\n\xC4pfel_apples\r\n\x80_Euro\r\nStra\xDF" "e_street\r\n"
+    const QString path = write("#Obst und W\xE4hrung\r\n\xC4pfel_apples\r\n\x80_Euro\r\nStra\xDF"
+                               "e_street\r\n"
                                "\x84zitat\x93_quote\r\n");
     RecordingFrontend frontend;
     QuestionLibrary library;
@@ -189,7 +188,8 @@ TEST_F(LibraryFiles, WindowsCodePageOnDiskOneBytePerCharacter)
     EXPECT_EQ(library.record(4), QStringLiteral("„zitat“_quote"));
 
     const QString written = dir.filePath(QStringLiteral("neu.bib"));
-    ASSERT_TRUE(CreateLibraryFile(written, QStringLiteral("Obst"), QStringLiteral("Äpfel"), QStringLiteral("apples")));
+    ASSERT_TRUE(CreateLibraryFile(written, QStringLiteral("Obst"), QStringLiteral("Äpfel"),
+                                  QStringLiteral("apples")));
     EXPECT_EQ(read(written), QByteArray("#Obst\r\n\xC4pfel_apples\r\n"));
 }
 
@@ -229,8 +229,10 @@ TEST_F(LibraryFiles, UnicodeFilesFromOtherEditorsReadToo)
 TEST_F(LibraryFiles, LimitsCountCharactersAlsoInUtf8)
 {
     // 69 umlauts take 138 bytes in UTF-8 and are still 69 characters; 70 are too many.
-    const QByteArray ok = QString(QStringLiteral("#G\r\n") + QString(69, QChar(0x00C4)) + QStringLiteral("_a\r\n")).toUtf8();
-    const QByteArray tooLong = QString(QStringLiteral("#G\r\nq_") + QString(70, QChar(0x00DC)) + QStringLiteral("\r\n")).toUtf8();
+    const QByteArray ok
+        = QString(QStringLiteral("#G\r\n") + QString(69, QChar(0x00C4)) + QStringLiteral("_a\r\n")).toUtf8();
+    const QByteArray tooLong
+        = QString(QStringLiteral("#G\r\nq_") + QString(70, QChar(0x00DC)) + QStringLiteral("\r\n")).toUtf8();
     RecordingFrontend frontend;
     QuestionLibrary library;
     EXPECT_TRUE(ReadLibrary(write(ok), library, frontend));
@@ -275,7 +277,8 @@ TEST_F(LibraryFiles, AppendRecordEndsAnUnterminatedLastLineFirst)
 TEST_F(LibraryFiles, AppendRecordAddsOneCrLfLine)
 {
     const QString path = dir.filePath(QStringLiteral("neu.bib"));
-    ASSERT_TRUE(CreateLibraryFile(path, QStringLiteral("Englisch"), QStringLiteral("car"), QStringLiteral("Auto")));
+    ASSERT_TRUE(
+        CreateLibraryFile(path, QStringLiteral("Englisch"), QStringLiteral("car"), QStringLiteral("Auto")));
     ASSERT_TRUE(AppendRecord(path, QStringLiteral("Bär"), QStringLiteral("bear")));
     EXPECT_EQ(read(path), QByteArray("#Englisch\r\ncar_Auto\r\nB\xE4r_bear\r\n"));
 
@@ -287,8 +290,9 @@ TEST_F(LibraryFiles, AppendRecordAddsOneCrLfLine)
 
 TEST_F(LibraryFiles, WritingIntoAMissingFolderFails)
 {
-    const LibraryWrite result = CreateLibraryFile(dir.filePath(QStringLiteral("no/such.bib")), QStringLiteral("G"),
-                                                  QStringLiteral("q"), QStringLiteral("a"));
+    const LibraryWrite result = CreateLibraryFile(dir.filePath(QStringLiteral("no/such.bib")),
+                                                  QStringLiteral("G"), QStringLiteral("q"),
+                                                  QStringLiteral("a"));
     EXPECT_EQ(result.status, LibraryWrite::Failed);
     EXPECT_FALSE(result.text.isEmpty());
 }
@@ -318,19 +322,22 @@ TEST_F(LibraryFiles, CharactersTheCodePageCannotHoldAreRefusedByName)
     const LibraryWrite created = CreateLibraryFile(fresh, QStringLiteral("Städte"), QStringLiteral("Łódź"),
                                                    QStringLiteral("Lodz"));
     EXPECT_EQ(created.status, LibraryWrite::Refused);
-    EXPECT_EQ(created.text, QStringLiteral("Das Zeichen „Ł“ (U+0141) kann in der Bibliothek nicht gespeichert werden !"));
+    EXPECT_EQ(created.text,
+              QStringLiteral("Das Zeichen „Ł“ (U+0141) kann in der Bibliothek nicht gespeichert werden !"));
     EXPECT_FALSE(QFile::exists(fresh));
 
     const QByteArray old = "#Symbole\r\nq_a\r\n";
     const QString path = write(old);
     const LibraryWrite appended = AppendRecord(path, QStringLiteral("Lächeln"), QStringLiteral("smile 😀"));
     EXPECT_EQ(appended.status, LibraryWrite::Refused);
-    EXPECT_EQ(appended.text, QStringLiteral("Das Zeichen „😀“ (U+1F600) kann in der Bibliothek nicht gespeichert werden !"));
+    EXPECT_EQ(appended.text,
+              QStringLiteral("Das Zeichen „😀“ (U+1F600) kann in der Bibliothek nicht gespeichert werden !"));
     EXPECT_EQ(read(path), old);
 
     // Everything the code page holds goes through, and a UTF-8 library holds any character.
     EXPECT_TRUE(AppendRecord(path, QStringLiteral("€ „Œ“"), QStringLiteral("ÿ")));
-    const QString utf8 = write(QStringLiteral("#Städte\r\nKöln_Cologne\r\n").toUtf8(), QStringLiteral("utf8.bib"));
+    const QString utf8 = write(QStringLiteral("#Städte\r\nKöln_Cologne\r\n").toUtf8(),
+                               QStringLiteral("utf8.bib"));
     EXPECT_TRUE(AppendRecord(utf8, QStringLiteral("Łódź"), QStringLiteral("Lodz")));
     EXPECT_EQ(read(utf8), QStringLiteral("#Städte\r\nKöln_Cologne\r\nŁódź_Lodz\r\n").toUtf8());
 }
@@ -355,15 +362,16 @@ TEST_F(LibraryFiles, AppendingToUtf16KeepsItsAlignmentOrRefuses)
     const QString oddPath = write(odd, QStringLiteral("odd.bib"));
     const LibraryWrite result = AppendRecord(oddPath, QStringLiteral("Birne"), QStringLiteral("pear"));
     EXPECT_EQ(result.status, LibraryWrite::Refused);
-    EXPECT_EQ(result.text, QStringLiteral("Die Bibliothek ist als UTF-16 gespeichert, endet aber mit einem einzelnen "
-                                          "Byte: sie kann nicht erweitert werden !"));
+    EXPECT_EQ(result.text,
+              QStringLiteral("Die Bibliothek ist als UTF-16 gespeichert, endet aber mit einem einzelnen "
+                             "Byte: sie kann nicht erweitert werden !"));
     EXPECT_EQ(read(oddPath), odd);
 }
 
 struct RefusedRecord
 {
     const char *name;
-    QString general;   // empty: append to an existing library
+    QString general; // empty: append to an existing library
     QString question;
     QString answer;
     QString text;
@@ -376,10 +384,13 @@ TEST_F(LibraryFiles, TheWriterNeverWritesALineTheReaderRefuses)
     const RefusedRecord cases[] = {
         {"blank general question", QStringLiteral("   "), QStringLiteral("q"), QStringLiteral("a"),
          LibraryErrorText(GeneralEmptyError)},
-        {"blank question", QString(), QStringLiteral("   "), QStringLiteral("a"), LibraryErrorText(QuestionEmptyError)},
-        {"blank answer", QString(), QStringLiteral("q"), QStringLiteral("  "), LibraryErrorText(AnswerEmptyError)},
+        {"blank question", QString(), QStringLiteral("   "), QStringLiteral("a"),
+         LibraryErrorText(QuestionEmptyError)},
+        {"blank answer", QString(), QStringLiteral("q"), QStringLiteral("  "),
+         LibraryErrorText(AnswerEmptyError)},
         {"underscore makes the answer too long", QString(), QStringLiteral("x_") + q69.left(67), a69,
-         LibraryErrorText(AnswerTooLongError) + QStringLiteral("\nDie Frage enthält das Trennzeichen Underscore (_).")},
+         LibraryErrorText(AnswerTooLongError)
+             + QStringLiteral("\nDie Frage enthält das Trennzeichen Underscore (_).")},
         {"line break in the answer", QString(), QStringLiteral("q"), QStringLiteral("a\nb"),
          LibraryErrorText(NoSeparatorError)},
     };
@@ -389,8 +400,9 @@ TEST_F(LibraryFiles, TheWriterNeverWritesALineTheReaderRefuses)
         const QString path = write(old);
         const QString fresh = dir.filePath(QStringLiteral("fresh.bib"));
         QFile::remove(fresh);
-        const LibraryWrite result = c.general.isNull() ? AppendRecord(path, c.question, c.answer)
-                                                       : CreateLibraryFile(fresh, c.general, c.question, c.answer);
+        const LibraryWrite result = c.general.isNull()
+                                        ? AppendRecord(path, c.question, c.answer)
+                                        : CreateLibraryFile(fresh, c.general, c.question, c.answer);
         EXPECT_EQ(result.status, LibraryWrite::Refused);
         EXPECT_EQ(result.text, c.text);
         EXPECT_EQ(read(path), old);

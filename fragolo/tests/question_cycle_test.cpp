@@ -26,7 +26,8 @@ TrainerSettings settingsWith(int mode)
     return s;
 }
 
-const QStringList kThree{QStringLiteral("car_Auto"), QStringLiteral("tree_Baum"), QStringLiteral("house_Haus")};
+const QStringList kThree{QStringLiteral("car_Auto"), QStringLiteral("tree_Baum"),
+                         QStringLiteral("house_Haus")};
 const QString kTop = QStringLiteral("Es wurde das obere Bibliotheksende erreicht.");
 const QString kBottom = QStringLiteral("Es wurde das untere Bibliotheksende erreicht.");
 
@@ -43,7 +44,8 @@ QStringList walk(QuizState &quiz, const TrainerSettings &settings, int steps, QS
             boxTexts->append(box.text);
         }
         order.append(QString::number(quiz.position));
-        EXPECT_EQ(frontend.fields[QuizField::Position], QStringLiteral("Position in BIB: %1").arg(quiz.position));
+        EXPECT_EQ(frontend.fields[QuizField::Position],
+                  QStringLiteral("Position in BIB: %1").arg(quiz.position));
     }
     return order;
 }
@@ -54,7 +56,8 @@ TEST(QuestionCycle, ForwardWrapsWithTheTopBox)
     QuizState quiz = quizWith(kThree);
     quiz.position = 0;
     QStringList boxes;
-    EXPECT_EQ(walk(quiz, settingsWith(ForwardMode), 5, &boxes), (QStringList{"1", "2", "3", "box", "1", "2"}));
+    EXPECT_EQ(walk(quiz, settingsWith(ForwardMode), 5, &boxes),
+              (QStringList{"1", "2", "3", "box", "1", "2"}));
     EXPECT_EQ(boxes, QStringList{kTop});
 }
 
@@ -63,7 +66,8 @@ TEST(QuestionCycle, BackwardWrapsWithTheBottomBox)
     QuizState quiz = quizWith(kThree);
     quiz.position = 4;
     QStringList boxes;
-    EXPECT_EQ(walk(quiz, settingsWith(BackwardMode), 5, &boxes), (QStringList{"3", "2", "1", "box", "3", "2"}));
+    EXPECT_EQ(walk(quiz, settingsWith(BackwardMode), 5, &boxes),
+              (QStringList{"3", "2", "1", "box", "3", "2"}));
     EXPECT_EQ(boxes, QStringList{kBottom});
 }
 
@@ -106,7 +110,10 @@ TEST(QuestionCycle, RandomMovesOnAtOnceEvenWhenEveryDrawIsTheSame)
         quiz.position = 2;
         RecordingFrontend frontend;
         int draws = 0;
-        const RandomDraw stuck = [&] { ++draws; return x; };
+        const RandomDraw stuck = [&] {
+            ++draws;
+            return x;
+        };
         for (int i = 0; i < 6; ++i) {
             const int old = quiz.position;
             NextPosition(quiz, settingsWith(RandomMode), frontend, stuck);
@@ -157,7 +164,8 @@ TEST(QuestionCycle, ARandomStartKeepsThePositionAndAsksAnotherRecord)
         RecordingFrontend frontend;
         StartQuiz(quiz, settingsWith(RandomMode), frontend, [x] { return x; });
         EXPECT_NE(quiz.position, 2) << x;
-        EXPECT_EQ(frontend.fields[QuizField::Position], QStringLiteral("Position in BIB:") + FormatCount(quiz.position));
+        EXPECT_EQ(frontend.fields[QuizField::Position],
+                  QStringLiteral("Position in BIB:") + FormatCount(quiz.position));
         EXPECT_EQ(frontend.fields[QuizField::Question], QuestionPart(kThree[quiz.position - 1]));
         EXPECT_TRUE(frontend.boxes.empty());
     }
@@ -214,15 +222,19 @@ TEST(QuestionCycle, JudgingAnAnswer)
         EXPECT_EQ(frontend.melodies, sounds);
         EXPECT_EQ(frontend.solutionShown, c.right ? 0 : 1);
         if (!c.right) {
-            EXPECT_EQ(frontend.solution, (QStringList{c.swap ? QStringLiteral("Auto") : QStringLiteral("car"), c.typed,
-                                                      c.swap ? QStringLiteral("car") : QStringLiteral("Auto")}));
+            EXPECT_EQ(frontend.solution,
+                      (QStringList{c.swap ? QStringLiteral("Auto") : QStringLiteral("car"), c.typed,
+                                   c.swap ? QStringLiteral("car") : QStringLiteral("Auto")}));
         }
         EXPECT_EQ(frontend.fields[QuizField::Answered], QStringLiteral("Beantwortet: 1"));
-        EXPECT_EQ(frontend.fields[QuizField::Right], c.right ? QStringLiteral("Richtig: 1") : QStringLiteral("Richtig: 0"));
-        EXPECT_EQ(frontend.fields[QuizField::Wrong], c.right ? QStringLiteral("Falsch: 0") : QStringLiteral("Falsch: 1"));
+        EXPECT_EQ(frontend.fields[QuizField::Right],
+                  c.right ? QStringLiteral("Richtig: 1") : QStringLiteral("Richtig: 0"));
+        EXPECT_EQ(frontend.fields[QuizField::Wrong],
+                  c.right ? QStringLiteral("Falsch: 0") : QStringLiteral("Falsch: 1"));
         EXPECT_EQ(frontend.fields[QuizField::Answer], QString());
         EXPECT_EQ(frontend.fields[QuizField::Position], QStringLiteral("Position in BIB: 2"));
-        EXPECT_EQ(frontend.fields[QuizField::Question], c.swap ? QStringLiteral("Baum") : QStringLiteral("tree"));
+        EXPECT_EQ(frontend.fields[QuizField::Question],
+                  c.swap ? QStringLiteral("Baum") : QStringLiteral("tree"));
         EXPECT_EQ(frontend.statistics, (std::vector<int>{1, c.right ? 1 : 0, c.right ? 0 : 1}));
     }
 }
@@ -297,11 +309,13 @@ TEST(QuestionCycle, AFailedLoadKeepsPositionAndCounters)
     EXPECT_EQ(quiz.position, 2);
     EXPECT_EQ(quiz.answered, 4);
     EXPECT_EQ(quiz.right, 1);
-    EXPECT_EQ(frontend.boxTexts(), (QStringList{QStringLiteral("Im Datensatz wurde kein Trennzeichen Underscore (_) gefunden !"),
-                                                QStringLiteral("Der Abbruch wurde nach der 2 Zeile vorgenommen !")}));
+    EXPECT_EQ(frontend.boxTexts(),
+              (QStringList{QStringLiteral("Im Datensatz wurde kein Trennzeichen Underscore (_) gefunden !"),
+                           QStringLiteral("Der Abbruch wurde nach der 2 Zeile vorgenommen !")}));
 
     const QString good = dir.filePath(QStringLiteral("good.bib"));
-    ASSERT_TRUE(CreateLibraryFile(good, QStringLiteral("Tiere"), QStringLiteral("dog"), QStringLiteral("Hund")));
+    ASSERT_TRUE(
+        CreateLibraryFile(good, QStringLiteral("Tiere"), QStringLiteral("dog"), QStringLiteral("Hund")));
     RecordingFrontend loaded;
     EXPECT_TRUE(LoadQuizLibrary(quiz, good, settingsWith(ForwardMode), loaded));
     EXPECT_EQ(quiz.errorFlag, 0);

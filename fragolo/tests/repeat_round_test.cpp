@@ -61,12 +61,12 @@ struct RoundCase
 {
     const char *name;
     int mode;
-    std::deque<double> draws;   // for the random order; the others draw nothing
-    const char *before;         // answers of the normal quiz, 'r' or 'w'
+    std::deque<double> draws; // for the random order; the others draw nothing
+    const char *before;       // answers of the normal quiz, 'r' or 'w'
     std::vector<int> askedBefore;
-    const char *round;          // answers in the round
+    const char *round; // answers in the round
     std::vector<int> askedInRound;
-    int resumed;                // the record the normal quiz shows again
+    int resumed; // the record the normal quiz shows again
 };
 } // namespace
 
@@ -79,7 +79,14 @@ TEST(RepeatRound, AsksTheMistakesInTheChosenOrderUntilEachWasRight)
         {"backward", BackwardMode, {}, "rwrw", {5, 4, 3, 2}, "wrr", {4, 2, 4}, 1},
         // start 1 of 5; then among the four others: 1st (2), 3rd (4), 4th (5);
         // round: 2nd of {2, 4} (4); 1st of the others {2}; the one left (4).
-        {"random", RandomMode, {0.1, 0.125, 0.625, 0.875, 0.75, 0.5, 0.5}, "rww", {1, 2, 4}, "wrr", {4, 2, 4}, 5},
+        {"random",
+         RandomMode,
+         {0.1, 0.125, 0.625, 0.875, 0.75, 0.5, 0.5},
+         "rww",
+         {1, 2, 4},
+         "wrr",
+         {4, 2, 4},
+         5},
     };
     for (const RoundCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -108,7 +115,8 @@ TEST(RepeatRound, AsksTheMistakesInTheChosenOrderUntilEachWasRight)
         ASSERT_TRUE(StartRepeatRound(quiz, settings, round, draw));
         EXPECT_TRUE(round.boxes.empty());
         EXPECT_EQ(round.repeatRound, std::vector<int>{2});
-        EXPECT_EQ(round.fields[QuizField::Position], QStringLiteral("Position in BIB:") + FormatCount(quiz.position));
+        EXPECT_EQ(round.fields[QuizField::Position],
+                  QStringLiteral("Position in BIB:") + FormatCount(quiz.position));
         EXPECT_EQ(round.fields[QuizField::Question], QuestionPart(kFive[quiz.position - 1]));
         EXPECT_EQ(round.fields[QuizField::Answer], QString());
         // Starting the round counts nothing.
@@ -126,12 +134,14 @@ TEST(RepeatRound, AsksTheMistakesInTheChosenOrderUntilEachWasRight)
         EXPECT_EQ(round.repeatRound, (std::vector<int>{2, 2, 1, 0}));
         ASSERT_EQ(round.boxes.size(), 1u);
         EXPECT_EQ(round.boxes[0].kind, BoxKind::Hint);
-        EXPECT_EQ(round.boxes[0].text, QStringLiteral("Alle falsch beantworteten Fragen wurden einmal richtig "
-                                                      "beantwortet. Die Abfrage geht nun an der alten Stelle weiter."));
+        EXPECT_EQ(round.boxes[0].text,
+                  QStringLiteral("Alle falsch beantworteten Fragen wurden einmal richtig "
+                                 "beantwortet. Die Abfrage geht nun an der alten Stelle weiter."));
         // Back where the normal quiz was, asking that record again.
         EXPECT_FALSE(quiz.repeating);
         EXPECT_EQ(quiz.position, c.resumed);
-        EXPECT_EQ(round.fields[QuizField::Position], QStringLiteral("Position in BIB:") + FormatCount(c.resumed));
+        EXPECT_EQ(round.fields[QuizField::Position],
+                  QStringLiteral("Position in BIB:") + FormatCount(c.resumed));
         EXPECT_EQ(round.fields[QuizField::Question], QuestionPart(kFive[c.resumed - 1]));
         // Counters and chart went on as usual.
         EXPECT_EQ(quiz.answered, answeredBefore + 3);
@@ -145,7 +155,8 @@ TEST(RepeatRound, AsksTheMistakesInTheChosenOrderUntilEachWasRight)
         EXPECT_TRUE(quiz.mistakes.isEmpty());
         RecordingFrontend again;
         EXPECT_FALSE(StartRepeatRound(quiz, settings, again, draw));
-        EXPECT_EQ(again.boxTexts(), QStringList{QStringLiteral("Es gibt keine falsch beantworteten Fragen zum Wiederholen.")});
+        EXPECT_EQ(again.boxTexts(),
+                  QStringList{QStringLiteral("Es gibt keine falsch beantworteten Fragen zum Wiederholen.")});
         EXPECT_EQ(quiz.position, c.resumed);
     }
 }
@@ -188,7 +199,8 @@ TEST(RepeatRound, ARunningRoundIsNotStartedAgain)
     EXPECT_EQ(quiz.position, 1);
     RecordingFrontend again;
     EXPECT_FALSE(StartRepeatRound(quiz, settings, again));
-    EXPECT_EQ(again.boxTexts(), QStringList{QStringLiteral("Die falsch beantworteten Fragen werden bereits wiederholt.")});
+    EXPECT_EQ(again.boxTexts(),
+              QStringList{QStringLiteral("Die falsch beantworteten Fragen werden bereits wiederholt.")});
     EXPECT_TRUE(quiz.repeating);
     EXPECT_EQ(quiz.resumePosition, 3);
     EXPECT_EQ(quiz.position, 1);
@@ -215,7 +227,8 @@ TEST(RepeatRound, ALoadForgetsTheMistakesAndEndsTheRound)
 {
     QTemporaryDir dir;
     const QString good = dir.filePath(QStringLiteral("good.bib"));
-    ASSERT_TRUE(CreateLibraryFile(good, QStringLiteral("Tiere"), QStringLiteral("dog"), QStringLiteral("Hund")));
+    ASSERT_TRUE(
+        CreateLibraryFile(good, QStringLiteral("Tiere"), QStringLiteral("dog"), QStringLiteral("Hund")));
     const QString bad = dir.filePath(QStringLiteral("bad.bib"));
     QFile file(bad);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));

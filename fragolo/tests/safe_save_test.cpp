@@ -51,7 +51,7 @@ TEST(SafeSave, AnAppendThatHitsTheLimitLeavesTheLibraryAsItWas)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("gross.bib"));
-    const QByteArray old = libraryOf(1500);   // about 36 KB, more than any write buffer
+    const QByteArray old = libraryOf(1500); // about 36 KB, more than any write buffer
     writeAll(path, old);
     const int result = saveUnderSizeLimit(rlim_t(old.size()), [&] {
         return static_cast<bool>(AppendRecord(path, QStringLiteral("neu"), QStringLiteral("new")));
@@ -89,7 +89,7 @@ TEST(SafeSave, SettingsThatHitTheLimitKeepTheOldFile)
     const int result = saveUnderSizeLimit(10, [&] {
         QString reason;
         const bool saved = SaveSettings(TrainerSettings::defaults(), environment, &reason);
-        return saved || reason.isEmpty();   // a failure must come with its reason
+        return saved || reason.isEmpty(); // a failure must come with its reason
     });
     EXPECT_EQ(result, ReportedFailure);
     EXPECT_EQ(readAll(path), old);

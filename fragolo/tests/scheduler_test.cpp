@@ -25,44 +25,51 @@ struct Sequence
 };
 
 const Sequence kSequences[] = {
-    {"alwaysRight", 0.90,
+    {"alwaysRight",
+     0.90,
      {{0, true, 3.173, 5.282434422319005, 3},
       {3, true, 10.73892584613159, 5.2729679312874458, 11},
       {13, true, 32.615222294824797, 5.2635449861146322, 33},
       {50, true, 102.20261281147363, 5.2541653864896132, 102},
       {200, true, 340.97490298916563, 5.2448289330228688, 341}}},
-    {"wrongThenRight", 0.90,
+    {"wrongThenRight",
+     0.90,
      {{0, false, 0.40255000000000002, 7.1948999999999996, 1},
       {1, true, 2.2650094350890551, 7.1766361673111074, 2},
       {5, false, 0.93997983274087582, 10, 1},
       {5, true, 1.3232765509664135, 9.9688327073111065, 1},
       {8, true, 2.661748767003175, 9.9378087841685829, 3},
       {20, true, 6.9300201139099036, 9.9069275710725151, 7}}},
-    {"sameDay", 0.90,
+    {"sameDay",
+     0.90,
      {{0, true, 3.173, 5.282434422319005, 3},
       {0, true, 4.466858064362218, 5.2729679312874458, 4},
       {0, false, 2.2380233037692734, 8.1709093061146323, 2},
       {1, true, 3.6088316490865409, 8.1481558306176129, 4},
       {4, true, 7.3687788464552311, 8.1255070211078788, 7}}},
     // Answered a day after, long overdue, then wrong the next day.
-    {"lateAndEarly", 0.90,
+    {"lateAndEarly",
+     0.90,
      {{0, true, 3.173, 5.282434422319005, 3},
       {1, true, 5.8691418226413781, 5.2729679312874458, 6},
       {40, true, 65.288407185157439, 5.2635449861146322, 65},
       {41, false, 3.992786240630593, 8.1615297064896115, 4},
       {60, true, 20.907425664576504, 8.1388193771508668, 21}}},
-    {"retention80", 0.80,
+    {"retention80",
+     0.80,
      {{0, true, 3.173, 5.282434422319005, 8},
       {3, true, 10.73892584613159, 5.2729679312874458, 26},
       {13, true, 32.615222294824797, 5.2635449861146322, 78},
       {50, true, 102.20261281147363, 5.2541653864896132, 245}}},
-    {"retention97", 0.97,
+    {"retention97",
+     0.97,
      {{0, true, 3.173, 5.282434422319005, 1},
       {3, true, 10.73892584613159, 5.2729679312874458, 3},
       {13, true, 32.615222294824797, 5.2635449861146322, 9},
       {50, true, 102.20261281147363, 5.2541653864896132, 27}}},
     // Eight wrong answers in one day: the stability halves down to its floor of 0.01.
-    {"manyWrongSameDay", 0.90,
+    {"manyWrongSameDay",
+     0.90,
      {{0, false, 0.40255000000000002, 7.1948999999999996, 1},
       {0, false, 0.20168903241409677, 10, 1},
       {0, false, 0.10105195825645157, 10, 1},
@@ -76,7 +83,7 @@ const Sequence kSequences[] = {
 
 TEST(Scheduler, EveryAnswerOfTheTableGivesItsHandComputedState)
 {
-    constexpr int start = 2461407;   // 1 January 2027, a Julian day number
+    constexpr int start = 2461407; // 1 January 2027, a Julian day number
     for (const Sequence &sequence : kSequences) {
         CardState card;
         int wrong = 0;
@@ -102,8 +109,15 @@ TEST(Scheduler, RetrievabilityAndIntervalFollowTheForgettingCurve)
     EXPECT_DOUBLE_EQ(Fsrs::Retrievability(0, 3), 1.0);
     // At 0.90 the interval is the stability itself: the factor is chosen so.
     EXPECT_NEAR(Fsrs::Retrievability(100, 100), 0.9, 1e-12);
-    const struct { double stability; int at90, at70, at97; } intervals[] = {
-        {0.40255, 1, 2, 1}, {3.173, 3, 14, 1}, {15.69105, 16, 70, 4}, {100.0, 100, 444, 27},
+    const struct
+    {
+        double stability;
+        int at90, at70, at97;
+    } intervals[] = {
+        {0.40255, 1, 2, 1},
+        {3.173, 3, 14, 1},
+        {15.69105, 16, 70, 4},
+        {100.0, 100, 444, 27},
     };
     for (const auto &row : intervals) {
         EXPECT_EQ(Fsrs::IntervalDays(row.stability, 0.90), row.at90) << row.stability;

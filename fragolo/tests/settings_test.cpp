@@ -53,8 +53,10 @@ TEST(Settings, SoundWhenThereIsAtLeastOneOutput)
 
 TEST(Settings, PrintFormatOfTheFile)
 {
-    EXPECT_EQ(FormatSettings(TrainerSettings::defaults()), QByteArray(" 2 \r\n 0 \r\n 1 \r\n 1 \r\n 1 \r\n 0 \r\n"));
-    EXPECT_EQ(FormatSettings(make(3, 1, 0, 0, 0, 1)), QByteArray(" 3 \r\n 1 \r\n 0 \r\n 0 \r\n 0 \r\n 1 \r\n"));
+    EXPECT_EQ(FormatSettings(TrainerSettings::defaults()),
+              QByteArray(" 2 \r\n 0 \r\n 1 \r\n 1 \r\n 1 \r\n 0 \r\n"));
+    EXPECT_EQ(FormatSettings(make(3, 1, 0, 0, 0, 1)),
+              QByteArray(" 3 \r\n 1 \r\n 0 \r\n 0 \r\n 0 \r\n 1 \r\n"));
     EXPECT_EQ(FormatSettings(make(-1, 0, 0, 0, 0, 0)).left(5), QByteArray("-1 \r\n"));
 }
 
@@ -122,10 +124,10 @@ void writeFile(const QString &path, const QByteArray &bytes)
 struct PlaceCase
 {
     const char *name;
-    bool programFolderThere;   // false: an installed program's folder the user cannot write
+    bool programFolderThere; // false: an installed program's folder the user cannot write
     bool programFile;
     bool userFile;
-    const char *expectedRead;  // "program", "user" or "" (defaults)
+    const char *expectedRead; // "program", "user" or "" (defaults)
     const char *expectedWrite;
 };
 
@@ -153,12 +155,15 @@ TEST(SettingsPlaces, ProgramFolderFirstThenTheUsersFolder)
         TrainerEnvironment environment;
         LoadSettings(settings, environment, program, 0, user);
         const QString where = QString::fromLatin1(c.expectedRead);
-        const int mode = where == QLatin1String("program") ? ForwardMode : where == QLatin1String("user") ? BackwardMode : RandomMode;
+        const int mode = where == QLatin1String("program") ? ForwardMode
+                         : where == QLatin1String("user")  ? BackwardMode
+                                                           : RandomMode;
         EXPECT_EQ(settings.queryMode, mode) << c.name;
         EXPECT_EQ(environment.userDirectory, user) << c.name;
 
         // Saved where it is written and read back from there, in the one format of the file.
-        const QString written = SettingsFilePath(QString::fromLatin1(c.expectedWrite) == QLatin1String("program") ? program : user);
+        const QString written = SettingsFilePath(
+            QString::fromLatin1(c.expectedWrite) == QLatin1String("program") ? program : user);
         EXPECT_EQ(SettingsWritePath(environment), written) << c.name;
         settings.caseSensitive = 1;
         ASSERT_TRUE(SaveSettings(settings, environment)) << c.name;
@@ -262,7 +267,7 @@ TEST(SettingsSize, AFileLargerThanSixValuesCanNeedIsFaulty)
     {
         const char *name;
         QByteArray bytes;
-        qint64 sparseSize;   // the file is then made this long (its end reads as zero bytes)
+        qint64 sparseSize; // the file is then made this long (its end reads as zero bytes)
         bool valuesCount;
     };
     // The six values padded with blanks up to the limit exactly still count.

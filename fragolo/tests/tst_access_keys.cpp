@@ -99,10 +99,12 @@ class TestAccessKeys : public TrainerWindowTest
                 owners.append(&main);
             for (QWidget *owner : owners) {
                 for (QAbstractButton *button : owner->findChildren<QAbstractButton *>())
-                    spies.emplace_back(button, std::make_unique<QSignalSpy>(button, &QAbstractButton::clicked));
+                    spies.emplace_back(button,
+                                       std::make_unique<QSignalSpy>(button, &QAbstractButton::clicked));
             }
             QWidget *target = QApplication::focusWidget() ? QApplication::focusWidget() : window;
-            QTest::keyClick(target, Qt::Key(QKeySequence::mnemonic(QStringLiteral("&") + key.letter)[0].key()),
+            QTest::keyClick(target,
+                            Qt::Key(QKeySequence::mnemonic(QStringLiteral("&") + key.letter)[0].key()),
                             Qt::AltModifier);
 
             if (auto *button = qobject_cast<QAbstractButton *>(key.control)) {
@@ -120,7 +122,8 @@ class TestAccessKeys : public TrainerWindowTest
             }
             for (const auto &[watched, spy] : spies) {
                 if (watched != key.control)
-                    QVERIFY2(spy->count() == 0, qPrintable(name + QStringLiteral(" also clicked ") + watched->objectName()));
+                    QVERIFY2(spy->count() == 0,
+                             qPrintable(name + QStringLiteral(" also clicked ") + watched->objectName()));
             }
         }
     }
@@ -139,7 +142,9 @@ private slots:
         ScriptedTrainerServices services;
         services.openNames = {QString()};
         TrainerWindows windows;
-        walk(windows, [&] { return static_cast<QWidget *>(&windows.main()); }, QStringLiteral("efghilprstuvwx"));
+        walk(
+            windows, [&] { return static_cast<QWidget *>(&windows.main()); },
+            QStringLiteral("efghilprstuvwx"));
     }
 
     void selectionWindowOfTheEditor()
@@ -147,17 +152,21 @@ private slots:
         ScriptedTrainerServices services;
         services.openNames = {QString(), QString(), QString()};
         TrainerWindows windows;
-        walk(windows, [] {
-            ShowLibraryEditor();
-            return static_cast<QWidget *>(&SchreibeAuswahl());
-        }, QStringLiteral("beip"));
+        walk(
+            windows,
+            [] {
+                ShowLibraryEditor();
+                return static_cast<QWidget *>(&SchreibeAuswahl());
+            },
+            QStringLiteral("beip"));
         QStringList titles;
         for (const OpenFileRequest &request : services.openRequests)
             titles.append(request.title);
         titles.sort();
-        QCOMPARE(titles, (QStringList{QStringLiteral("Bitte wählen Sie eine Bibliothek zum Erweitern."),
-                                      QStringLiteral("Wählen Sie eine Textdatei mit Frage und Antwort je Zeile."),
-                                      QStringLiteral("Wählen Sie einen Pfad und geben Sie einen neuen Namen ein.")}));
+        QCOMPARE(titles,
+                 (QStringList{QStringLiteral("Bitte wählen Sie eine Bibliothek zum Erweitern."),
+                              QStringLiteral("Wählen Sie eine Textdatei mit Frage und Antwort je Zeile."),
+                              QStringLiteral("Wählen Sie einen Pfad und geben Sie einen neuen Namen ein.")}));
         QVERIFY(services.unexpected.isEmpty());
     }
 
@@ -166,13 +175,17 @@ private slots:
         ScriptedTrainerServices services;
         TrainerWindows windows;
         const QString path = m_dir.filePath(QStringLiteral("tasten.bib"));
-        walk(windows, [&] {
-            SchreibeBib().startNewLibrary(path);
-            return static_cast<QWidget *>(&SchreibeBib());
-        }, QStringLiteral("abdfg"));
+        walk(
+            windows,
+            [&] {
+                SchreibeBib().startNewLibrary(path);
+                return static_cast<QWidget *>(&SchreibeBib());
+            },
+            QStringLiteral("abdfg"));
         // "&Datensatz Sichern" with empty boxes, "&Beenden" asked first (No).
-        QCOMPARE(services.boxTexts(), (QStringList{QStringLiteral("Es wurde keine globale Frage eingegeben !"),
-                                                   QStringLiteral("Möchten Sie den Schreibvorgang wirklich beenden ?")}));
+        QCOMPARE(services.boxTexts(),
+                 (QStringList{QStringLiteral("Es wurde keine globale Frage eingegeben !"),
+                              QStringLiteral("Möchten Sie den Schreibvorgang wirklich beenden ?")}));
     }
 
     void manualViewer()
@@ -180,10 +193,13 @@ private slots:
         ScriptedTrainerServices services;
         services.printOutcomes = {PrintOutcome::Cancelled};
         TrainerWindows windows;
-        walk(windows, [] {
-            ShowManual();
-            return static_cast<QWidget *>(&HilfeFenster());
-        }, QStringLiteral("des"));
+        walk(
+            windows,
+            [] {
+                ShowManual();
+                return static_cast<QWidget *>(&HilfeFenster());
+            },
+            QStringLiteral("des"));
         QCOMPARE(services.printRequests.size(), 1);
     }
 
@@ -192,26 +208,42 @@ private slots:
         ScriptedTrainerServices services;
         services.printOutcomes = {PrintOutcome::Cancelled};
         TrainerWindows windows;
-        walk(windows, [&] {
-            ShowCentred(windows.setup());
-            return static_cast<QWidget *>(&windows.setup());
-        }, QStringLiteral("abdefghiklmorstuvz"));
-        walk(windows, [&] {
-            ShowCentred(windows.info());
-            return static_cast<QWidget *>(&windows.info());
-        }, QStringLiteral("e"));
-        walk(windows, [&] {
-            ShowCentred(windows.statistik());
-            return static_cast<QWidget *>(&windows.statistik());
-        }, QStringLiteral("el"));
-        walk(windows, [&] {
-            ShowCentred(windows.lernverlauf());
-            return static_cast<QWidget *>(&windows.lernverlauf());
-        }, QStringLiteral("e"));
-        walk(windows, [&] {
-            windows.loesung().showSolution(QStringLiteral("car"), QStringLiteral("Autto"), QStringLiteral("Auto"));
-            return static_cast<QWidget *>(&windows.loesung());
-        }, QStringLiteral("k"));
+        walk(
+            windows,
+            [&] {
+                ShowCentred(windows.setup());
+                return static_cast<QWidget *>(&windows.setup());
+            },
+            QStringLiteral("abdefghiklmorstuvz"));
+        walk(
+            windows,
+            [&] {
+                ShowCentred(windows.info());
+                return static_cast<QWidget *>(&windows.info());
+            },
+            QStringLiteral("e"));
+        walk(
+            windows,
+            [&] {
+                ShowCentred(windows.statistik());
+                return static_cast<QWidget *>(&windows.statistik());
+            },
+            QStringLiteral("el"));
+        walk(
+            windows,
+            [&] {
+                ShowCentred(windows.lernverlauf());
+                return static_cast<QWidget *>(&windows.lernverlauf());
+            },
+            QStringLiteral("e"));
+        walk(
+            windows,
+            [&] {
+                windows.loesung().showSolution(QStringLiteral("car"), QStringLiteral("Autto"),
+                                               QStringLiteral("Auto"));
+                return static_cast<QWidget *>(&windows.loesung());
+            },
+            QStringLiteral("k"));
         QCOMPARE(services.printRequests.size(), 1);
     }
 };

@@ -29,7 +29,8 @@ namespace {
 QChar accessKey(const QString &text)
 {
     // "&&" is an ampersand shown, not a key.
-    for (qsizetype at = text.indexOf(u'&'); at >= 0 && at + 1 < text.size(); at = text.indexOf(u'&', at + 2)) {
+    for (qsizetype at = text.indexOf(u'&'); at >= 0 && at + 1 < text.size();
+         at = text.indexOf(u'&', at + 2)) {
         if (text[at + 1] != u'&')
             return text[at + 1].toLower();
     }
@@ -46,8 +47,10 @@ QMap<QChar, QString> accessKeys(QWidget *window)
         if (key.isNull())
             return;
         if (owners.contains(key))
-            QTest::qFail(qPrintable(QStringLiteral("%1 and %2 share Alt+%3").arg(owners.value(key), name, QString(key))),
-                         __FILE__, __LINE__);
+            QTest::qFail(
+                qPrintable(
+                    QStringLiteral("%1 and %2 share Alt+%3").arg(owners.value(key), name, QString(key))),
+                __FILE__, __LINE__);
         owners.insert(key, name);
     };
     for (QAbstractButton *button : window->findChildren<QAbstractButton *>())
@@ -66,8 +69,9 @@ QMap<QChar, QString> accessKeys(QWidget *window)
 void checkSizeHints(QWidget *window)
 {
     for (QWidget *w : window->findChildren<QWidget *>()) {
-        if (!w->isVisibleTo(window) || !(qobject_cast<QAbstractButton *>(w) || qobject_cast<QLabel *>(w)
-                                         || qobject_cast<QGroupBox *>(w) || qobject_cast<QLineEdit *>(w)))
+        if (!w->isVisibleTo(window)
+            || !(qobject_cast<QAbstractButton *>(w) || qobject_cast<QLabel *>(w)
+                 || qobject_cast<QGroupBox *>(w) || qobject_cast<QLineEdit *>(w)))
             continue;
         // Qt's own parts of a control (the field of a spin box) are sized by the control.
         if (w->sizePolicy().horizontalPolicy() == QSizePolicy::Ignored || w->objectName().startsWith(u"qt_"))
@@ -76,7 +80,10 @@ void checkSizeHints(QWidget *window)
         QVERIFY2(w->width() >= hint.width() && w->height() >= hint.height(),
                  qPrintable(QStringLiteral("%1 in %2: %3 x %4, asks for %5 x %6")
                                 .arg(w->objectName(), window->objectName())
-                                .arg(w->width()).arg(w->height()).arg(hint.width()).arg(hint.height())));
+                                .arg(w->width())
+                                .arg(w->height())
+                                .arg(hint.width())
+                                .arg(hint.height())));
     }
 }
 } // namespace
@@ -138,10 +145,7 @@ class TestAskingWays : public TrainerWindowTest
         return Qt::Key_unknown;
     }
 
-    static QString expectedNow()
-    {
-        return ExpectedAnswer(Quiz(), Settings());
-    }
+    static QString expectedNow() { return ExpectedAnswer(Quiz(), Settings()); }
 
     const QByteArray kAnimals = "#Tiere\r\ndog_Hund\r\ncat_Katze\r\ncow_Kuh\r\nhorse_Pferd\r\nmouse_Maus\r\n";
 
@@ -163,7 +167,11 @@ private slots:
         TrainerWindows windows;
         SetupBox &box = windows.setup();
         box.show();
-        const struct { const char *name; const char *text; } captions[] = {
+        const struct
+        {
+            const char *name;
+            const char *text;
+        } captions[] = {
             {"OptFeldAkzente", "Akzente nic&ht beachten"},
             {"OptFeldMehrere", "Mehrere Antworten (&durch ; getrennt)"},
             {"OptFeldSatzzeichen", "&Satzzeichen am Ende nicht beachten"},
@@ -174,8 +182,8 @@ private slots:
         for (const auto &caption : captions)
             QCOMPARE(control<QAbstractButton>(&box, caption.name)->text(), QString::fromUtf8(caption.text));
         QCOMPARE(control<QGroupBox>(&box, "AskingPanel")->title(), QStringLiteral("Abfrageart"));
-        for (const char *picture : {"IconAkzente", "IconMehrere", "IconSatzzeichen", "IconEingabe", "IconAuswahl",
-                                    "IconKarteikarte"})
+        for (const char *picture : {"IconAkzente", "IconMehrere", "IconSatzzeichen", "IconEingabe",
+                                    "IconAuswahl", "IconKarteikarte"})
             QCOMPARE(control<QLabel>(&box, picture)->size(), QSize(32, 32));
         QVERIFY(!box.OptFeldAkzente->isChecked());
         QVERIFY(!box.OptFeldMehrere->isChecked());
@@ -196,9 +204,10 @@ private slots:
         // The designed file holds its six values and nothing else; the new ones are kept beside
         // it with the Lernkartei's, and read back at the next start.
         QCOMPARE(settingsFile(), QByteArray(" 1 \r\n 0 \r\n 1 \r\n 1 \r\n 1 \r\n 0 \r\n"));
-        QCOMPARE(settingsFile(QStringLiteral("lernkartei.set")),
-                 QByteArray("Lernkartei=0\r\nBehaltensquote=90\r\nNeueFragenProTag=20\r\nAkzenteIgnorieren=1\r\n"
-                            "MehrereAntworten=1\r\nSatzzeichenIgnorieren=1\r\nAbfrageart=2\r\n"));
+        QCOMPARE(
+            settingsFile(QStringLiteral("lernkartei.set")),
+            QByteArray("Lernkartei=0\r\nBehaltensquote=90\r\nNeueFragenProTag=20\r\nAkzenteIgnorieren=1\r\n"
+                       "MehrereAntworten=1\r\nSatzzeichenIgnorieren=1\r\nAbfrageart=2\r\n"));
         TrainerSettings restarted = Settings();
         restarted.ignoreAccents = restarted.alternativeAnswers = restarted.ignoreFinalPunctuation = 0;
         restarted.askingKind = TypedAsking;
@@ -223,8 +232,9 @@ private slots:
         SetupBox &box = windows.setup();
         box.show();
         const QMap<QChar, QString> setupKeys = accessKeys(&box);
-        QCOMPARE(setupKeys.keys(), (QList<QChar>{u'a', u'b', u'd', u'e', u'f', u'g', u'h', u'i', u'k', u'l', u'm',
-                                                 u'n', u'o', u'r', u's', u't', u'u', u'v', u'w', u'z'}));
+        QCOMPARE(setupKeys.keys(),
+                 (QList<QChar>{u'a', u'b', u'd', u'e', u'f', u'g', u'h', u'i', u'k', u'l',
+                               u'm', u'n', u'o', u'r', u's', u't', u'u', u'v', u'w', u'z'}));
         QCOMPARE(setupKeys.value(u'u'), QStringLiteral("OptAuswahl"));
         QCOMPARE(setupKeys.value(u't'), QStringLiteral("OptKarteikarte"));
         checkSizeHints(&box);
@@ -233,12 +243,16 @@ private slots:
         FragoloWindow &main = windows.main();
         main.show();
         const QMap<QChar, QString> mainKeys = accessKeys(&main);
-        for (const auto &[key, owner] : {std::pair{u't', "Tipp"}, {u'a', "Aufdecken"}, {u'j', "Gewusst"},
-                                         {u'n', "NichtGewusst"}, {u'1', "Wahl1"}, {u'4', "Wahl4"}})
+        for (const auto &[key, owner] : {std::pair{u't', "Tipp"},
+                                         {u'a', "Aufdecken"},
+                                         {u'j', "Gewusst"},
+                                         {u'n', "NichtGewusst"},
+                                         {u'1', "Wahl1"},
+                                         {u'4', "Wahl4"}})
             QCOMPARE(mainKeys.value(key), QString::fromLatin1(owner));
         for (int asking : {TypedAsking, ChoiceAsking, CardAsking}) {
-            main.showAsking(asking, {QStringLiteral("Hund"), QStringLiteral("Katze & Kater"), QStringLiteral("Kuh"),
-                                     QStringLiteral("Pferd")});
+            main.showAsking(asking, {QStringLiteral("Hund"), QStringLiteral("Katze & Kater"),
+                                     QStringLiteral("Kuh"), QStringLiteral("Pferd")});
             QCoreApplication::processEvents();
             checkSizeHints(&main);
         }
@@ -292,7 +306,8 @@ private slots:
 
         // A wrong choice: counted, heard twice, the solution window with the answer chosen.
         const Qt::Key wrong = keyOf(main, QStringLiteral("Katze"), false);
-        const QString chosen = main.findChild<QPushButton *>(QStringLiteral("Wahl%1").arg(wrong - Qt::Key_1 + 1))->toolTip();
+        const QString chosen
+            = main.findChild<QPushButton *>(QStringLiteral("Wahl%1").arg(wrong - Qt::Key_1 + 1))->toolTip();
         press(&main, wrong);
         QCOMPARE(main.FeldFalsch->text(), QStringLiteral("Falsch: 1"));
         QCOMPARE(services.played.size(), 3);
@@ -327,7 +342,8 @@ private slots:
     void aLibraryWithTooFewAnswersStaysTyped()
     {
         ScriptedTrainerServices services;
-        services.openNames = {library(QStringLiteral("drei.bib"), "#Tiere\r\ndog_Hund\r\nhound_Hund\r\ncat_Katze\r\ncow_Kuh\r\n")};
+        services.openNames = {library(QStringLiteral("drei.bib"),
+                                      "#Tiere\r\ndog_Hund\r\nhound_Hund\r\ncat_Katze\r\ncow_Kuh\r\n")};
         Settings().askingKind = ChoiceAsking;
         TrainerWindows windows;
         FragoloWindow &main = windows.main();
@@ -449,7 +465,10 @@ private slots:
             QVERIFY(main.lernkartei().keeping());
             kept = main.lernkartei().deck().states();
         }
-        const struct { int reviews, lapses; } expected[] = {{1, 0}, {2, 1}, {1, 0}, {1, 1}, {1, 1}};
+        const struct
+        {
+            int reviews, lapses;
+        } expected[] = {{1, 0}, {2, 1}, {1, 0}, {1, 1}, {1, 1}};
         QCOMPARE(kept.size(), 5);
         for (int i = 0; i < 5; ++i) {
             QCOMPARE(kept[i].reviews, expected[i].reviews);
@@ -463,7 +482,8 @@ private slots:
         QCOMPARE(main.lernkartei().deck().states(), kept);
         QCOMPARE(main.FeldLernstand->text(), QStringLiteral("Fällig: 0  Neu: 0"));
         // Nothing went wrong with the store: the one box is the wrap after the last record.
-        QCOMPARE(services.boxTexts(), QStringList{QStringLiteral("Es wurde das obere Bibliotheksende erreicht.")});
+        QCOMPARE(services.boxTexts(),
+                 QStringList{QStringLiteral("Es wurde das obere Bibliotheksende erreicht.")});
     }
 
     void theHintGivesALetterAndTheAnswerCountsAsWrong()
@@ -485,7 +505,8 @@ private slots:
         LoesungsForm &solution = windows.loesung();
         QVERIFY(solution.isVisible());
         QVERIFY(solution.FeldTipp->isVisible());
-        QCOMPARE(solution.FeldTipp->text(), QStringLiteral("Für diese Antwort wurde ein Tipp benutzt, sie zählt als falsch."));
+        QCOMPARE(solution.FeldTipp->text(),
+                 QStringLiteral("Für diese Antwort wurde ein Tipp benutzt, sie zählt als falsch."));
         QCOMPARE(solution.FeldAbweichung->text(), QStringLiteral("Abweichende Zeichen: 0"));
         QTest::keyClick(solution.OK, Qt::Key_Return);
 
@@ -494,7 +515,8 @@ private slots:
         QTest::keyClick(main.FeldAntwort, Qt::Key_Return);
         QVERIFY(solution.isVisible());
         QVERIFY(!solution.FeldTipp->isVisible());
-        QCOMPARE(solution.FeldAbweichung->text(), QStringLiteral("Abweichende Zeichen: 1 (falsch: 0, fehlend: 1, zu viel: 0)"));
+        QCOMPARE(solution.FeldAbweichung->text(),
+                 QStringLiteral("Abweichende Zeichen: 1 (falsch: 0, fehlend: 1, zu viel: 0)"));
         solution.hide();
     }
 };

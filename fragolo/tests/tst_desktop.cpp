@@ -59,7 +59,8 @@ private slots:
                 box->reject();
             }
         });
-        const bool yes = TrainerServices::confirm(nullptr, QStringLiteral("Möchten Sie FRAGOLO wirklich beenden ?"));
+        const bool yes = TrainerServices::confirm(nullptr,
+                                                  QStringLiteral("Möchten Sie FRAGOLO wirklich beenden ?"));
         QVERIFY(!yes);
         buttons.sort();
         QCOMPARE(buttons, (QStringList{"Ja", "Nein"}));
@@ -75,7 +76,8 @@ private slots:
         QStringList texts;
         for (const QAction *action : menu->actions())
             texts << action->text();
-        QVERIFY2(texts.join(QLatin1Char('|')).contains(QStringLiteral("\tStrg+V")), qPrintable(texts.join(QLatin1Char('|'))));
+        QVERIFY2(texts.join(QLatin1Char('|')).contains(QStringLiteral("\tStrg+V")),
+                 qPrintable(texts.join(QLatin1Char('|'))));
         QVERIFY(!texts.join(QLatin1Char('|')).contains(QStringLiteral("Ctrl")));
     }
 

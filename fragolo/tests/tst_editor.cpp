@@ -73,7 +73,11 @@ private slots:
         QVERIFY(auswahl.isVisible());
         QCOMPARE(auswahl.objectName(), QStringLiteral("SchreibeAuswahlForm"));
         QCOMPARE(auswahl.windowTitle(), QStringLiteral("Auswahl zur Bibliothekserzeugung"));
-        const struct { const char *name; const char *text; } labels[] = {
+        const struct
+        {
+            const char *name;
+            const char *text;
+        } labels[] = {
             {"Label1", "Sie  können nun eine bestehende Bibliothek erweitern,"},
             {"Label2", "oder eine neue Bibliothek schreiben."},
             {"Label3", "Um die neue oder erweiterte Bibliothek abzufragen,"},
@@ -83,7 +87,8 @@ private slots:
             QCOMPARE(control<QLabel>(&auswahl, label.name)->text(), QString::fromUtf8(label.text));
         QCOMPARE(control<QPushButton>(&auswahl, "Neu")->text(),
                  QStringLiteral("&Pfad und Namen einer neuen Bibliothek wählen"));
-        QCOMPARE(control<QPushButton>(&auswahl, "Erweitern")->text(), QStringLiteral("&Bibliothek wählen zum Erweitern"));
+        QCOMPARE(control<QPushButton>(&auswahl, "Erweitern")->text(),
+                 QStringLiteral("&Bibliothek wählen zum Erweitern"));
         QCOMPARE(control<QPushButton>(&auswahl, "Ende")->text(), QStringLiteral("&Ende"));
         QTest::mouseClick(auswahl.Ende, Qt::LeftButton);
         QVERIFY(!auswahl.isVisible());
@@ -103,11 +108,13 @@ private slots:
         for (const char *name : {"FeldGlobFrage", "FeldFrage", "FeldAntwort"})
             QCOMPARE(control<QLineEdit>(&editor, name)->maxLength(), 69);
         QCOMPARE(control<QLabel>(&editor, "FeldBibName")->text(), QStringLiteral("Bibliotheksname:"));
-        QCOMPARE(control<QLabel>(&editor, "FeldFragenEingabe")->text(), QStringLiteral("Eingegebene Fragen:"));
+        QCOMPARE(control<QLabel>(&editor, "FeldFragenEingabe")->text(),
+                 QStringLiteral("Eingegebene Fragen:"));
         QCOMPARE(control<QLabel>(&editor, "FeldFragenGelesen")->text(), QStringLiteral("Gelesene Fragen:"));
         QCOMPARE(control<QPushButton>(&editor, "Sichern")->text(), QStringLiteral("&Datensatz Sichern"));
         QCOMPARE(control<QLabel>(&editor, "Label1")->text(),
-                 QStringLiteral("Für Änderungen an den Bibliotheken lesen Sie das entsprechende Kapitel in der Online-Hilfe"));
+                 QStringLiteral("Für Änderungen an den Bibliotheken lesen Sie das entsprechende Kapitel in "
+                                "der Online-Hilfe"));
         QCOMPARE(control<QPushButton>(&editor, "Beenden")->text(), QStringLiteral("&Beenden"));
     }
 
@@ -141,16 +148,19 @@ private slots:
         QTest::newRow("new, text file") << false << QStringLiteral("liste.txt") << QStringList{notALibrary};
         QTest::newRow("new, star") << false << QStringLiteral("*.bib") << QStringList{notALibrary};
         // Both checks fire on their own, as they always have.
-        QTest::newRow("new, star and no .bib") << false << QStringLiteral("*.*") << QStringList{notALibrary, notALibrary};
-        QTest::newRow("new, existing") << false << QStringLiteral("vorhanden.bib")
-                                       << QStringList{QStringLiteral("Sie können hier nur neue Bibliotheken erstellen !")};
+        QTest::newRow("new, star and no .bib")
+            << false << QStringLiteral("*.*") << QStringList{notALibrary, notALibrary};
+        QTest::newRow("new, existing")
+            << false << QStringLiteral("vorhanden.bib")
+            << QStringList{QStringLiteral("Sie können hier nur neue Bibliotheken erstellen !")};
         QTest::newRow("new, missing folder")
             << false << QStringLiteral("fehlt/neu.bib")
             << QStringList{QStringLiteral("Der Ordner der neuen Bibliothek existiert nicht !\n")
                            + QDir::toNativeSeparators(m_dir.filePath(QStringLiteral("fehlt")))};
-        QTest::newRow("extend, faulty") << true << QStringLiteral("fehler.bib")
-                                        << QStringList{QStringLiteral("Eine Antwort hat keinen Inhalt !"),
-                                                       QStringLiteral("Der Abbruch wurde nach der 3 Zeile vorgenommen !")};
+        QTest::newRow("extend, faulty")
+            << true << QStringLiteral("fehler.bib")
+            << QStringList{QStringLiteral("Eine Antwort hat keinen Inhalt !"),
+                           QStringLiteral("Der Abbruch wurde nach der 3 Zeile vorgenommen !")};
     }
 
     void rejectedNamesKeepTheSelectionWindow()
@@ -160,7 +170,8 @@ private slots:
         QFETCH(QStringList, texts);
         writeBytes(m_dir.filePath("vorhanden.bib"), libraryOf(2));
         writeBytes(m_dir.filePath("fehler.bib"), "#Frage\r\na_b\r\nc_\r\n");
-        const QString path = name.isEmpty() || name.startsWith(QLatin1Char('*')) ? name : m_dir.filePath(name);
+        const QString path = name.isEmpty() || name.startsWith(QLatin1Char('*')) ? name
+                                                                                 : m_dir.filePath(name);
 
         ScriptedTrainerServices services;
         TrainerWindows windows;
@@ -213,9 +224,11 @@ private slots:
         editor.FeldFrage->setText(QStringLiteral(" Straße "));
         editor.FeldAntwort->setText(QStringLiteral("street_road"));
         QTest::mouseClick(editor.Sichern, Qt::LeftButton);
-        QCOMPARE(readBytes(path), QByteArray("#Englische Vokabeln\r\ntree_Baum\r\n Stra\xdf" "e _street_road\r\n"));
+        QCOMPARE(readBytes(path), QByteArray("#Englische Vokabeln\r\ntree_Baum\r\n Stra\xdf"
+                                             "e _street_road\r\n"));
         QCOMPARE(editor.FeldFragenEingabe->text(), QStringLiteral("Eingegebene Fragen: 2"));
-        QCOMPARE(services.played, QStringList({QStringLiteral("/prog/eingabe.wav"), QStringLiteral("/prog/eingabe.wav")}));
+        QCOMPARE(services.played,
+                 QStringList({QStringLiteral("/prog/eingabe.wav"), QStringLiteral("/prog/eingabe.wav")}));
         QVERIFY(services.boxes.isEmpty());
     }
 
@@ -239,14 +252,35 @@ private slots:
         QTest::addColumn<QString>("question");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("text");
-        QTest::newRow("general") << "" << "q" << "a" << "Es wurde keine globale Frage eingegeben !";
-        QTest::newRow("question") << "G" << "" << "a" << "Es wurde keine Frage eingegeben !";
-        QTest::newRow("answer") << "G" << "q" << "" << "Es wurde keine Antwort eingegeben !";
-        QTest::newRow("all") << "" << "" << "" << "Es wurde keine globale Frage eingegeben !";
+        QTest::newRow("general") << ""
+                                 << "q"
+                                 << "a"
+                                 << "Es wurde keine globale Frage eingegeben !";
+        QTest::newRow("question") << "G"
+                                  << ""
+                                  << "a"
+                                  << "Es wurde keine Frage eingegeben !";
+        QTest::newRow("answer") << "G"
+                                << "q"
+                                << ""
+                                << "Es wurde keine Antwort eingegeben !";
+        QTest::newRow("all") << ""
+                             << ""
+                             << ""
+                             << "Es wurde keine globale Frage eingegeben !";
         // Blanks are removed on reading, so a box of blanks is as empty as an empty one.
-        QTest::newRow("blank general") << "   " << "q" << "a" << "Es wurde keine globale Frage eingegeben !";
-        QTest::newRow("blank question") << "G" << " " << "a" << "Es wurde keine Frage eingegeben !";
-        QTest::newRow("blank answer") << "G" << "q" << "    " << "Es wurde keine Antwort eingegeben !";
+        QTest::newRow("blank general") << "   "
+                                       << "q"
+                                       << "a"
+                                       << "Es wurde keine globale Frage eingegeben !";
+        QTest::newRow("blank question") << "G"
+                                        << " "
+                                        << "a"
+                                        << "Es wurde keine Frage eingegeben !";
+        QTest::newRow("blank answer") << "G"
+                                      << "q"
+                                      << "    "
+                                      << "Es wurde keine Antwort eingegeben !";
     }
 
     void emptyFieldsAreReported()
@@ -324,7 +358,9 @@ private slots:
         SchreibeBibForm &editor = openExisting(services, path);
         QCOMPARE(editor.FeldFragenGelesen->text(), QStringLiteral("Gelesene Fragen: 2046"));
         enterRecord(editor, QStringLiteral("2047"), QStringLiteral("n2047"));
-        QCOMPARE(services.boxTexts(), QStringList{QStringLiteral("Sie sollten keine weiteren Fragen mehr in die Bibliothek schreiben.")});
+        QCOMPARE(services.boxTexts(),
+                 QStringList{
+                     QStringLiteral("Sie sollten keine weiteren Fragen mehr in die Bibliothek schreiben.")});
         QCOMPARE(services.boxes.constFirst().title, QStringLiteral("FRAGOLO-Hinweis"));
         QCOMPARE(services.boxes.constFirst().icon, QMessageBox::Information);
         enterRecord(editor, QStringLiteral("2048"), QStringLiteral("n2048"));
@@ -345,7 +381,8 @@ private slots:
 
         enterRecord(editor, QStringLiteral("2049"), QStringLiteral("n2049"));
         QCOMPARE(services.boxTexts(),
-                 QStringList{QStringLiteral("Die Bibliothek enthält bereits 2048 Datensätze; mehr kann FRAGOLO nicht lesen !")});
+                 QStringList{QStringLiteral(
+                     "Die Bibliothek enthält bereits 2048 Datensätze; mehr kann FRAGOLO nicht lesen !")});
         QCOMPARE(services.boxes.constFirst().title, QStringLiteral("FRAGOLO-Error"));
         QCOMPARE(readBytes(path), libraryOf(2048));
         QCOMPARE(editor.FeldFrage->text(), QStringLiteral("2049"));
@@ -375,14 +412,16 @@ private slots:
         const QString separator = QStringLiteral("Die Frage enthält das Trennzeichen Underscore (_) !");
         QTest::newRow("new, underscore") << false << underscore << longAnswer << separator;
         QTest::newRow("extend, underscore") << true << underscore << longAnswer << separator;
-        QTest::newRow("new, snake case") << false << QStringLiteral("snake_case") << QStringLiteral("Schlangenschrift")
-                                         << separator;
-        QTest::newRow("extend, snake case") << true << QStringLiteral("snake_case") << QStringLiteral("Schlangenschrift")
-                                            << separator;
-        QTest::newRow("new, Polish city") << false << QStringLiteral("Łódź") << QStringLiteral("Lodz")
-                                          << QStringLiteral("Das Zeichen „Ł“ (U+0141) kann in der Bibliothek nicht gespeichert werden !");
-        QTest::newRow("extend, Greek") << true << QStringLiteral("Omega") << QStringLiteral("Ω")
-                                       << QStringLiteral("Das Zeichen „Ω“ (U+03A9) kann in der Bibliothek nicht gespeichert werden !");
+        QTest::newRow("new, snake case")
+            << false << QStringLiteral("snake_case") << QStringLiteral("Schlangenschrift") << separator;
+        QTest::newRow("extend, snake case")
+            << true << QStringLiteral("snake_case") << QStringLiteral("Schlangenschrift") << separator;
+        QTest::newRow("new, Polish city")
+            << false << QStringLiteral("Łódź") << QStringLiteral("Lodz")
+            << QStringLiteral("Das Zeichen „Ł“ (U+0141) kann in der Bibliothek nicht gespeichert werden !");
+        QTest::newRow("extend, Greek")
+            << true << QStringLiteral("Omega") << QStringLiteral("Ω")
+            << QStringLiteral("Das Zeichen „Ω“ (U+03A9) kann in der Bibliothek nicht gespeichert werden !");
     }
 
     void recordsTheReaderWouldRefuseAreNotWritten()
@@ -426,10 +465,12 @@ private slots:
         QVERIFY(AppendRecord(path, QStringLiteral("6"), QStringLiteral("n6")));
         enterRecord(editor, QStringLiteral("7"), QStringLiteral("n7"));
         QCOMPARE(readBytes(path), libraryOf(7));
-        QCOMPARE(services.boxTexts(),
-                 QStringList{QStringLiteral("Die Bibliothek %1 wurde inzwischen von einem anderen Programm geändert. Ihr "
-                                            "Datensatz wurde am Ende angefügt; die Bibliothek enthält jetzt 7 Fragen.")
-                                 .arg(QDir::toNativeSeparators(path))});
+        QCOMPARE(
+            services.boxTexts(),
+            QStringList{
+                QStringLiteral("Die Bibliothek %1 wurde inzwischen von einem anderen Programm geändert. Ihr "
+                               "Datensatz wurde am Ende angefügt; die Bibliothek enthält jetzt 7 Fragen.")
+                    .arg(QDir::toNativeSeparators(path))});
         QCOMPARE(services.boxes[0].title, QStringLiteral("FRAGOLO-Hinweis"));
         QCOMPARE(editor.FeldFragenEingabe->text(), QStringLiteral("Eingegebene Fragen: 2"));
         QCOMPARE(editor.FeldFragenGelesen->text(), QStringLiteral("Gelesene Fragen: 5"));
@@ -453,8 +494,10 @@ private slots:
         editor.FeldGlobFrage->setText(QStringLiteral("Meins"));
         enterRecord(editor, QStringLiteral("q"), QStringLiteral("a"));
         QCOMPARE(services.boxTexts(),
-                 QStringList{QStringLiteral("Die Bibliothek %1 wurde inzwischen von einem anderen Programm angelegt "
-                                            "und wird nicht überschrieben !").arg(QDir::toNativeSeparators(path))});
+                 QStringList{
+                     QStringLiteral("Die Bibliothek %1 wurde inzwischen von einem anderen Programm angelegt "
+                                    "und wird nicht überschrieben !")
+                         .arg(QDir::toNativeSeparators(path))});
         QCOMPARE(readBytes(path), libraryOf(2));
         QCOMPARE(editor.FeldFragenEingabe->text(), QStringLiteral("Eingegebene Fragen: 0"));
         QCOMPARE(editor.FeldFrage->text(), QStringLiteral("q"));
@@ -489,7 +532,8 @@ private slots:
             enterRecord(editor, QStringLiteral("4"), QStringLiteral("vier"));
             const bool told = services.boxes.size() == 1
                               && services.boxes[0].title == QStringLiteral("FRAGOLO-Error")
-                              && services.boxes[0].text.startsWith(QStringLiteral("Der Datensatz konnte nicht gesichert werden !\n"));
+                              && services.boxes[0].text.startsWith(
+                                  QStringLiteral("Der Datensatz konnte nicht gesichert werden !\n"));
             const bool kept = editor.FeldFrage->text() == QStringLiteral("4")
                               && editor.FeldFragenEingabe->text() == QStringLiteral("Eingegebene Fragen: 0");
             return told ? (kept ? 0 : 2) : 1;
@@ -508,7 +552,8 @@ private slots:
         editor.FeldGlobFrage->setText(QStringLiteral("G"));
         enterRecord(editor, QStringLiteral("q"), QStringLiteral("a"));
         QCOMPARE(services.boxes.size(), 1);
-        QVERIFY(services.boxes.constFirst().text.startsWith(QStringLiteral("Der Datensatz konnte nicht gesichert werden !\n")));
+        QVERIFY(services.boxes.constFirst().text.startsWith(
+            QStringLiteral("Der Datensatz konnte nicht gesichert werden !\n")));
         QCOMPARE(services.boxes.constFirst().title, QStringLiteral("FRAGOLO-Error"));
         QCOMPARE(editor.FeldFragenEingabe->text(), QStringLiteral("Eingegebene Fragen: 0"));
         QCOMPARE(editor.FeldFrage->text(), QStringLiteral("q"));

@@ -18,7 +18,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-
 class TestExchange : public TrainerWindowTest
 {
     Q_OBJECT
@@ -63,23 +62,31 @@ class TestExchange : public TrainerWindowTest
     static QString question(const QString &source, int records, const QString &target, const QString &general,
                             const FirstRecord &first, const QString &extra = QString())
     {
-        return QStringLiteral("Aus der Datei %1 werden %2 Fragen mit ihren Antworten in die neue Bibliothek %3 "
-                              "übernommen.\nAllgemeine Frage: %4")
-                   .arg(shown(source)).arg(records).arg(shown(target), general)
+        return QStringLiteral(
+                   "Aus der Datei %1 werden %2 Fragen mit ihren Antworten in die neue Bibliothek %3 "
+                   "übernommen.\nAllgemeine Frage: %4")
+                   .arg(shown(source))
+                   .arg(records)
+                   .arg(shown(target), general)
                + QStringLiteral("\nErster Datensatz (Zeile %1): Frage „%2“, Antwort „%3“")
-                     .arg(first.line).arg(first.question, first.answer)
+                     .arg(first.line)
+                     .arg(first.question, first.answer)
                + extra
                + (records == 1 ? QStringLiteral("\n\nMöchten Sie die Bibliothek jetzt schreiben ?")
-                               : QStringLiteral("\n\nSoll der erste Datensatz mit in die Bibliothek geschrieben "
-                                                "werden ?\n„Alle schreiben“ schreibt alle Datensätze, „Ohne den "
-                                                "ersten“ schreibt die Bibliothek ohne den ersten (z.B. eine Überschrift "
-                                                "wie Frage;Antwort), „Abbrechen“ schreibt nichts."));
+                               : QStringLiteral(
+                                   "\n\nSoll der erste Datensatz mit in die Bibliothek geschrieben "
+                                   "werden ?\n„Alle schreiben“ schreibt alle Datensätze, „Ohne den "
+                                   "ersten“ schreibt die Bibliothek ohne den ersten (z.B. eine Überschrift "
+                                   "wie Frage;Antwort), „Abbrechen“ schreibt nichts."));
     }
 
     static QString written(const QString &target, int records)
     {
-        return QStringLiteral("Die Bibliothek %1 wurde mit %2 Fragen geschrieben. Um sie abzufragen, laden Sie "
-                              "sie mit \"Bib-Laden\".").arg(shown(target)).arg(records);
+        return QStringLiteral(
+                   "Die Bibliothek %1 wurde mit %2 Fragen geschrieben. Um sie abzufragen, laden Sie "
+                   "sie mit \"Bib-Laden\".")
+            .arg(shown(target))
+            .arg(records);
     }
 
 protected:
@@ -107,12 +114,15 @@ private slots:
         import(services, source, target);
 
         QCOMPARE(services.openRequests.size(), 2);
-        QCOMPARE(services.openRequests[0].title, QStringLiteral("Wählen Sie eine Textdatei mit Frage und Antwort je Zeile."));
-        QCOMPARE(services.openRequests[0].filter, QStringLiteral("Textdateien (*.txt *.csv *.tsv *.tab);;KVTML-Dateien für "
-                                                                 "KWordQuiz und Parley (*.kvtml);;Alle Dateien (*.*)"));
+        QCOMPARE(services.openRequests[0].title,
+                 QStringLiteral("Wählen Sie eine Textdatei mit Frage und Antwort je Zeile."));
+        QCOMPARE(services.openRequests[0].filter,
+                 QStringLiteral("Textdateien (*.txt *.csv *.tsv *.tab);;KVTML-Dateien für "
+                                "KWordQuiz und Parley (*.kvtml);;Alle Dateien (*.*)"));
         QVERIFY(services.openRequests[0].mustExist);
         QVERIFY(!services.openRequests[0].saving);
-        QCOMPARE(services.openRequests[1].title, QStringLiteral("Wählen Sie Pfad und Namen der neuen Bibliothek."));
+        QCOMPARE(services.openRequests[1].title,
+                 QStringLiteral("Wählen Sie Pfad und Namen der neuen Bibliothek."));
         QCOMPARE(services.openRequests[1].fileName, target);
         QCOMPARE(services.openRequests[1].defaultSuffix, QStringLiteral("bib"));
         QVERIFY(services.openRequests[1].saving);
@@ -121,7 +131,8 @@ private slots:
         QCOMPARE(services.boxes[0].title, QStringLiteral("FRAGOLO-Sicherheitsabfrage"));
         QCOMPARE(services.boxes[0].defaultButton, QMessageBox::Cancel);
         QCOMPARE(services.boxes[0].buttons, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        QCOMPARE(services.boxes[0].text, question(source, 2, target, QStringLiteral("vokabeln"), {1, "car", "Auto"}));
+        QCOMPARE(services.boxes[0].text,
+                 question(source, 2, target, QStringLiteral("vokabeln"), {1, "car", "Auto"}));
         QCOMPARE(services.boxes[1].title, QStringLiteral("FRAGOLO-Hinweis"));
         QCOMPARE(services.boxes[1].text, written(target, 2));
         QCOMPARE(readBytes(target), QByteArray("#vokabeln\r\ncar_Auto\r\ntree_Baum\r\n"));
@@ -133,13 +144,14 @@ private slots:
     {
         ScriptedTrainerServices services;
         TrainerWindows windows;
-        const QString source = file(QStringLiteral("liste.csv"), "#Englisch\r\ncar;Auto\r\ntree\r\nhouse;Haus\r\n");
+        const QString source = file(QStringLiteral("liste.csv"),
+                                    "#Englisch\r\ncar;Auto\r\ntree\r\nhouse;Haus\r\n");
         const QString target = m_dir.filePath(QStringLiteral("liste.bib"));
         const QString refused = QStringLiteral("\n\nDiese Zeile wird nicht übernommen:\n"
                                                "Zeile 3: Zwischen Frage und Antwort steht kein Semikolon !");
         import(services, source, target, QMessageBox::Cancel);
-        QCOMPARE(services.boxTexts(),
-                 QStringList{question(source, 2, target, QStringLiteral("Englisch"), {2, "car", "Auto"}, refused)});
+        QCOMPARE(services.boxTexts(), QStringList{question(source, 2, target, QStringLiteral("Englisch"),
+                                                           {2, "car", "Auto"}, refused)});
         QVERIFY(!QFile::exists(target));
 
         import(services, source, target, QMessageBox::Yes);
@@ -150,7 +162,10 @@ private slots:
 
         // What was written reads as a library.
         QuestionLibrary library;
-        struct Silent : TrainerMessages { void showBox(BoxKind, const QString &) override {} } silent;
+        struct Silent : TrainerMessages
+        {
+            void showBox(BoxKind, const QString &) override { }
+        } silent;
         QVERIFY(ReadLibrary(target, library, silent));
         QCOMPARE(library.count, 2);
     }
@@ -160,15 +175,21 @@ private slots:
         ScriptedTrainerServices services;
         TrainerWindows windows;
         const QString text = QStringLiteral("Tür;door\r\nÄrger;trouble\r\nStraße;street\r\n");
-        const QByteArray expected = "#umlaute\r\nT\xFCr_door\r\n\xC4rger_trouble\r\nStra\xDF" "e_street\r\n";
-        const struct { const char *folder; QByteArray bytes; } files[] = {
+        const QByteArray expected = "#umlaute\r\nT\xFCr_door\r\n\xC4rger_trouble\r\nStra\xDF"
+                                    "e_street\r\n";
+        const struct
+        {
+            const char *folder;
+            QByteArray bytes;
+        } files[] = {
             {"utf8", text.toUtf8()},
             {"utf8mark", "\xEF\xBB\xBF" + text.toUtf8()},
             {"ansi", EncodeWindows1252(text)},
         };
         for (const auto &input : files) {
             QVERIFY(QDir(m_dir.path()).mkpath(QString::fromLatin1(input.folder)));
-            const QString source = file(QString::fromLatin1(input.folder) + QStringLiteral("/umlaute.csv"), input.bytes);
+            const QString source = file(QString::fromLatin1(input.folder) + QStringLiteral("/umlaute.csv"),
+                                        input.bytes);
             const QString target = ImportLibraryName(source);
             services.boxes.clear();
             import(services, source, target);
@@ -183,11 +204,17 @@ private slots:
         TrainerWindows windows;
         const QString source = file(QStringLiteral("ziel.txt"), "a\tb\r\n");
         const QString existing = file(QStringLiteral("alt.bib"), "#G\r\nx_y\r\n");
-        const struct { QString target; QString box; } cases[] = {
+        const struct
+        {
+            QString target;
+            QString box;
+        } cases[] = {
             {existing, QStringLiteral("Sie können hier nur neue Bibliotheken erstellen !")},
-            {m_dir.filePath(QStringLiteral("ziel.txt2")), QStringLiteral("Keine Bibliotheksdatei (*.bib) gewählt !")},
+            {m_dir.filePath(QStringLiteral("ziel.txt2")),
+             QStringLiteral("Keine Bibliotheksdatei (*.bib) gewählt !")},
             {m_dir.filePath(QStringLiteral("fehlt/ziel.bib")),
-             QStringLiteral("Der Ordner der neuen Bibliothek existiert nicht !\n") + shown(m_dir.filePath(QStringLiteral("fehlt")))},
+             QStringLiteral("Der Ordner der neuen Bibliothek existiert nicht !\n")
+                 + shown(m_dir.filePath(QStringLiteral("fehlt")))},
         };
         for (const auto &c : cases) {
             services.boxes.clear();
@@ -216,11 +243,12 @@ private slots:
         services.openNames = {source};
         SchreibeAuswahl().ImportierenClick();
         QCOMPARE(services.boxTexts(),
-                 QStringList{QStringLiteral("Die Datei %1 enthält keine Zeile mit Frage und Antwort, die übernommen "
-                                            "werden kann !\n\nDiese Zeilen werden nicht übernommen:\n"
-                                            "Zeile 1: Zwischen Frage und Antwort steht kein Semikolon !\n"
-                                            "Zeile 2: Zwischen Frage und Antwort steht kein Semikolon !")
-                                 .arg(shown(source))});
+                 QStringList{
+                     QStringLiteral("Die Datei %1 enthält keine Zeile mit Frage und Antwort, die übernommen "
+                                    "werden kann !\n\nDiese Zeilen werden nicht übernommen:\n"
+                                    "Zeile 1: Zwischen Frage und Antwort steht kein Semikolon !\n"
+                                    "Zeile 2: Zwischen Frage und Antwort steht kein Semikolon !")
+                         .arg(shown(source))});
         QCOMPARE(services.openRequests.size(), 1);
     }
 
@@ -243,7 +271,8 @@ private slots:
     {
         ScriptedTrainerServices services;
         TrainerWindows windows;
-        const QString source = file(QStringLiteral("ueberschrift.csv"), "Deutsch;Englisch\r\nHaus;house\r\nBaum;tree\r\n");
+        const QString source = file(QStringLiteral("ueberschrift.csv"),
+                                    "Deutsch;Englisch\r\nHaus;house\r\nBaum;tree\r\n");
         const QString target = m_dir.filePath(QStringLiteral("ueberschrift.bib"));
         import(services, source, target, QMessageBox::Cancel);
         QCOMPARE(services.boxTexts(), QStringList{question(source, 3, target, QStringLiteral("ueberschrift"),
@@ -264,7 +293,8 @@ private slots:
         services.boxes.clear();
         import(services, source, all, QMessageBox::Yes);
         QCOMPARE(services.boxes.value(1).text, written(all, 3));
-        QCOMPARE(readBytes(all), QByteArray("#ueberschrift\r\nDeutsch_Englisch\r\nHaus_house\r\nBaum_tree\r\n"));
+        QCOMPARE(readBytes(all),
+                 QByteArray("#ueberschrift\r\nDeutsch_Englisch\r\nHaus_house\r\nBaum_tree\r\n"));
         QVERIFY(services.unexpected.isEmpty());
     }
 
@@ -279,7 +309,8 @@ private slots:
         services.openNames = {source};
         ShowLibraryEditor();
         SchreibeAuswahl().ImportierenClick();
-        QCOMPARE(services.boxTexts(), QStringList{QStringLiteral("Die Datei %1 ist keine Textdatei !").arg(shown(source))});
+        QCOMPARE(services.boxTexts(),
+                 QStringList{QStringLiteral("Die Datei %1 ist keine Textdatei !").arg(shown(source))});
         QCOMPARE(services.boxes[0].title, QStringLiteral("FRAGOLO-Error"));
         QCOMPARE(services.openRequests.size(), 1);
     }
@@ -289,14 +320,15 @@ private slots:
         ScriptedTrainerServices services;
         TrainerWindows windows;
         // A tab inside a quoted cell of a semicolon file, and a cell with a line break.
-        const QString source = file(QStringLiteral("zellen.csv"), "\"erste Zeile\r\nzweite Zeile\";two lines\r\n"
-                                                                   "\"Tab\there\";Tabulator\r\ncar;Auto\r\n");
+        const QString source = file(QStringLiteral("zellen.csv"),
+                                    "\"erste Zeile\r\nzweite Zeile\";two lines\r\n"
+                                    "\"Tab\there\";Tabulator\r\ncar;Auto\r\n");
         const QString target = m_dir.filePath(QStringLiteral("zellen.bib"));
         import(services, source, target, QMessageBox::Yes);
         const QString refused = QStringLiteral("\n\nDiese Zeilen werden nicht übernommen:\n"
                                                "Zeilen 1 bis 2: Ein Feld enthält einen Zeilenumbruch !");
-        QCOMPARE(services.boxes.value(0).text,
-                 question(source, 2, target, QStringLiteral("zellen"), {3, "Tab\there", "Tabulator"}, refused));
+        QCOMPARE(services.boxes.value(0).text, question(source, 2, target, QStringLiteral("zellen"),
+                                                        {3, "Tab\there", "Tabulator"}, refused));
         QCOMPARE(readBytes(target), QByteArray("#zellen\r\nTab\there_Tabulator\r\ncar_Auto\r\n"));
     }
 
@@ -304,19 +336,27 @@ private slots:
     {
         ScriptedTrainerServices services;
         TrainerWindows windows;
-        const QString source = file(QStringLiteral("polnisch.txt"),
-                                    QStringLiteral("Łódź;Lodz\r\nПривет;Hallo\r\n🍎;Apfel\r\nKöln;Kolonia\r\n").toUtf8());
+        const QString source = file(
+            QStringLiteral("polnisch.txt"),
+            QStringLiteral("Łódź;Lodz\r\nПривет;Hallo\r\n🍎;Apfel\r\nKöln;Kolonia\r\n").toUtf8());
         const QString target = m_dir.filePath(QStringLiteral("polnisch.bib"));
         import(services, source, target, QMessageBox::Yes);
-        const QString note = QStringLiteral("\n\nHinweise:\n- Die Bibliothek wird in UTF-8 geschrieben, denn das Zeichen "
-                                            "„Ł“ (U+0141) gibt es in der Windows-Codepage 1252 nicht.");
+        const QString note = QStringLiteral(
+            "\n\nHinweise:\n- Die Bibliothek wird in UTF-8 geschrieben, denn das Zeichen "
+            "„Ł“ (U+0141) gibt es in der Windows-Codepage 1252 nicht.");
         QCOMPARE(services.boxes.value(0).text,
                  question(source, 4, target, QStringLiteral("polnisch"), {1, "Łódź", "Lodz"}, note));
-        QCOMPARE(services.boxes.value(1).text, written(target, 4) + QStringLiteral("\nSie ist in UTF-8 gespeichert."));
+        QCOMPARE(services.boxes.value(1).text,
+                 written(target, 4) + QStringLiteral("\nSie ist in UTF-8 gespeichert."));
         QCOMPARE(readBytes(target),
-                 "\xEF\xBB\xBF" + QStringLiteral("#polnisch\r\nŁódź_Lodz\r\nПривет_Hallo\r\n🍎_Apfel\r\nKöln_Kolonia\r\n").toUtf8());
+                 "\xEF\xBB\xBF"
+                     + QStringLiteral("#polnisch\r\nŁódź_Lodz\r\nПривет_Hallo\r\n🍎_Apfel\r\nKöln_Kolonia\r\n")
+                           .toUtf8());
         QuestionLibrary library;
-        struct Silent : TrainerMessages { void showBox(BoxKind, const QString &) override {} } silent;
+        struct Silent : TrainerMessages
+        {
+            void showBox(BoxKind, const QString &) override { }
+        } silent;
         QVERIFY(ReadLibrary(target, library, silent));
         QCOMPARE(library.count, 4);
     }
@@ -324,8 +364,10 @@ private slots:
     void anExportedUtf8LibraryImportsAsTheSameLibrary()
     {
         ScriptedTrainerServices services;
-        const QByteArray bytes = QStringLiteral("#Städte – Miasta\r\nKöln_Kolonia\r\nŁódź_Lodz\r\nМосква_Moskau\r\n"
-                                                "car _ Auto\r\na_b_c\r\n").toUtf8();
+        const QByteArray bytes = QStringLiteral(
+                                     "#Städte – Miasta\r\nKöln_Kolonia\r\nŁódź_Lodz\r\nМосква_Moskau\r\n"
+                                     "car _ Auto\r\na_b_c\r\n")
+                                     .toUtf8();
         const QString path = file(QStringLiteral("miasta.bib"), bytes);
         services.openNames = {path};
         TrainerWindows windows;
@@ -339,7 +381,8 @@ private slots:
         services.boxes.clear();
         import(services, exported, back, QMessageBox::Yes);
         QCOMPARE(services.boxes.size(), 2);
-        QVERIFY2(!services.boxes[0].text.contains(QStringLiteral("nicht übernommen")), qPrintable(services.boxes[0].text));
+        QVERIFY2(!services.boxes[0].text.contains(QStringLiteral("nicht übernommen")),
+                 qPrintable(services.boxes[0].text));
         QCOMPARE(readBytes(back), "\xEF\xBB\xBF" + bytes);
         QVERIFY(services.unexpected.isEmpty());
     }
@@ -354,14 +397,16 @@ private slots:
         const QString target = m_dir.filePath(QStringLiteral("Englisch Lektion 1.bib"));
         import(services, source, target, QMessageBox::Yes);
         const QString notes = QStringLiteral(
-            "\n\nHinweise:\n- Die Datei beginnt mit Einstellungen (#separator, #html, ...), nicht mit einer allgemeinen "
-            "Frage: diese ist der Name der Datei.\n- Die Spalte 3 (Schlagwörter) wird nicht übernommen.\n- In 2 Feldern "
+            "\n\nHinweise:\n- Die Datei beginnt mit Einstellungen (#separator, #html, ...), nicht mit einer "
+            "allgemeinen "
+            "Frage: diese ist der Name der Datei.\n- Die Spalte 3 (Schlagwörter) wird nicht übernommen.\n- "
+            "In 2 Feldern "
             "wurden HTML-Auszeichnungen entfernt oder Zeichen wie &nbsp; und &amp; umgewandelt.");
-        QCOMPARE(services.boxes.value(0).text,
-                 question(source, 2, target, QStringLiteral("Englisch Lektion 1"), {4, "Haus", "house"}, notes));
+        QCOMPARE(
+            services.boxes.value(0).text,
+            question(source, 2, target, QStringLiteral("Englisch Lektion 1"), {4, "Haus", "house"}, notes));
         QCOMPARE(readBytes(target), QByteArray("#Englisch Lektion 1\r\nHaus_house\r\nBaum_tree & wood\r\n"));
     }
-
 
     void oneIsSaidInTheSingular()
     {
@@ -370,25 +415,31 @@ private slots:
         const QString source = file(QStringLiteral("einzeln.txt"), "car\tAuto\r\n");
         const QString target = m_dir.filePath(QStringLiteral("einzeln.bib"));
         import(services, source, target);
-        QCOMPARE(services.boxTexts(),
-                 (QStringList{QStringLiteral("Aus der Datei %1 wird 1 Frage mit ihrer Antwort in die neue Bibliothek %2 "
-                                             "übernommen.\nAllgemeine Frage: einzeln\nErster Datensatz (Zeile 1): Frage „car“, "
-                                             "Antwort „Auto“\n\nMöchten Sie die Bibliothek "
-                                             "jetzt schreiben ?").arg(shown(source), shown(target)),
-                              QStringLiteral("Die Bibliothek %1 wurde mit 1 Frage geschrieben. Um sie abzufragen, laden "
-                                             "Sie sie mit \"Bib-Laden\".").arg(shown(target))}));
+        QCOMPARE(
+            services.boxTexts(),
+            (QStringList{
+                QStringLiteral(
+                    "Aus der Datei %1 wird 1 Frage mit ihrer Antwort in die neue Bibliothek %2 "
+                    "übernommen.\nAllgemeine Frage: einzeln\nErster Datensatz (Zeile 1): Frage „car“, "
+                    "Antwort „Auto“\n\nMöchten Sie die Bibliothek "
+                    "jetzt schreiben ?")
+                    .arg(shown(source), shown(target)),
+                QStringLiteral("Die Bibliothek %1 wurde mit 1 Frage geschrieben. Um sie abzufragen, laden "
+                               "Sie sie mit \"Bib-Laden\".")
+                    .arg(shown(target))}));
 
         // One refused line, and one beyond those listed.
         services.boxes.clear();
         const QString oneRefused = file(QStringLiteral("eine.csv"), "a;b\r\nc;d\r\nkaputt\r\n");
         import(services, oneRefused, m_dir.filePath(QStringLiteral("eine.bib")), QMessageBox::Cancel);
-        QVERIFY(services.boxes.value(0).text.contains(QStringLiteral("\n\nDiese Zeile wird nicht übernommen:\nZeile 3: ")));
+        QVERIFY(services.boxes.value(0).text.contains(
+            QStringLiteral("\n\nDiese Zeile wird nicht übernommen:\nZeile 3: ")));
         QByteArray bytes = "a;b\r\n";
         for (int i = 0; i < 13; ++i)
             bytes += "kaputt\r\n";
         services.boxes.clear();
-        import(services, file(QStringLiteral("dreizehn.csv"), bytes), m_dir.filePath(QStringLiteral("dreizehn.bib")),
-               QMessageBox::Cancel);
+        import(services, file(QStringLiteral("dreizehn.csv"), bytes),
+               m_dir.filePath(QStringLiteral("dreizehn.bib")), QMessageBox::Cancel);
         QVERIFY(services.boxes.value(0).text.contains(QStringLiteral("\n... und 1 weitere Zeile\n\n")));
 
         // The export of a library of one record.
@@ -396,9 +447,10 @@ private slots:
         services.openNames = {target, m_dir.filePath(QStringLiteral("einzeln-export.txt"))};
         windows.main().Bibliothek_LadenClick();
         windows.main().Bibliothek_ExportierenClick();
-        QCOMPARE(services.boxTexts(), QStringList{QStringLiteral("Die Bibliothek wurde mit 1 Frage als Text (UTF-8, "
-                                                                 "Tabulator zwischen Frage und Antwort) gespeichert in:\n")
-                                                  + shown(m_dir.filePath(QStringLiteral("einzeln-export.txt")))});
+        QCOMPARE(services.boxTexts(),
+                 QStringList{QStringLiteral("Die Bibliothek wurde mit 1 Frage als Text (UTF-8, "
+                                            "Tabulator zwischen Frage und Antwort) gespeichert in:\n")
+                             + shown(m_dir.filePath(QStringLiteral("einzeln-export.txt")))});
         QVERIFY(services.unexpected.isEmpty());
     }
 
@@ -426,8 +478,10 @@ private slots:
         QCOMPARE(readBytes(target), expected);
         QCOMPARE(services.boxes.size(), 1);
         QCOMPARE(services.boxes[0].title, QStringLiteral("FRAGOLO-Hinweis"));
-        QCOMPARE(services.boxes[0].text, QStringLiteral("Die Bibliothek wurde mit 2 Fragen als Text (UTF-8, Tabulator "
-                                                        "zwischen Frage und Antwort) gespeichert in:\n") + shown(target));
+        QCOMPARE(services.boxes[0].text,
+                 QStringLiteral("Die Bibliothek wurde mit 2 Fragen als Text (UTF-8, Tabulator "
+                                "zwischen Frage und Antwort) gespeichert in:\n")
+                     + shown(target));
 
         // An existing file is replaced only after Yes.
         writeBytes(target, "alt");
@@ -437,7 +491,9 @@ private slots:
         main.Bibliothek_ExportierenClick();
         QCOMPARE(services.boxes.size(), 1);
         QCOMPARE(services.boxes[0].title, QStringLiteral("FRAGOLO-Sicherheitsabfrage"));
-        QCOMPARE(services.boxes[0].text, QStringLiteral("Die Datei %1 gibt es bereits. Möchten Sie sie ersetzen ?").arg(shown(target)));
+        QCOMPARE(
+            services.boxes[0].text,
+            QStringLiteral("Die Datei %1 gibt es bereits. Möchten Sie sie ersetzen ?").arg(shown(target)));
         QCOMPARE(readBytes(target), QByteArray("alt"));
         main.Bibliothek_ExportierenClick();
         QCOMPARE(readBytes(target), expected);
@@ -446,8 +502,9 @@ private slots:
         services.boxes.clear();
         services.openNames = {path};
         main.Bibliothek_ExportierenClick();
-        QCOMPARE(services.boxTexts(), QStringList{QStringLiteral("Eine Bibliotheksdatei (*.bib) kann nicht mit dem Text "
-                                                                 "überschrieben werden !")});
+        QCOMPARE(services.boxTexts(),
+                 QStringList{QStringLiteral("Eine Bibliotheksdatei (*.bib) kann nicht mit dem Text "
+                                            "überschrieben werden !")});
         QCOMPARE(readBytes(path), QByteArray("#Englisch\r\ncar_Auto\r\nT\xFCr_door\r\n"));
         // The quiz goes on untouched.
         QCOMPARE(Quiz().errorFlag, 0);
@@ -457,7 +514,8 @@ private slots:
 
     void aShortWriteLeavesTheOldExportAndSaysSo()
     {
-        const QString path = file(QStringLiteral("kurz.bib"), "#Englisch\r\ncar_Auto\r\ntree_Baum\r\nhouse_Haus\r\n");
+        const QString path = file(QStringLiteral("kurz.bib"),
+                                  "#Englisch\r\ncar_Auto\r\ntree_Baum\r\nhouse_Haus\r\n");
         const QString target = file(QStringLiteral("kurz.txt"), "alt");
         const int child = runInChild([&] {
             ScriptedTrainerServices services;
@@ -468,7 +526,8 @@ private slots:
             if (!limitFileSize(20))
                 return 3;
             windows.main().Bibliothek_ExportierenClick();
-            const bool told = services.boxes.size() == 2 && services.boxes[1].title == QStringLiteral("FRAGOLO-Error")
+            const bool told = services.boxes.size() == 2
+                              && services.boxes[1].title == QStringLiteral("FRAGOLO-Error")
                               && services.boxes[1].text.startsWith(
                                   QStringLiteral("Die Bibliothek konnte nicht exportiert werden !\n"));
             return told ? 0 : 1;

@@ -28,7 +28,8 @@ private slots:
         QPushButton *ende = control<QPushButton>(&info, "Ende");
         QCOMPARE(ende->text(), QStringLiteral("&Ende"));
         QCOMPARE(ende->geometry(), QRect(8, 184, 345, 25));
-        const QList<QFrame *> lines = info.findChildren<QFrame *>(QRegularExpression(QStringLiteral("^Line[1-6]$")));
+        const QList<QFrame *> lines = info.findChildren<QFrame *>(
+            QRegularExpression(QStringLiteral("^Line[1-6]$")));
         QCOMPARE(lines.size(), 6);
         for (const QFrame *line : lines)
             QCOMPARE(line->frameShape(), QFrame::HLine);

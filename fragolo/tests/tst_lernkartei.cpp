@@ -31,7 +31,7 @@ class TestLernkartei : public TrainerWindowTest
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    int m_day = 2461407;   // Friday, 1 January 2027
+    int m_day = 2461407; // Friday, 1 January 2027
 
     QString library(const QString &name, const QByteArray &bytes)
     {
@@ -91,13 +91,18 @@ private slots:
         TrainerWindows windows;
         SetupBox &box = windows.setup();
         box.show();
-        const struct { const char *name; const char *text; } captions[] = {
+        const struct
+        {
+            const char *name;
+            const char *text;
+        } captions[] = {
             {"Lernkartei", "&Lernkartei (fällige zuerst)"},
             {"LernstandZuruecksetzen", "Lernstand zu&rücksetzen"},
         };
         for (const auto &caption : captions)
             QCOMPARE(control<QAbstractButton>(&box, caption.name)->text(), QString::fromUtf8(caption.text));
-        QCOMPARE(control<QLabel>(&box, "LabelBehaltensquote")->text(), QStringLiteral("Ge&wünschte Behaltensquote:"));
+        QCOMPARE(control<QLabel>(&box, "LabelBehaltensquote")->text(),
+                 QStringLiteral("Ge&wünschte Behaltensquote:"));
         QCOMPARE(control<QLabel>(&box, "LabelNeueFragen")->text(), QStringLiteral("&Neue Fragen pro Tag:"));
         QCOMPARE(box.LabelBehaltensquote->buddy(), static_cast<QWidget *>(box.OptFeldBehaltensquote));
         QCOMPARE(box.LabelNeueFragen->buddy(), static_cast<QWidget *>(box.OptFeldNeueFragen));
@@ -115,7 +120,8 @@ private slots:
         box.OKClick();
         // The six lines keep the order the quiz returns to without the Lernkartei.
         QCOMPARE(Settings(), TrainerSettings::defaults());
-        QCOMPARE(fileBytes(SettingsFilePath(m_dir.path())), QByteArray(" 2 \r\n 0 \r\n 1 \r\n 1 \r\n 1 \r\n 0 \r\n"));
+        QCOMPARE(fileBytes(SettingsFilePath(m_dir.path())),
+                 QByteArray(" 2 \r\n 0 \r\n 1 \r\n 1 \r\n 1 \r\n 0 \r\n"));
         QCOMPARE(fileBytes(m_dir.filePath(QStringLiteral("lernkartei.set"))),
                  QByteArray("Lernkartei=1\r\nBehaltensquote=85\r\nNeueFragenProTag=5\r\n"));
         QCOMPARE(windows.main().FeldFrageModus->text(), QStringLiteral("Fragemodus: Lernkartei"));
@@ -151,7 +157,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         for (QWidget *w : box.findChildren<QWidget *>()) {
             // The controls of the window, not the parts Qt builds them of.
-            if (!w->isVisible() || !w->sizeHint().isValid() || w->objectName().startsWith(QLatin1String("qt_")))
+            if (!w->isVisible() || !w->sizeHint().isValid()
+                || w->objectName().startsWith(QLatin1String("qt_")))
                 continue;
             QVERIFY2(w->width() >= w->sizeHint().width() && w->height() >= w->sizeHint().height(),
                      qPrintable(w->objectName() + QStringLiteral(" smaller than its size hint")));
@@ -173,8 +180,8 @@ private slots:
         for (QGroupBox *frame : box.findChildren<QGroupBox *>())
             QVERIFY2(claim(frame->title(), frame->objectName()), qPrintable(frame->objectName()));
         // With the switches of judging and the ways of asking: d, h, i, s, t, u.
-        QCOMPARE(owners.keys(), (QList<QChar>{u'a', u'b', u'd', u'e', u'f', u'g', u'h', u'i', u'k', u'l', u'm', u'n',
-                                              u'o', u'r', u's', u't', u'u', u'v', u'w', u'z'}));
+        QCOMPARE(owners.keys(), (QList<QChar>{u'a', u'b', u'd', u'e', u'f', u'g', u'h', u'i', u'k', u'l',
+                                              u'm', u'n', u'o', u'r', u's', u't', u'u', u'v', u'w', u'z'}));
         QCOMPARE(owners.value(u'l'), QStringLiteral("Lernkartei"));
 
         // Alt+L chooses the fourth order, Alt+W and Alt+N reach the two numbers.
@@ -191,7 +198,8 @@ private slots:
     void theCountsFollowEveryAnswerAndARestartAsksWhatIsDue()
     {
         ScriptedTrainerServices services;
-        const QString path = library(QStringLiteral("vokabeln.bib"), "#Englisch\r\ncar_Auto\r\ntree_Baum\r\nhouse_Haus\r\n");
+        const QString path = library(QStringLiteral("vokabeln.bib"),
+                                     "#Englisch\r\ncar_Auto\r\ntree_Baum\r\nhouse_Haus\r\n");
         QList<CardState> kept;
         {
             TrainerWindows windows;
@@ -211,9 +219,10 @@ private slots:
             QVERIFY(services.boxes.isEmpty());
             answer(main, QStringLiteral("Baum"));
             QCOMPARE(services.boxTexts(),
-                     QStringList{QStringLiteral("Alle heute fälligen Fragen sind gelernt !\nMorgen ist 1 Frage fällig.\n"
-                                                "Sie können weiter üben: Es folgen die Fragen, die noch nicht fällig "
-                                                "sind.")});
+                     QStringList{QStringLiteral(
+                         "Alle heute fälligen Fragen sind gelernt !\nMorgen ist 1 Frage fällig.\n"
+                         "Sie können weiter üben: Es folgen die Fragen, die noch nicht fällig "
+                         "sind.")});
             QCOMPARE(services.boxes[0].title, QStringLiteral("FRAGOLO-Hinweis"));
             QCOMPARE(main.FeldBeantwortet->text(), QStringLiteral("Beantwortet: 4"));
             QCOMPARE(main.FeldFalsch->text(), QStringLiteral("Falsch: 1"));
@@ -241,7 +250,8 @@ private slots:
     void aRenamedLibraryKeepsItsHistoryAndAnEditedRecordStartsNew()
     {
         ScriptedTrainerServices services;
-        const QString path = library(QStringLiteral("alt.bib"), "#Englisch\r\ncar_Auto\r\ntree_Baum\r\nhouse_Haus\r\n");
+        const QString path = library(QStringLiteral("alt.bib"),
+                                     "#Englisch\r\ncar_Auto\r\ntree_Baum\r\nhouse_Haus\r\n");
         {
             TrainerWindows windows;
             FragoloWindow &main = prepared(windows, storePath());
@@ -252,8 +262,9 @@ private slots:
         QVERIFY(QFile::remove(path));
         // Moved into another folder, renamed, one answer changed and a blank added around another.
         QDir().mkpath(m_dir.filePath(QStringLiteral("neu")));
-        const QString moved = library(QStringLiteral("neu/Vokabeln.BIB"),
-                                      "#Englisch, erweitert\r\nhouse_Gebaeude\r\n car_Auto\r\ntree_Baum\r\ndog_Hund\r\n");
+        const QString moved = library(
+            QStringLiteral("neu/Vokabeln.BIB"),
+            "#Englisch, erweitert\r\nhouse_Gebaeude\r\n car_Auto\r\ntree_Baum\r\ndog_Hund\r\n");
         m_day += 3;
         TrainerWindows windows;
         FragoloWindow &main = prepared(windows, storePath());
@@ -279,9 +290,10 @@ private slots:
         QCOMPARE(services.boxes[0].title, QStringLiteral("FRAGOLO-Hinweis"));
         QCOMPARE(services.boxes[0].icon, QMessageBox::Information);
         QCOMPARE(services.boxes[0].text,
-                 QStringLiteral("Der Lernstand kann nicht in der Datei\n%1\ngespeichert werden. Die Datei kann nicht "
-                                "geöffnet oder angelegt werden.\nIn dieser Sitzung wird der Lernstand nicht "
-                                "gespeichert; Ihre Antworten werden weiter bewertet und gezählt.")
+                 QStringLiteral(
+                     "Der Lernstand kann nicht in der Datei\n%1\ngespeichert werden. Die Datei kann nicht "
+                     "geöffnet oder angelegt werden.\nIn dieser Sitzung wird der Lernstand nicht "
+                     "gespeichert; Ihre Antworten werden weiter bewertet und gezählt.")
                      .arg(QDir::toNativeSeparators(store)));
         QCOMPARE(main.FeldFrage->text(), QStringLiteral("car"));
         answer(main, QStringLiteral("Auto"));
@@ -294,7 +306,8 @@ private slots:
         main.openLibrary(path);
         QCOMPARE(main.lernkartei().deck().state(1).reviews, 1);
         QCOMPARE(services.boxes.size(), 2);
-        QVERIFY(services.boxes[1].text.startsWith(QStringLiteral("Alle heute fälligen Fragen sind gelernt !")));
+        QVERIFY(
+            services.boxes[1].text.startsWith(QStringLiteral("Alle heute fälligen Fragen sind gelernt !")));
         QVERIFY(!main.lernkartei().keeping());
     }
 
@@ -308,10 +321,12 @@ private slots:
         TrainerWindows windows;
         FragoloWindow &main = prepared(windows, storePath());
         main.openLibrary(path);
-        QCOMPARE(services.boxTexts(),
-                 QStringList{QStringLiteral("Die Datei mit dem Lernstand war beschädigt. Sie wurde beiseitegelegt als\n"
-                                            "%1\nFRAGOLO beginnt einen neuen Lernstand in\n%2")
-                                 .arg(QDir::toNativeSeparators(aside), QDir::toNativeSeparators(storePath()))});
+        QCOMPARE(
+            services.boxTexts(),
+            QStringList{
+                QStringLiteral("Die Datei mit dem Lernstand war beschädigt. Sie wurde beiseitegelegt als\n"
+                               "%1\nFRAGOLO beginnt einen neuen Lernstand in\n%2")
+                    .arg(QDir::toNativeSeparators(aside), QDir::toNativeSeparators(storePath()))});
         QCOMPARE(fileBytes(aside), QByteArray("kaputt").repeated(1000));
         answer(main, QStringLiteral("Auto"));
         QVERIFY(main.lernkartei().keeping());
@@ -321,7 +336,8 @@ private slots:
     {
         ScriptedTrainerServices services;
         services.messageAnswers = {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::No, QMessageBox::Yes};
-        const QString path = library(QStringLiteral("drei.bib"), "#G\r\ncar_Auto\r\ntree_Baum\r\nhouse_Haus\r\n");
+        const QString path = library(QStringLiteral("drei.bib"),
+                                     "#G\r\ncar_Auto\r\ntree_Baum\r\nhouse_Haus\r\n");
         const QString other = library(QStringLiteral("andere.bib"), "#G\r\ncat_Katze\r\n");
         TrainerWindows windows;
         FragoloWindow &main = prepared(windows, storePath());
@@ -330,11 +346,12 @@ private slots:
         control<QPushButton>(&box, "LernstandZuruecksetzen")->click();
         QCOMPARE(services.boxes.size(), 1);
         QCOMPARE(services.boxes[0].title, QStringLiteral("FRAGOLO-Error"));
-        QCOMPARE(services.boxes[0].text,
-                 QStringLiteral("Es ist keine Bibliothek geladen, deren Lernstand zurückgesetzt werden könnte !"));
+        QCOMPARE(
+            services.boxes[0].text,
+            QStringLiteral("Es ist keine Bibliothek geladen, deren Lernstand zurückgesetzt werden könnte !"));
 
         main.openLibrary(other);
-        answer(main, QStringLiteral("Katze"));   // all done for today: the box
+        answer(main, QStringLiteral("Katze")); // all done for today: the box
         QCOMPARE(services.boxes.size(), 2);
         main.openLibrary(path);
         answer(main, QStringLiteral("Auto"));
@@ -347,9 +364,10 @@ private slots:
         QCOMPARE(question.icon, QMessageBox::Question);
         QCOMPARE(question.buttons, QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(question.defaultButton, QMessageBox::No);
-        QCOMPARE(question.text, QStringLiteral("Möchten Sie den Lernstand der geladenen Bibliothek wirklich "
-                                               "zurücksetzen ?\nFRAGOLO vergisst dann alle bisherigen Antworten auf "
-                                               "ihre 3 Fragen."));
+        QCOMPARE(question.text,
+                 QStringLiteral("Möchten Sie den Lernstand der geladenen Bibliothek wirklich "
+                                "zurücksetzen ?\nFRAGOLO vergisst dann alle bisherigen Antworten auf "
+                                "ihre 3 Fragen."));
         QCOMPARE(main.FeldLernstand->text(), QStringLiteral("Fällig: 0  Neu: 1"));
         box.LernstandZuruecksetzenClick();
         QCOMPARE(main.FeldLernstand->text(), QStringLiteral("Fällig: 0  Neu: 3"));
@@ -357,8 +375,9 @@ private slots:
         LearningStore store(storePath());
         QCOMPARE(store.open(), LearningStore::Opening::Opened);
         QList<CardState> states;
-        QVERIFY(store.load({RecordKeyOf(QStringLiteral("car_Auto")), RecordKeyOf(QStringLiteral("cat_Katze"))}, 0.9,
-                           states));
+        QVERIFY(
+            store.load({RecordKeyOf(QStringLiteral("car_Auto")), RecordKeyOf(QStringLiteral("cat_Katze"))},
+                       0.9, states));
         QVERIFY(states[0].isNew());
         QCOMPARE(states[1].reviews, 1);
         QCOMPARE(services.boxes.size(), 4);

@@ -29,7 +29,7 @@ class TestLernverlauf : public TrainerWindowTest
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    static constexpr int kToday = 2461497;   // Thursday, 1 April 2027
+    static constexpr int kToday = 2461497; // Thursday, 1 April 2027
 
     QString storePath() const { return m_dir.filePath(QStringLiteral("daten/lernstand.sqlite")); }
 
@@ -57,8 +57,8 @@ class TestLernverlauf : public TrainerWindowTest
         CardState state;
         for (int i = 0; i < 9; ++i) {
             const int day = kToday - 20 + 2 * i;
-            store.record({QStringLiteral("Wort 1"), QStringLiteral("word 1")}, path, qint64(day) * 1000, day, false,
-                         0.9, state);
+            store.record({QStringLiteral("Wort 1"), QStringLiteral("word 1")}, path, qint64(day) * 1000, day,
+                         false, 0.9, state);
         }
         for (int n = 2; n <= 5; ++n) {
             for (int day : {kToday - 12, kToday - 5, kToday - 1}) {
@@ -115,7 +115,8 @@ private slots:
         QCOMPARE(sums(form.Antworten), QList<int>(30, 0));
         QCOMPARE(form.Antworten->bars().constLast().label, QStringLiteral("01.04."));
         QCOMPARE(form.Antworten->bars().constFirst().label, QStringLiteral("03.03."));
-        QCOMPARE(form.Antworten->partNames(), (QStringList{QStringLiteral("Richtig"), QStringLiteral("Falsch")}));
+        QCOMPARE(form.Antworten->partNames(),
+                 (QStringList{QStringLiteral("Richtig"), QStringLiteral("Falsch")}));
         QCOMPARE(sums(form.Behalten), QList<int>(12, 0));
         QCOMPARE(form.Behalten->bars().constLast().label, QStringLiteral("KW 13"));
         QCOMPARE(form.Behalten->bars().constLast().text, QStringLiteral("–"));
@@ -129,8 +130,8 @@ private slots:
         for (const LearningChart::Bar &bar : form.Stufen->bars())
             boxes.append(bar.label + QLatin1Char('=') + bar.text);
         QCOMPARE(boxes, (QStringList{QStringLiteral("neu=0"), QStringLiteral("fällig=0"),
-                                     QStringLiteral("Intervall unter 7 Tagen=0"), QStringLiteral("unter 30 Tagen=0"),
-                                     QStringLiteral("ab 30 Tagen=0")}));
+                                     QStringLiteral("Intervall unter 7 Tagen=0"),
+                                     QStringLiteral("unter 30 Tagen=0"), QStringLiteral("ab 30 Tagen=0")}));
         QCOMPARE(control<QGroupBox>(&form, "ProblemRahmen")->title(),
                  QStringLiteral("Problemfragen (8-mal oder öfter falsch beantwortet)"));
         QCOMPARE(form.Problemfragen->topLevelItemCount(), 0);
@@ -155,7 +156,8 @@ private slots:
         QTest::mouseClick(main.Lernverlauf, Qt::LeftButton);
         LernverlaufForm &form = windows.lernverlauf();
         QVERIFY(form.isVisible());
-        QCOMPARE(form.FeldBibName->text(), QStringLiteral("Bibliotheksname:  ") + QDir::toNativeSeparators(path));
+        QCOMPARE(form.FeldBibName->text(),
+                 QStringLiteral("Bibliotheksname:  ") + QDir::toNativeSeparators(path));
         QCOMPARE(form.FeldUebersicht->text(),
                  QStringLiteral("Fragen: 12   Gespeicherte Antworten: 21   Gewünschte Merkquote: 90 %"));
 
@@ -206,7 +208,8 @@ private slots:
         QVERIFY(services.printRequests[0].showDialog);
         QCOMPARE(services.printRequests[0].documentName, QStringLiteral("Problemfragen"));
         QProcess text;
-        text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), services.printPdfPath, QStringLiteral("-")});
+        text.start(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-layout"), services.printPdfPath, QStringLiteral("-")});
         QVERIFY(text.waitForFinished());
         const QString printed = QString::fromUtf8(text.readAllStandardOutput());
         for (const char *expected : {"Problemfragen", "englisch.bib", "Wort 1", "word 1", "Seite 1 von 1"})
@@ -215,7 +218,8 @@ private slots:
         // A failed print says so.
         services.printOutcomes = {PrintOutcome::Failed};
         QTest::mouseClick(form.Drucken, Qt::LeftButton);
-        QCOMPARE(services.boxTexts(), QStringList{QStringLiteral("Beim Drucken ist ein Problem aufgetreten !")});
+        QCOMPARE(services.boxTexts(),
+                 QStringList{QStringLiteral("Beim Drucken ist ein Problem aufgetreten !")});
     }
 
     void anOpenWindowFollowsTheAnswers()

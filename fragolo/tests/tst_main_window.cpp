@@ -63,29 +63,45 @@ private slots:
         services.audioOutputs = 1;
         TrainerWindows windows;
         FragoloWindow &main = windows.main();
-        QCOMPARE(main.windowTitle(), QStringLiteral("FRAGOLO - Der kleine Trainer für beliebige Fragestellungen !"));
+        QCOMPARE(main.windowTitle(),
+                 QStringLiteral("FRAGOLO - Der kleine Trainer für beliebige Fragestellungen !"));
         QCOMPARE(Quiz().errorFlag, 1);
-        const struct { const char *name; const char *text; } fields[] = {
-            {"FeldGlobFrage", "Hier steht die allgemeine Frage, bzw. eine Beschreibung der Bibliothek ! - z.B. Lerne Mathematik !"},
+        const struct
+        {
+            const char *name;
+            const char *text;
+        } fields[] = {
+            {"FeldGlobFrage", "Hier steht die allgemeine Frage, bzw. eine Beschreibung der Bibliothek ! - "
+                              "z.B. Lerne Mathematik !"},
             {"FeldFrage", "Hier steht die eigentliche Frage ! - z.B. Die Summe aus 13 + 9 ?"},
             {"FeldAntwort", "Und hier geben Sie Ihre Antwort ein ! - z.B. 22"},
         };
         for (const auto &field : fields)
             QCOMPARE(control<QLineEdit>(&main, field.name)->text(), QString::fromUtf8(field.text));
-        const struct { const char *name; const char *text; } labels[] = {
-            {"FeldBibName", "Bibliotheksname:"},
-            {"FeldFragenGesamt", "Fragen gesamt: 0"},
-            {"FeldBibPos", "Position in BIB: 0"},
-            {"FeldFrageModus", "Fragemodus: "},
-            {"FeldBeantwortet", "Beantwortet: 0"},
-            {"FeldRichtig", "Richtig: 0"},
+        const struct
+        {
+            const char *name;
+            const char *text;
+        } labels[] = {
+            {"FeldBibName", "Bibliotheksname:"},   {"FeldFragenGesamt", "Fragen gesamt: 0"},
+            {"FeldBibPos", "Position in BIB: 0"},  {"FeldFrageModus", "Fragemodus: "},
+            {"FeldBeantwortet", "Beantwortet: 0"}, {"FeldRichtig", "Richtig: 0"},
             {"FeldFalsch", "Falsch: 0"},
         };
         for (const auto &label : labels)
             QCOMPARE(control<QLabel>(&main, label.name)->text(), QString::fromUtf8(label.text));
-        const struct { const char *name; const char *text; } captions[] = {
-            {"Ende", "&Ende"}, {"Bibliothek_Laden", "Bib-&Laden"}, {"Bibliothek_Schreiben", "Bib-&Schreiben"},
-            {"Setup", "Setu&p"}, {"Graphik", "&Graphik"}, {"Hilfe", "&Hilfe"}, {"Info", "&Info"},
+        const struct
+        {
+            const char *name;
+            const char *text;
+        } captions[] = {
+            {"Ende", "&Ende"},
+            {"Bibliothek_Laden", "Bib-&Laden"},
+            {"Bibliothek_Schreiben", "Bib-&Schreiben"},
+            {"Setup", "Setu&p"},
+            {"Graphik", "&Graphik"},
+            {"Hilfe", "&Hilfe"},
+            {"Info", "&Info"},
         };
         for (const auto &caption : captions)
             QCOMPARE(control<QPushButton>(&main, caption.name)->text(), QString::fromUtf8(caption.text));
@@ -113,7 +129,8 @@ private slots:
         QTest::mouseClick(&start, Qt::LeftButton);
         QVERIFY(!start.isVisible());
         QVERIFY(main.isVisible());
-        QCOMPARE(main.windowTitle(), QStringLiteral("FRAGOLO - Der kleine Trainer für beliebige Fragestellungen !"));
+        QCOMPARE(main.windowTitle(),
+                 QStringLiteral("FRAGOLO - Der kleine Trainer für beliebige Fragestellungen !"));
         QVERIFY(isCentred(main));
         QCOMPARE(Settings(), TrainerSettings::defaults());
         QCOMPARE(Environment().programDirectory, QCoreApplication::applicationDirPath());
@@ -155,7 +172,8 @@ private slots:
             FragoloWindow &main = windows.main();
             QCOMPARE(mainWindows(), 1);
             QVERIFY(main.isVisible());
-            QCOMPARE(main.windowTitle(), QStringLiteral("FRAGOLO - Der kleine Trainer für beliebige Fragestellungen !"));
+            QCOMPARE(main.windowTitle(),
+                     QStringLiteral("FRAGOLO - Der kleine Trainer für beliebige Fragestellungen !"));
             QCOMPARE(Environment().soundAvailable, 1);
             // Built before the settings were read, as in the other order.
             QCOMPARE(control<QLabel>(&main, "FeldFrageModus")->text(), QStringLiteral("Fragemodus: "));
@@ -196,7 +214,8 @@ private slots:
         QCOMPARE(services.boxes[0].icon, QMessageBox::Warning);
         QCOMPARE(services.boxes[0].title, QStringLiteral("FRAGOLO-Error"));
         QCOMPARE(services.boxes[0].text, QStringLiteral("Keine Bibliotheksdatei (*.bib) gewählt !"));
-        QCOMPARE(main.FeldBibName->text(), QStringLiteral("Bibliotheksname: Letzte Datei war keine Bibliotheksdatei... "));
+        QCOMPARE(main.FeldBibName->text(),
+                 QStringLiteral("Bibliotheksname: Letzte Datei war keine Bibliotheksdatei... "));
         QCOMPARE(Quiz().errorFlag, 1);
     }
 
@@ -206,7 +225,8 @@ private slots:
         services.openNames = {library(QStringLiteral("list.txt"), "#G\r\ncar_Auto\r\n")};
         TrainerWindows windows;
         windows.main().Bibliothek_LadenClick();
-        QCOMPARE(services.boxTexts(), QStringList{QStringLiteral("Keine Bibliotheksdatei (*.bib) gewählt !")});
+        QCOMPARE(services.boxTexts(),
+                 QStringList{QStringLiteral("Keine Bibliotheksdatei (*.bib) gewählt !")});
         QCOMPARE(Quiz().errorFlag, 1);
         QVERIFY(windows.main().libraryPath().isEmpty());
     }
@@ -218,7 +238,8 @@ private slots:
         Settings().queryMode = ForwardMode;
         Environment().programDirectory = QStringLiteral("/opt/fragolo");
         Environment().soundAvailable = 1;
-        const QString path = library(QStringLiteral("LIST.BIB"), "#Englisch\r\ncar_Auto\r\ntree_Baum\r\nhouse_Haus\r\n");
+        const QString path = library(QStringLiteral("LIST.BIB"),
+                                     "#Englisch\r\ncar_Auto\r\ntree_Baum\r\nhouse_Haus\r\n");
         services.openNames = {path};
         TrainerWindows windows;
         FragoloWindow &main = windows.main();
@@ -275,7 +296,8 @@ private slots:
         QCOMPARE(solution.FeldDieLoesung->text(), QStringLiteral("Haus"));
 
         // Back at the top: the box comes before the first question is shown again.
-        QCOMPARE(services.boxTexts(), QStringList{QStringLiteral("Es wurde das obere Bibliotheksende erreicht.")});
+        QCOMPARE(services.boxTexts(),
+                 QStringList{QStringLiteral("Es wurde das obere Bibliotheksende erreicht.")});
         QCOMPARE(services.boxes[0].title, QStringLiteral("FRAGOLO-Hinweis"));
         QCOMPARE(services.boxes[0].icon, QMessageBox::Information);
         QCOMPARE(main.FeldFrage->text(), QStringLiteral("car"));
@@ -322,7 +344,8 @@ private slots:
         QVERIFY(first->windowState() & Qt::WindowFullScreen);
 
         // A click on its background discards it; the next picture click makes a new one.
-        QTest::mouseClick(first, Qt::LeftButton, Qt::NoModifier, QPoint(first->width() - 2, first->height() - 2));
+        QTest::mouseClick(first, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(first->width() - 2, first->height() - 2));
         QVERIFY(!first->isVisible());
         QTRY_VERIFY(first.isNull());
         QCOMPARE(main.screenSaver(), nullptr);
@@ -428,15 +451,18 @@ private slots:
         FragoloWindow &main = windows.main();
         main.Bibliothek_LadenClick();
 
-        QCOMPARE(services.boxTexts(), (QStringList{QStringLiteral("Eine Frage hat keinen Inhalt !"),
-                                                   QStringLiteral("Der Abbruch wurde nach der 3 Zeile vorgenommen !")}));
+        QCOMPARE(services.boxTexts(),
+                 (QStringList{QStringLiteral("Eine Frage hat keinen Inhalt !"),
+                              QStringLiteral("Der Abbruch wurde nach der 3 Zeile vorgenommen !")}));
         for (const ShownBox &box : services.boxes) {
             QCOMPARE(box.title, QStringLiteral("FRAGOLO-Error"));
             QCOMPARE(box.icon, QMessageBox::Warning);
         }
-        QCOMPARE(main.FeldBibName->text(), QStringLiteral("Bibliotheksname: Letzte Bibliothek wurde mit Fehlern gelesen..."));
+        QCOMPARE(main.FeldBibName->text(),
+                 QStringLiteral("Bibliotheksname: Letzte Bibliothek wurde mit Fehlern gelesen..."));
         QCOMPARE(main.FeldFrageModus->text(), QStringLiteral("Fragemodus: Zufall"));
-        QCOMPARE(main.FeldFrage->text(), QStringLiteral("Hier steht die eigentliche Frage ! - z.B. Die Summe aus 13 + 9 ?"));
+        QCOMPARE(main.FeldFrage->text(),
+                 QStringLiteral("Hier steht die eigentliche Frage ! - z.B. Die Summe aus 13 + 9 ?"));
         QCOMPARE(Quiz().errorFlag, 1);
 
         answer(main, QStringLiteral("Auto"));
@@ -452,7 +478,8 @@ private slots:
         Settings().queryMode = ForwardMode;
         Settings().playMelodies = 0;
         Settings().showCorrection = 0;
-        const QString path = library(QStringLiteral("again.bib"), "#G\r\ncar_Auto\r\ntree_Baum\r\nhouse_Haus\r\n");
+        const QString path = library(QStringLiteral("again.bib"),
+                                     "#G\r\ncar_Auto\r\ntree_Baum\r\nhouse_Haus\r\n");
         services.openNames = {path, QString()};
         TrainerWindows windows;
         FragoloWindow &main = windows.main();
@@ -463,9 +490,10 @@ private slots:
         QCOMPARE(before.position, 3);
         QCOMPARE(before.answered, 2);
         const auto labels = [&main] {
-            return QStringList{main.FeldGlobFrage->text(), main.FeldFrage->text(), main.FeldBibName->text(),
-                               main.FeldFragenGesamt->text(), main.FeldBibPos->text(), main.FeldBeantwortet->text(),
-                               main.FeldRichtig->text(), main.FeldFalsch->text()};
+            return QStringList{main.FeldGlobFrage->text(), main.FeldFrage->text(),
+                               main.FeldBibName->text(),   main.FeldFragenGesamt->text(),
+                               main.FeldBibPos->text(),    main.FeldBeantwortet->text(),
+                               main.FeldRichtig->text(),   main.FeldFalsch->text()};
         };
         const QStringList shown = labels();
         StatisticsChart *chart = windows.statistik().Graph1;
@@ -496,8 +524,9 @@ private slots:
         Settings() = TrainerSettings::defaults();
         Settings().queryMode = ForwardMode;
         Settings().playMelodies = 0;
-        const QString path = library(QStringLiteral("five.bib"),
-                                     "#Englisch\r\ncar_Auto\r\ntree_Baum\r\nhouse_Haus\r\ndog_Hund\r\ncat_Katze\r\n");
+        const QString path = library(
+            QStringLiteral("five.bib"),
+            "#Englisch\r\ncar_Auto\r\ntree_Baum\r\nhouse_Haus\r\ndog_Hund\r\ncat_Katze\r\n");
         services.openNames = {path};
         TrainerWindows windows;
         FragoloWindow &main = windows.main();
@@ -517,7 +546,7 @@ private slots:
         QCOMPARE(main.FeldAntwort->text(), QString());
         QCOMPARE(main.focusWidget(), static_cast<QWidget *>(main.FeldAntwort));
 
-        answer(main, QStringLiteral("Baun"));   // wrong again: it stays in the round
+        answer(main, QStringLiteral("Baun")); // wrong again: it stays in the round
         QCOMPARE(main.FeldFrageModus->text(), QStringLiteral("Fragemodus: Fehlerrunde, noch 2"));
         QCOMPARE(main.FeldFrage->text(), QStringLiteral("dog"));
         QCOMPARE(windows.loesung().FeldDieLoesung->text(), QStringLiteral("Baum"));
@@ -533,8 +562,9 @@ private slots:
         QCOMPARE(services.boxes.size(), 1);
         QCOMPARE(services.boxes[0].title, QStringLiteral("FRAGOLO-Hinweis"));
         QCOMPARE(services.boxes[0].icon, QMessageBox::Information);
-        QCOMPARE(services.boxes[0].text, QStringLiteral("Alle falsch beantworteten Fragen wurden einmal richtig "
-                                                        "beantwortet. Die Abfrage geht nun an der alten Stelle weiter."));
+        QCOMPARE(services.boxes[0].text,
+                 QStringLiteral("Alle falsch beantworteten Fragen wurden einmal richtig "
+                                "beantwortet. Die Abfrage geht nun an der alten Stelle weiter."));
         QCOMPARE(main.FeldFrageModus->text(), QStringLiteral("Fragemodus: E - > A"));
         QCOMPARE(main.FeldFrage->text(), QStringLiteral("cat"));
         QCOMPARE(main.FeldBibPos->text(), QStringLiteral("Position in BIB: 5"));
@@ -548,7 +578,8 @@ private slots:
 
         main.Fehler_WiederholenClick();
         QCOMPARE(services.boxes.size(), 3);
-        QCOMPARE(services.boxes[2].text, QStringLiteral("Es gibt keine falsch beantworteten Fragen zum Wiederholen."));
+        QCOMPARE(services.boxes[2].text,
+                 QStringLiteral("Es gibt keine falsch beantworteten Fragen zum Wiederholen."));
         QVERIFY(services.unexpected.isEmpty());
     }
 
@@ -573,15 +604,16 @@ private slots:
         QVERIFY(!Quiz().repeating);
         QCOMPARE(main.FeldFrageModus->text(), QStringLiteral("Fragemodus: A - > E"));
         main.Fehler_WiederholenClick();
-        QCOMPARE(services.boxTexts().constLast(), QStringLiteral("Es gibt keine falsch beantworteten Fragen zum Wiederholen."));
+        QCOMPARE(services.boxTexts().constLast(),
+                 QStringLiteral("Es gibt keine falsch beantworteten Fragen zum Wiederholen."));
     }
 
     void everyAccessKeyDoesItsCommand()
     {
         ScriptedTrainerServices services;
         services.openNames = {QString()};
-        services.messageAnswers = {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok,
-                                   QMessageBox::No};
+        services.messageAnswers = {QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok,
+                                   QMessageBox::Ok, QMessageBox::Ok, QMessageBox::No};
         TrainerWindows windows;
         FragoloWindow &main = windows.main();
         main.show();
@@ -595,20 +627,23 @@ private slots:
         for (QAbstractButton *button : main.findChildren<QAbstractButton *>()) {
             const QChar key = accessKey(button->text());
             if (!key.isNull()) {
-                QVERIFY2(!owners.contains(key), qPrintable(owners.value(key) + QStringLiteral(" and ") + button->objectName()));
+                QVERIFY2(!owners.contains(key),
+                         qPrintable(owners.value(key) + QStringLiteral(" and ") + button->objectName()));
                 owners.insert(key, button->objectName());
             }
         }
         for (QGroupBox *frame : main.findChildren<QGroupBox *>()) {
             const QChar key = accessKey(frame->title());
             if (!key.isNull()) {
-                QVERIFY2(!owners.contains(key), qPrintable(owners.value(key) + QStringLiteral(" and ") + frame->objectName()));
+                QVERIFY2(!owners.contains(key),
+                         qPrintable(owners.value(key) + QStringLiteral(" and ") + frame->objectName()));
                 owners.insert(key, frame->objectName());
             }
         }
         // The ways of answering add the hint, the four choices and the flashcard's three buttons.
-        QCOMPARE(owners.keys(), (QList<QChar>{u'1', u'2', u'3', u'4', u'a', u'e', u'f', u'g', u'h', u'i', u'j', u'l',
-                                              u'n', u'p', u'r', u's', u't', u'u', u'v', u'w', u'x'}));
+        QCOMPARE(owners.keys(),
+                 (QList<QChar>{u'1', u'2', u'3', u'4', u'a', u'e', u'f', u'g', u'h', u'i', u'j',
+                               u'l', u'n', u'p', u'r', u's', u't', u'u', u'v', u'w', u'x'}));
         QCOMPARE(owners.value(u't'), QStringLiteral("Tipp"));
         QCOMPARE(owners.value(u'a'), QStringLiteral("Aufdecken"));
         QCOMPARE(owners.value(u'f'), QStringLiteral("Fehler_Wiederholen"));
@@ -631,11 +666,13 @@ private slots:
         press(Qt::Key_L);
         QTRY_COMPARE(services.openRequests.size(), 1);
         QCOMPARE(services.openRequests[0].title, QStringLiteral("FRAGOLO-Bibliothek Laden"));
-        QCOMPARE(services.boxTexts(), QStringList{QStringLiteral("Keine Bibliotheksdatei (*.bib) gewählt !")});
+        QCOMPARE(services.boxTexts(),
+                 QStringList{QStringLiteral("Keine Bibliotheksdatei (*.bib) gewählt !")});
 
         const std::pair<Qt::Key, QWidget *> windowKeys[] = {
-            {Qt::Key_S, &SchreibeAuswahl()}, {Qt::Key_P, &windows.setup()}, {Qt::Key_G, &windows.statistik()},
-            {Qt::Key_H, &HilfeFenster()}, {Qt::Key_I, &windows.info()}, {Qt::Key_V, &windows.lernverlauf()},
+            {Qt::Key_S, &SchreibeAuswahl()},   {Qt::Key_P, &windows.setup()},
+            {Qt::Key_G, &windows.statistik()}, {Qt::Key_H, &HilfeFenster()},
+            {Qt::Key_I, &windows.info()},      {Qt::Key_V, &windows.lernverlauf()},
         };
         for (const auto &[key, window] : windowKeys) {
             QVERIFY(!window->isVisible());
@@ -647,18 +684,22 @@ private slots:
         // Without a library there is nothing to repeat and nothing to export.
         press(Qt::Key_F);
         QTRY_COMPARE(services.boxes.size(), 2);
-        QCOMPARE(services.boxes[1].text, QStringLiteral("Es gibt keine falsch beantworteten Fragen zum Wiederholen."));
+        QCOMPARE(services.boxes[1].text,
+                 QStringLiteral("Es gibt keine falsch beantworteten Fragen zum Wiederholen."));
         press(Qt::Key_X);
         QTRY_COMPARE(services.boxes.size(), 3);
-        QCOMPARE(services.boxes[2].text, QStringLiteral("Es ist keine Bibliothek geladen, die exportiert werden könnte !"));
+        QCOMPARE(services.boxes[2].text,
+                 QStringLiteral("Es ist keine Bibliothek geladen, die exportiert werden könnte !"));
 
         // Nor anything to print.
         press(Qt::Key_U);
         QTRY_COMPARE(services.boxes.size(), 4);
-        QCOMPARE(services.boxes[3].text, QStringLiteral("Es ist keine Bibliothek geladen, die gedruckt werden könnte !"));
+        QCOMPARE(services.boxes[3].text,
+                 QStringLiteral("Es ist keine Bibliothek geladen, die gedruckt werden könnte !"));
         press(Qt::Key_R);
         QTRY_COMPARE(services.boxes.size(), 5);
-        QCOMPARE(services.boxes[4].text, QStringLiteral("Es ist keine Bibliothek geladen, die gedruckt werden könnte !"));
+        QCOMPARE(services.boxes[4].text,
+                 QStringLiteral("Es ist keine Bibliothek geladen, die gedruckt werden könnte !"));
         QVERIFY(services.printRequests.isEmpty());
 
         press(Qt::Key_E);

@@ -31,10 +31,7 @@ class TestManual : public TrainerWindowTest
         return QString::fromUtf8(process.readAllStandardOutput());
     }
 
-    static int pdfPages(const QString &path)
-    {
-        return int(pdfText(path).count(QLatin1Char('\f')));
-    }
+    static int pdfPages(const QString &path) { return int(pdfText(path).count(QLatin1Char('\f'))); }
 
     // Every whole-word hit of `word`, as the user would step through them.
     static QList<int> hitsOf(const QTextDocument &document, const QString &word)
@@ -63,14 +60,26 @@ private slots:
         HilfeForm &hilfe = HilfeFenster();
         const QString text = hilfe.RichTextBox1->toPlainText();
         QVERIFY(text.startsWith(QStringLiteral("FRAGOLO – Der kleine Trainer")));
-        for (const char *chapter : {"Bibliotheken schreiben und erweitern", "Der Aufbau einer Bibliothek",
-                                    "Das Lösungsfenster und die Karteikarte", "Diese Hilfe: Suchen und Drucken",
-                                    "Fehler wiederholen", "Wortlisten importieren und exportieren", "Die Lernkartei",
-                                    "lernstand.sqlite", "Gewünschte Behaltensquote", "fällig",
-                                    "Antworten vergleichen und Abfragearten", "Akzente nicht beachten",
-                                    "Auswahl: eine von vier Antworten", "Karteikarte: aufdecken und selbst beurteilen",
-                                    "Der Tipp", "Abweichende Zeichen", "Der Lernverlauf", "Problemfragen",
-                                    "Dateien von KWordQuiz und Parley (KVTML)", "Wortliste und Testblatt drucken"})
+        for (const char *chapter : {"Bibliotheken schreiben und erweitern",
+                                    "Der Aufbau einer Bibliothek",
+                                    "Das Lösungsfenster und die Karteikarte",
+                                    "Diese Hilfe: Suchen und Drucken",
+                                    "Fehler wiederholen",
+                                    "Wortlisten importieren und exportieren",
+                                    "Die Lernkartei",
+                                    "lernstand.sqlite",
+                                    "Gewünschte Behaltensquote",
+                                    "fällig",
+                                    "Antworten vergleichen und Abfragearten",
+                                    "Akzente nicht beachten",
+                                    "Auswahl: eine von vier Antworten",
+                                    "Karteikarte: aufdecken und selbst beurteilen",
+                                    "Der Tipp",
+                                    "Abweichende Zeichen",
+                                    "Der Lernverlauf",
+                                    "Problemfragen",
+                                    "Dateien von KWordQuiz und Parley (KVTML)",
+                                    "Wortliste und Testblatt drucken"})
             QVERIFY2(text.contains(QString::fromUtf8(chapter)), chapter);
     }
 
@@ -87,10 +96,12 @@ private slots:
         QVERIFY(control<QTextBrowser>(&hilfe, "RichTextBox1")->isReadOnly());
         QCOMPARE(control<QLineEdit>(&hilfe, "Text1")->text(), QStringLiteral("Suchtext"));
         QCOMPARE(control<QLabel>(&hilfe, "Label1")->text(),
-                 QStringLiteral("Mit dem Schaltknopf \"Suche starten\" können Sie Such- begriffe auch mehrmals im Dokument finden."));
+                 QStringLiteral("Mit dem Schaltknopf \"Suche starten\" können Sie Such- begriffe auch "
+                                "mehrmals im Dokument finden."));
         QCOMPARE(control<QLabel>(&hilfe, "Label2")->text(),
-                 QStringLiteral("Haben Sie Text markiert, dann wird nur der markierte Text gedruckt. Haben Sie keinen "
-                                "Text markiert, dann wird das gesamte Handbuch an den Drucker geschickt."));
+                 QStringLiteral(
+                     "Haben Sie Text markiert, dann wird nur der markierte Text gedruckt. Haben Sie keinen "
+                     "Text markiert, dann wird das gesamte Handbuch an den Drucker geschickt."));
         QCOMPARE(control<QToolButton>(&hilfe, "SSCommand1")->text(), QStringLiteral("&Suche starten"));
         QCOMPARE(control<QToolButton>(&hilfe, "SSCommand2")->text(), QStringLiteral("Text &drucken"));
         QCOMPARE(control<QToolButton>(&hilfe, "SSCommand3")->text(), QStringLiteral("&Ende"));
@@ -152,8 +163,8 @@ private slots:
         ShowManual();
         HilfeForm &hilfe = HilfeFenster();
         search(hilfe, word);
-        QCOMPARE(services.boxTexts(),
-                 QStringList{found ? QStringLiteral("Suchtext gefunden") : QStringLiteral("Suchtext wurde nicht gefunden")});
+        QCOMPARE(services.boxTexts(), QStringList{found ? QStringLiteral("Suchtext gefunden")
+                                                        : QStringLiteral("Suchtext wurde nicht gefunden")});
         QCOMPARE(hilfe.RichTextBox1->textCursor().hasSelection(), found);
         if (found)
             QCOMPARE(hilfe.RichTextBox1->textCursor().selectedText().toUpper(), word.toUpper());

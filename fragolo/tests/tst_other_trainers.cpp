@@ -27,7 +27,7 @@ class TestOtherTrainers : public TrainerWindowTest
     Q_OBJECT
 
     QTemporaryDir m_dir;
-    static constexpr int kToday = 2461497;   // 1 April 2027
+    static constexpr int kToday = 2461497; // 1 April 2027
 
     QString file(const QString &name, const QByteArray &bytes)
     {
@@ -73,7 +73,8 @@ class TestOtherTrainers : public TrainerWindowTest
         return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                "<!DOCTYPE kvtml PUBLIC \"kvtml2.dtd\" \"http://edu.kde.org/kvtml/kvtml2.dtd\">\n"
                "<kvtml version=\"2.0\">\n"
-               " <information><generator>kwordquiz 0.9.2</generator><title>Englisch Lektion 1</title></information>\n"
+               " <information><generator>kwordquiz 0.9.2</generator><title>Englisch Lektion "
+               "1</title></information>\n"
                " <identifiers><identifier id=\"0\"><name>Deutsch</name></identifier>"
                "<identifier id=\"1\"><name>Englisch</name></identifier></identifiers>\n"
                " <entries>\n"
@@ -110,19 +111,23 @@ private slots:
         services.openNames = {source, target};
         services.messageAnswers = {QMessageBox::Yes};
         QTest::mouseClick(control<QPushButton>(&SchreibeAuswahl(), "Importieren"), Qt::LeftButton);
-        QCOMPARE(services.openRequests[0].filter,
-                 QStringLiteral("Textdateien (*.txt *.csv *.tsv *.tab);;KVTML-Dateien für KWordQuiz und Parley (*.kvtml);;"
-                                "Alle Dateien (*.*)"));
+        QCOMPARE(
+            services.openRequests[0].filter,
+            QStringLiteral(
+                "Textdateien (*.txt *.csv *.tsv *.tab);;KVTML-Dateien für KWordQuiz und Parley (*.kvtml);;"
+                "Alle Dateien (*.*)"));
         QCOMPARE(services.boxTexts(),
                  (QStringList{
-                     QStringLiteral("Aus der Datei %1 werden 2 Fragen mit ihren Antworten in die neue Bibliothek %2 "
-                                    "übernommen.\nAllgemeine Frage: Englisch Lektion 1\nErster Datensatz (Zeile 7): "
-                                    "Frage „Haus“, Antwort „house“\n\nDiese Zeile wird nicht übernommen:\nZeile 9: "
-                                    "Dem Eintrag fehlt die Übersetzung „Englisch“ !\n\nMöchten Sie die Bibliothek "
-                                    "jetzt schreiben ?")
+                     QStringLiteral(
+                         "Aus der Datei %1 werden 2 Fragen mit ihren Antworten in die neue Bibliothek %2 "
+                         "übernommen.\nAllgemeine Frage: Englisch Lektion 1\nErster Datensatz (Zeile 7): "
+                         "Frage „Haus“, Antwort „house“\n\nDiese Zeile wird nicht übernommen:\nZeile 9: "
+                         "Dem Eintrag fehlt die Übersetzung „Englisch“ !\n\nMöchten Sie die Bibliothek "
+                         "jetzt schreiben ?")
                          .arg(QDir::toNativeSeparators(source), QDir::toNativeSeparators(target)),
-                     QStringLiteral("Die Bibliothek %1 wurde mit 2 Fragen geschrieben. Um sie abzufragen, laden Sie sie "
-                                    "mit \"Bib-Laden\".\nDer Lernstand von 1 Frage wurde aus der Datei übernommen.")
+                     QStringLiteral(
+                         "Die Bibliothek %1 wurde mit 2 Fragen geschrieben. Um sie abzufragen, laden Sie sie "
+                         "mit \"Bib-Laden\".\nDer Lernstand von 1 Frage wurde aus der Datei übernommen.")
                          .arg(QDir::toNativeSeparators(target))}));
         QCOMPARE(readBytes(target), QByteArray("#Englisch Lektion 1\r\nHaus_house\r\nBaum_tree\r\n"));
 
@@ -138,11 +143,15 @@ private slots:
         const QString exported = m_dir.filePath(QStringLiteral("zurueck.kvtml"));
         services.openNames = {exported};
         main.Bibliothek_ExportierenClick();
-        QCOMPARE(services.openRequests.constLast().filter,
-                 QStringLiteral("Textdateien (*.txt);;KVTML-Dateien für KWordQuiz und Parley (*.kvtml);;Alle Dateien (*.*)"));
+        QCOMPARE(
+            services.openRequests.constLast().filter,
+            QStringLiteral(
+                "Textdateien (*.txt);;KVTML-Dateien für KWordQuiz und Parley (*.kvtml);;Alle Dateien (*.*)"));
         QCOMPARE(services.boxTexts().constLast(),
-                 QStringLiteral("Die Bibliothek wurde mit 2 Fragen und ihrem Lernstand als KVTML-Datei (für KWordQuiz "
-                                "und Parley) gespeichert in:\n%1").arg(QDir::toNativeSeparators(exported)));
+                 QStringLiteral(
+                     "Die Bibliothek wurde mit 2 Fragen und ihrem Lernstand als KVTML-Datei (für KWordQuiz "
+                     "und Parley) gespeichert in:\n%1")
+                     .arg(QDir::toNativeSeparators(exported)));
         const KvtmlImport back = ParseKvtml(readBytes(exported), QStringLiteral("zurueck"));
         QVERIFY2(back.refusal.isEmpty(), qPrintable(back.refusal));
         QCOMPARE(back.taken.generalQuestion, QStringLiteral("Englisch Lektion 1"));
@@ -163,19 +172,22 @@ private slots:
         ScriptedTrainerServices services;
         TrainerWindows windows;
         prepared(windows);
-        const QString source = file(QStringLiteral("bombe.kvtml"),
-                                    "<?xml version=\"1.0\"?>\n<!DOCTYPE kvtml [<!ENTITY a \"aaaa\"><!ENTITY b \"&a;&a;&a;\">]>\n"
-                                    "<kvtml version=\"2.0\"><entries><entry><translation id=\"0\"><text>&b;</text>"
-                                    "</translation></entry></entries></kvtml>\n");
+        const QString source = file(
+            QStringLiteral("bombe.kvtml"),
+            "<?xml version=\"1.0\"?>\n<!DOCTYPE kvtml [<!ENTITY a \"aaaa\"><!ENTITY b \"&a;&a;&a;\">]>\n"
+            "<kvtml version=\"2.0\"><entries><entry><translation id=\"0\"><text>&b;</text>"
+            "</translation></entry></entries></kvtml>\n");
         ShowLibraryEditor();
         services.openNames = {source};
         QTest::mouseClick(control<QPushButton>(&SchreibeAuswahl(), "Importieren"), Qt::LeftButton);
-        QCOMPARE(services.boxTexts(),
-                 QStringList{QStringLiteral("Die Datei %1 wird nicht übernommen.\nDie Datei erklärt eigene XML-Entitäten "
-                                            "(<!ENTITY ...>). Solche Dateien werden nicht gelesen, denn eine Entität kann "
-                                            "sich ins Unermessliche vervielfachen !")
-                                 .arg(QDir::toNativeSeparators(source))});
-        QCOMPARE(services.openRequests.size(), 1);   // no target asked for
+        QCOMPARE(
+            services.boxTexts(),
+            QStringList{
+                QStringLiteral("Die Datei %1 wird nicht übernommen.\nDie Datei erklärt eigene XML-Entitäten "
+                               "(<!ENTITY ...>). Solche Dateien werden nicht gelesen, denn eine Entität kann "
+                               "sich ins Unermessliche vervielfachen !")
+                    .arg(QDir::toNativeSeparators(source))});
+        QCOMPARE(services.openRequests.size(), 1); // no target asked for
         QVERIFY(!QFileInfo::exists(storePath()));
         QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("bombe.bib"))));
     }
@@ -187,7 +199,9 @@ private slots:
         FragoloWindow &main = prepared(windows);
         QByteArray bytes = "#Englische Vokabeln der 5. Klasse\r\n";
         for (int n = 1; n <= 120; ++n)
-            bytes += QStringLiteral("Frage Nummer %1_Antwort %1\r\n").arg(n, 3, 10, QLatin1Char('0')).toLatin1();
+            bytes += QStringLiteral("Frage Nummer %1_Antwort %1\r\n")
+                         .arg(n, 3, 10, QLatin1Char('0'))
+                         .toLatin1();
         const QString path = file(QStringLiteral("klasse5.bib"), bytes);
         main.openLibrary(path);
         QCOMPARE(Quiz().errorFlag, 0);
@@ -223,14 +237,15 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("Seite %1 von %1").arg(sheetPages)));
         QCOMPARE(text.count(QStringLiteral("Frage Nummer")), 120);
         QVERIFY(!text.contains(QStringLiteral("Antwort 0")));
-        QVERIFY(text.contains(QStringLiteral("Antwort")));   // the column's heading
+        QVERIFY(text.contains(QStringLiteral("Antwort"))); // the column's heading
 
         // Cancelled: nothing said; failed: the box.
         services.printOutcomes = {PrintOutcome::Cancelled, PrintOutcome::Failed};
         QTest::mouseClick(main.Testblatt_Drucken, Qt::LeftButton);
         QVERIFY(services.boxes.isEmpty());
         QTest::mouseClick(main.Wortliste_Drucken, Qt::LeftButton);
-        QCOMPARE(services.boxTexts(), QStringList{QStringLiteral("Beim Drucken ist ein Problem aufgetreten !")});
+        QCOMPARE(services.boxTexts(),
+                 QStringList{QStringLiteral("Beim Drucken ist ein Problem aufgetreten !")});
     }
 };
 

@@ -52,8 +52,8 @@ private slots:
         QTest::newRow("both zero: beyond the left and top edges") << 0.0 << 0.0 << QPoint(1 - 167, 1 - 98);
         QTest::newRow("middle") << 0.5 << 0.5 << QPoint(401 - 167, 301 - 98);
         QTest::newRow("fraction cut off") << 0.2999 << 0.7501 << QPoint(240 - 167, 451 - 98);
-        QTest::newRow("largest draw: flush with right and bottom") << 0.9999999999999999 << 0.9999999999999999
-                                                                    << QPoint(800 - 167, 600 - 98);
+        QTest::newRow("largest draw: flush with right and bottom")
+            << 0.9999999999999999 << 0.9999999999999999 << QPoint(800 - 167, 600 - 98);
     }
 
     void jumpPositions()
@@ -87,7 +87,8 @@ private slots:
         QTest::mouseClick(saver->Image1, Qt::LeftButton);
         QTest::mouseClick(saver->Label1, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
         QVERIFY(saver->isVisible());
-        QTest::mouseClick(saver, Qt::LeftButton, Qt::NoModifier, QPoint(saver->width() - 5, saver->height() - 5));
+        QTest::mouseClick(saver, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(saver->width() - 5, saver->height() - 5));
         QVERIFY(!saver->isVisible());
         QTRY_VERIFY(saver.isNull());
     }

@@ -51,7 +51,11 @@ private slots:
         const QPoint offset = box.frameGeometry().center() - box.screen()->geometry().center();
         QVERIFY2(offset.manhattanLength() <= 8, qPrintable(QDebug::toString(box.frameGeometry())));
         QCOMPARE(box.windowTitle(), QStringLiteral("Setup für FRAGOLO"));
-        const struct { const char *name; const char *text; } captions[] = {
+        const struct
+        {
+            const char *name;
+            const char *text;
+        } captions[] = {
             {"atoe", "Vom &Anfang zum Ende"},
             {"xtox", "&Zufall beliebig"},
             {"etoa", "Vom &Ende zum Anfang"},
@@ -65,7 +69,8 @@ private slots:
         };
         for (const auto &caption : captions)
             QCOMPARE(control<QAbstractButton>(&box, caption.name)->text(), QString::fromUtf8(caption.text));
-        for (const char *picture : {"Iconatoe", "Iconxtox", "Iconetoa", "Image4", "Image1", "Image2", "Image3", "Icongls"})
+        for (const char *picture :
+             {"Iconatoe", "Iconxtox", "Iconetoa", "Image4", "Image1", "Image2", "Image3", "Icongls"})
             QCOMPARE(control<QLabel>(&box, picture)->size(), QSize(32, 32));
         QVERIFY(control<QRadioButton>(&box, "xtox")->isChecked());
         QVERIFY(!control<QCheckBox>(&box, "OptFeldgks")->isChecked());

@@ -55,7 +55,8 @@ class TestSolution : public TrainerWindowTest
                 const QTextFragment fragment = it.fragment();
                 const QBrush background = fragment.charFormat().background();
                 for (const QChar c : fragment.text())
-                    shown.append({QString(c), background.style() == Qt::NoBrush ? QColor() : background.color()});
+                    shown.append(
+                        {QString(c), background.style() == Qt::NoBrush ? QColor() : background.color()});
             }
         }
         return shown;
@@ -121,21 +122,30 @@ private slots:
         QVERIFY(wrong.isValid() && missing.isValid() && extra.isValid());
         QVERIFY(wrong != missing && missing != extra && extra != wrong);
         const QChar blank(QChar::Nbsp);
-        const struct {
+        const struct
+        {
             const char *typed;
             const char *expected;
             QList<std::pair<QString, QColor>> shown;
             const char *line;
         } cases[] = {
             // The missing "t" is shown where it belongs, in the colour of a missing character.
-            {"Bite", "Bitte", {{"B", none}, {"i", none}, {"t", missing}, {"t", none}, {"e", none}},
+            {"Bite",
+             "Bitte",
+             {{"B", none}, {"i", none}, {"t", missing}, {"t", none}, {"e", none}},
              "Abweichende Zeichen: 1 (falsch: 0, fehlend: 1, zu viel: 0)"},
-            {"Bittte", "Bitte", {{"B", none}, {"i", none}, {"t", extra}, {"t", none}, {"t", none}, {"e", none}},
+            {"Bittte",
+             "Bitte",
+             {{"B", none}, {"i", none}, {"t", extra}, {"t", none}, {"t", none}, {"e", none}},
              "Abweichende Zeichen: 1 (falsch: 0, fehlend: 0, zu viel: 1)"},
-            {"Bitta", "Bitte", {{"B", none}, {"i", none}, {"t", none}, {"t", none}, {"a", wrong}},
+            {"Bitta",
+             "Bitte",
+             {{"B", none}, {"i", none}, {"t", none}, {"t", none}, {"a", wrong}},
              "Abweichende Zeichen: 1 (falsch: 1, fehlend: 0, zu viel: 0)"},
             // A blank too many still shows its colour; markup in the answer is text.
-            {"<b> x", "<b>x", {{"<", none}, {"b", none}, {">", none}, {QString(blank), extra}, {"x", none}},
+            {"<b> x",
+             "<b>x",
+             {{"<", none}, {"b", none}, {">", none}, {QString(blank), extra}, {"x", none}},
              "Abweichende Zeichen: 1 (falsch: 0, fehlend: 0, zu viel: 1)"},
         };
         for (const auto &c : cases) {
@@ -202,7 +212,8 @@ private slots:
         QCOMPARE(services.printRequests.constFirst().documentName, QStringLiteral("Karteikarte"));
         QVERIFY(services.boxes.isEmpty());
         QVERIFY(form.isVisible());
-        QVERIFY(pdfInfo(services.printPdfPath).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+        QVERIFY(
+            pdfInfo(services.printPdfPath).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
     }
 
     void failedPrintingIsReported()
@@ -212,7 +223,8 @@ private slots:
         LoesungsForm form;
         form.showSolution(QStringLiteral("tree"), QStringLiteral("Baun"), QStringLiteral("Baum"));
         QTest::mouseClick(form.Karteikarte, Qt::LeftButton);
-        QCOMPARE(services.boxTexts(), QStringList{QStringLiteral("Beim Drucken ist ein Problem aufgetreten !")});
+        QCOMPARE(services.boxTexts(),
+                 QStringList{QStringLiteral("Beim Drucken ist ein Problem aufgetreten !")});
         QCOMPARE(services.boxes.constFirst().title, QStringLiteral("FRAGOLO-Error"));
         QCOMPARE(services.boxes.constFirst().icon, QMessageBox::Warning);
         QVERIFY(form.isVisible());

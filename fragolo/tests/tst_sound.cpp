@@ -16,7 +16,7 @@ private slots:
     void aFileThatIsNoWavePlaysNothing()
     {
         const QString missing = QStringLiteral("/no/such/falsch.wav");
-        const QString program = QCoreApplication::applicationFilePath();   // a file, but no wave
+        const QString program = QCoreApplication::applicationFilePath(); // a file, but no wave
         QCOMPARE(WaveMilliseconds(missing), std::nullopt);
         QCOMPARE(WaveMilliseconds(program), std::nullopt);
         QtTrainerServices services;

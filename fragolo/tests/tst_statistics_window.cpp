@@ -48,7 +48,7 @@ private slots:
         form.show();
         const QSize size = form.size();
         form.resize(size * 2);
-        QCOMPARE(form.size(), size);   // a fixed frame
+        QCOMPARE(form.size(), size); // a fixed frame
         control<QPushButton>(&form, "SSCommand1")->click();
         QVERIFY(!form.isVisible());
     }
@@ -61,8 +61,15 @@ private slots:
         Quiz().wrong = 3;
         TrainerWindows windows;
         StatisticsChart *chart = windows.statistik().Graph1;
-        const struct { int point; int value; const char *label; } points[] = {
-            {1, 7, "Beantwortet"}, {2, 4, "Richtig"}, {3, 3, "Falsch"},
+        const struct
+        {
+            int point;
+            int value;
+            const char *label;
+        } points[] = {
+            {1, 7, "Beantwortet"},
+            {2, 4, "Richtig"},
+            {3, 3, "Falsch"},
         };
         for (const auto &point : points) {
             QCOMPARE(chart->value(point.point), point.value);

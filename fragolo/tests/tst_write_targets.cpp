@@ -38,7 +38,9 @@ class TestWriteTargets : public TrainerWindowTest
 
     static mode_t typeOf(const QString &path)
     {
-        struct stat info {};
+        struct stat info
+        {
+        };
         return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? (info.st_mode & S_IFMT) : 0;
     }
 
@@ -86,8 +88,9 @@ private slots:
             services.boxes.clear();
             services.openNames = {target};
             main.Bibliothek_ExportierenClick();
-            QCOMPARE(services.boxTexts(), QStringList{QStringLiteral("Eine Bibliotheksdatei (*.bib) kann nicht mit "
-                                                                     "dem Text überschrieben werden !")});
+            QCOMPARE(services.boxTexts(),
+                     QStringList{QStringLiteral("Eine Bibliotheksdatei (*.bib) kann nicht mit "
+                                                "dem Text überschrieben werden !")});
         }
         QCOMPARE(readBytes(library), libraryBytes);
         QCOMPARE(readBytes(other), QByteArray("#Andere\r\na_b\r\n"));
@@ -120,8 +123,10 @@ private slots:
         QTest::addColumn<QString>("writer");
         QTest::addColumn<bool>("device");
         for (const char *writer : {"settings", "export", "new library", "extension"}) {
-            QTest::newRow(qPrintable(QStringLiteral("%1, FIFO").arg(QLatin1String(writer)))) << QString::fromLatin1(writer) << false;
-            QTest::newRow(qPrintable(QStringLiteral("%1, device").arg(QLatin1String(writer)))) << QString::fromLatin1(writer) << true;
+            QTest::newRow(qPrintable(QStringLiteral("%1, FIFO").arg(QLatin1String(writer))))
+                << QString::fromLatin1(writer) << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1, device").arg(QLatin1String(writer))))
+                << QString::fromLatin1(writer) << true;
         }
     }
 
@@ -155,7 +160,8 @@ private slots:
             QVERIFY(makeHostile(device, node, path));
             services.openNames = {path};
             main.Bibliothek_ExportierenClick();
-            expected = QStringLiteral("Die Bibliothek konnte nicht exportiert werden !\n") + CheckWriteTarget(path).refusal;
+            expected = QStringLiteral("Die Bibliothek konnte nicht exportiert werden !\n")
+                       + CheckWriteTarget(path).refusal;
         } else {
             // The editor's library turns into a link to the node after it was chosen.
             path = dir.filePath(QStringLiteral("neu.bib"));
@@ -172,7 +178,8 @@ private slots:
             editor.FeldFrage->setText(QStringLiteral("tree"));
             editor.FeldAntwort->setText(QStringLiteral("Baum"));
             QTest::keyClick(editor.FeldAntwort, Qt::Key_Return);
-            expected = QStringLiteral("Der Datensatz konnte nicht gesichert werden !\n") + CheckWriteTarget(path).refusal;
+            expected = QStringLiteral("Der Datensatz konnte nicht gesichert werden !\n")
+                       + CheckWriteTarget(path).refusal;
             QCOMPARE(editor.FeldFragenEingabe->text(), QStringLiteral("Eingegebene Fragen: 0"));
         }
         QVERIFY(expected.contains(QStringLiteral("keine gewöhnliche Datei")));
@@ -180,7 +187,9 @@ private slots:
         QCOMPARE(services.boxes.constLast().title, QStringLiteral("FRAGOLO-Error"));
         QCOMPARE(typeOf(node), device ? mode_t(S_IFCHR) : mode_t(S_IFIFO));
         QCOMPARE(typeOf(path), mode_t(S_IFLNK));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Hidden | QDir::Files | QDir::System).filter(QStringLiteral(".tmp")),
+        QCOMPARE(QDir(dir.path())
+                     .entryList(QDir::Hidden | QDir::Files | QDir::System)
+                     .filter(QStringLiteral(".tmp")),
                  QStringList());
     }
 };

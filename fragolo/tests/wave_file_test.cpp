@@ -57,10 +57,15 @@ TEST(WaveFile, LengthFromTheChunksWhereverTheyLie)
         {"format at 4078", wave(filler + pcmFormat() + tenth), 100},
         {"odd chunk padded", wave(chunk("LIST", "abc") + pcmFormat() + tenth), 100},
         {"one second", wave(pcmFormat() + chunk("data", QByteArray(88200, '\0'))), 1000},
-        {"ends inside the format", wave(filler).append("fmt ").append(le32(16)).append("\x01\x00\x01\x00", 4), std::nullopt},
+        {"ends inside the format", wave(filler).append("fmt ").append(le32(16)).append("\x01\x00\x01\x00", 4),
+         std::nullopt},
         {"ends after a chunk header", wave(pcmFormat()).append("data"), std::nullopt},
         {"data before format", wave(tenth + pcmFormat()), std::nullopt},
-        {"no wave", QByteArray("RIFF\x10\x00\x00\x00" "AVI LIST", 16), std::nullopt},
+        {"no wave",
+         QByteArray("RIFF\x10\x00\x00\x00"
+                    "AVI LIST",
+                    16),
+         std::nullopt},
         {"empty", QByteArray(), std::nullopt},
     };
     QTemporaryDir dir;

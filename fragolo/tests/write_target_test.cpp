@@ -37,7 +37,9 @@ void writeAll(const QString &path, const QByteArray &bytes)
 
 mode_t typeOf(const QString &path)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0 ? (info.st_mode & S_IFMT) : 0;
 }
 
@@ -45,7 +47,8 @@ mode_t typeOf(const QString &path)
 // behind would show here).
 QStringList strayFiles(const QString &folder, const QStringList &kept)
 {
-    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                               | QDir::NoDotAndDotDot);
     for (const QString &name : kept)
         names.removeAll(name);
     return names;
@@ -64,29 +67,34 @@ const QByteArray kLibrary = "#Alt\r\nalt_old\r\n";
 std::vector<Writer> writers()
 {
     return {
-        {"export", [](const QString &path, QString *reason) {
+        {"export",
+         [](const QString &path, QString *reason) {
              return WriteFileSafely(path, "#Englisch\r\ncar\tAuto\r\n", reason);
          }},
-        {"settings", [](const QString &path, QString *reason) {
+        {"settings",
+         [](const QString &path, QString *reason) {
              // The settings file is always "fragolo.set" in its folder.
              TrainerEnvironment environment;
              environment.programDirectory = QFileInfo(path).absolutePath();
              return SaveSettings(TrainerSettings::defaults(), environment, reason);
          }},
-        {"new library", [](const QString &path, QString *reason) {
-             const LibraryWrite written = CreateLibraryFile(path, QStringLiteral("Englisch"), QStringLiteral("car"),
-                                                            QStringLiteral("Auto"));
-             *reason = written.text;
-             return bool(written);
-         }},
-        {"imported library", [](const QString &path, QString *reason) {
+        {"new library",
+         [](const QString &path, QString *reason) {
              const LibraryWrite written = CreateLibraryFile(path, QStringLiteral("Englisch"),
-                                                            QList<LibraryRecordText>{{QStringLiteral("car"),
-                                                                                      QStringLiteral("Auto")}});
+                                                            QStringLiteral("car"), QStringLiteral("Auto"));
              *reason = written.text;
              return bool(written);
          }},
-        {"append", [](const QString &path, QString *reason) {
+        {"imported library",
+         [](const QString &path, QString *reason) {
+             const LibraryWrite written = CreateLibraryFile(
+                 path, QStringLiteral("Englisch"),
+                 QList<LibraryRecordText>{{QStringLiteral("car"), QStringLiteral("Auto")}});
+             *reason = written.text;
+             return bool(written);
+         }},
+        {"append",
+         [](const QString &path, QString *reason) {
              const LibraryWrite written = AppendRecord(path, QStringLiteral("tree"), QStringLiteral("Baum"));
              *reason = written.text;
              return bool(written);
@@ -101,12 +109,15 @@ bool makeNode(Node node, const QString &path)
 {
     const QByteArray name = QFile::encodeName(path);
     switch (node) {
-    case Node::Fifo: return ::mkfifo(name.constData(), 0666) == 0;
-    case Node::CharDevice: return ::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 5)) == 0;   // as /dev/zero
-    case Node::Folder: return QDir().mkdir(path);
+    case Node::Fifo:
+        return ::mkfifo(name.constData(), 0666) == 0;
+    case Node::CharDevice:
+        return ::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 5)) == 0; // as /dev/zero
+    case Node::Folder:
+        return QDir().mkdir(path);
     case Node::Socket: {
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un address {};
+        sockaddr_un address{};
         address.sun_family = AF_UNIX;
         if (fd < 0 || size_t(name.size()) >= sizeof address.sun_path)
             return false;
@@ -140,7 +151,8 @@ TEST(WriteTargets, EveryWriterRefusesWhatIsNoRegularFileAndLeavesItAsItWas)
     for (const Writer &writer : writers()) {
         for (const NodeCase &node : kNodes) {
             for (const bool throughLink : {false, true}) {
-                SCOPED_TRACE(std::string(writer.name) + ", " + node.name + (throughLink ? " behind a link" : ""));
+                SCOPED_TRACE(std::string(writer.name) + ", " + node.name
+                             + (throughLink ? " behind a link" : ""));
                 if (node.node == Node::CharDevice && ::geteuid() != 0) {
                     // Only the superuser makes device nodes; the FIFO cases still run.
                     continue;
@@ -158,7 +170,8 @@ TEST(WriteTargets, EveryWriterRefusesWhatIsNoRegularFileAndLeavesItAsItWas)
 
                 QString reason;
                 EXPECT_FALSE(writer.write(path, &reason));
-                EXPECT_TRUE(reason.contains(QStringLiteral("keine gewöhnliche Datei, sondern ") + QString::fromUtf8(node.kind)))
+                EXPECT_TRUE(reason.contains(QStringLiteral("keine gewöhnliche Datei, sondern ")
+                                            + QString::fromUtf8(node.kind)))
                     << reason.toStdString();
                 EXPECT_EQ(typeOf(nodePath), node.type);
                 if (throughLink) {
@@ -188,7 +201,8 @@ TEST(WriteTargets, ALinkToARegularFileIsWrittenWhereItPoints)
         EXPECT_TRUE(writer.write(dir.filePath(name), &reason)) << reason.toStdString();
         EXPECT_EQ(typeOf(dir.filePath(name)), mode_t(S_IFLNK));
         EXPECT_NE(readAll(real), kLibrary);
-        EXPECT_EQ(strayFiles(dir.filePath(QStringLiteral("daten")), {QStringLiteral("echt.bib")}), QStringList());
+        EXPECT_EQ(strayFiles(dir.filePath(QStringLiteral("daten")), {QStringLiteral("echt.bib")}),
+                  QStringList());
     }
 }
 
@@ -202,10 +216,11 @@ TEST(WriteTargets, TheCheckFollowsLinksAndNamesTheTarget)
     const WriteTarget chained = CheckWriteTarget(dir.filePath(QStringLiteral("b")));
     EXPECT_FALSE(chained);
     EXPECT_EQ(chained.path, fifo);
-    EXPECT_EQ(chained.refusal, QStringLiteral("%1 verweist auf %2, und das ist keine gewöhnliche Datei, sondern eine "
-                                              "Pipe (FIFO): dorthin wird nicht geschrieben !")
-                                   .arg(QDir::toNativeSeparators(dir.filePath(QStringLiteral("b"))),
-                                        QDir::toNativeSeparators(fifo)));
+    EXPECT_EQ(chained.refusal,
+              QStringLiteral("%1 verweist auf %2, und das ist keine gewöhnliche Datei, sondern eine "
+                             "Pipe (FIFO): dorthin wird nicht geschrieben !")
+                  .arg(QDir::toNativeSeparators(dir.filePath(QStringLiteral("b"))),
+                       QDir::toNativeSeparators(fifo)));
 
     // Nothing there yet, also behind a link: the write creates it where the link points.
     ASSERT_TRUE(QFile::link(QStringLiteral("neu.db"), dir.filePath(QStringLiteral("lernstand.db"))));
@@ -219,8 +234,9 @@ TEST(WriteTargets, TheCheckFollowsLinksAndNamesTheTarget)
     ASSERT_TRUE(QFile::link(QStringLiteral("kreis1"), dir.filePath(QStringLiteral("kreis2"))));
     const WriteTarget circle = CheckWriteTarget(dir.filePath(QStringLiteral("kreis1")));
     EXPECT_FALSE(circle);
-    EXPECT_EQ(circle.refusal, QStringLiteral("Die Verknüpfung %1 führt zu keiner Datei: dorthin wird nicht geschrieben !")
-                                  .arg(QDir::toNativeSeparators(dir.filePath(QStringLiteral("kreis1")))));
+    EXPECT_EQ(circle.refusal,
+              QStringLiteral("Die Verknüpfung %1 führt zu keiner Datei: dorthin wird nicht geschrieben !")
+                  .arg(QDir::toNativeSeparators(dir.filePath(QStringLiteral("kreis1")))));
     QString reason;
     EXPECT_FALSE(WriteFileSafely(dir.filePath(QStringLiteral("kreis1")), "x", &reason));
     EXPECT_EQ(reason, circle.refusal);
@@ -228,7 +244,11 @@ TEST(WriteTargets, TheCheckFollowsLinksAndNamesTheTarget)
 
 TEST(SystemReasons, TheCommonFailuresAreSaidInGerman)
 {
-    const struct { int error; const char *text; } cases[] = {
+    const struct
+    {
+        int error;
+        const char *text;
+    } cases[] = {
         {ENOSPC, "Auf dem Datenträger ist kein Platz mehr frei."},
         {EDQUOT, "Der zugeteilte Speicherplatz (Quota) ist aufgebraucht."},
         {EROFS, "Das Dateisystem ist schreibgeschützt."},
@@ -258,7 +278,8 @@ TEST(SystemReasons, AFailedWriteSaysWhyInGerman)
             return 2;
         QString childReason;
         const bool saved = WriteFileSafely(path, QByteArray(100, 'x'), &childReason);
-        return !saved && childReason == QStringLiteral("Die Datei wird größer, als hier erlaubt ist.") ? 0 : 1;
+        return !saved && childReason == QStringLiteral("Die Datei wird größer, als hier erlaubt ist.") ? 0
+                                                                                                       : 1;
     });
     EXPECT_EQ(result, 0);
     EXPECT_EQ(readAll(path), QByteArray("alt"));
@@ -283,5 +304,6 @@ TEST(SystemReasons, AReplacedFileKeepsItsPermissions)
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     ASSERT_TRUE(WriteFileSafely(path, "neu"));
     EXPECT_EQ(readAll(path), QByteArray("neu"));
-    EXPECT_EQ(QFile::permissions(path), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    EXPECT_EQ(QFile::permissions(path),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
 }

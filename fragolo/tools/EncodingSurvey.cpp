@@ -39,7 +39,7 @@ bool validUtf8WithMultiByte(QByteArrayView bytes)
     return !decoder.hasError();
 }
 
-using Judge = std::function<bool(const QByteArray &)>;   // true: taken for UTF-8
+using Judge = std::function<bool(const QByteArray &)>; // true: taken for UTF-8
 
 struct Tally
 {
@@ -61,10 +61,12 @@ QString record(const WordList &a, const WordList &b, QRandomGenerator &random, i
 {
     const QString question = a.words[int(random.bounded(int(a.words.size())))];
     const QString answer = b.words[int(random.bounded(int(b.words.size())))];
-    return decorated(question, random, signPercent) + QLatin1Char('_') + decorated(answer, random, signPercent);
+    return decorated(question, random, signPercent) + QLatin1Char('_')
+           + decorated(answer, random, signPercent);
 }
 
-QString library(const std::vector<const WordList *> &lists, int records, QRandomGenerator &random, int signPercent)
+QString library(const std::vector<const WordList *> &lists, int records, QRandomGenerator &random,
+                int signPercent)
 {
     QString text = QStringLiteral("#Vokabeln\r\n");
     for (int i = 0; i < records; ++i) {
@@ -111,7 +113,7 @@ int main(int argc, char **argv)
         QStringDecoder utf8(QStringConverter::Utf8);
         QString text = utf8.decode(bytes);
         if (utf8.hasError())
-            text = QString::fromLatin1(bytes);   // the Scandinavian lists are Latin-1
+            text = QString::fromLatin1(bytes); // the Scandinavian lists are Latin-1
         list.words = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         list.words.removeIf([](const QString &w) { return w.contains(QLatin1Char('_')) || w.size() > 30; });
         list.fitsWindows1252 = FirstUnencodableCharacter(list.words.join(QString())).isEmpty();
@@ -120,17 +122,18 @@ int main(int argc, char **argv)
 
     std::vector<std::pair<const char *, Judge>> judges = {
         {"old rule (valid UTF-8)", [](const QByteArray &b) { return validUtf8WithMultiByte(b); }},
-        {"DetectTextEncoding", [](const QByteArray &b) { return DetectTextEncoding(b) != TextEncoding::Windows1252; }},
+        {"DetectTextEncoding",
+         [](const QByteArray &b) { return DetectTextEncoding(b) != TextEncoding::Windows1252; }},
     };
 #ifdef FRAGOLO_HAVE_UCHARDET
     judges.push_back({"uchardet", [](const QByteArray &b) {
-        uchardet_t detector = uchardet_new();
-        uchardet_handle_data(detector, b.constData(), size_t(b.size()));
-        uchardet_data_end(detector);
-        const bool utf8 = qstrcmp(uchardet_get_charset(detector), "UTF-8") == 0;
-        uchardet_delete(detector);
-        return utf8;
-    }});
+                          uchardet_t detector = uchardet_new();
+                          uchardet_handle_data(detector, b.constData(), size_t(b.size()));
+                          uchardet_data_end(detector);
+                          const bool utf8 = qstrcmp(uchardet_get_charset(detector), "UTF-8") == 0;
+                          uchardet_delete(detector);
+                          return utf8;
+                      }});
 #endif
 
     QRandomGenerator random(29);
@@ -201,13 +204,16 @@ int main(int argc, char **argv)
 
     std::printf("word lists:");
     for (const WordList &list : lists)
-        std::printf(" %s(%lld%s)", qPrintable(list.name), (long long)list.words.size(), list.fitsWindows1252 ? ", 1252" : "");
+        std::printf(" %s(%lld%s)", qPrintable(list.name), (long long)list.words.size(),
+                    list.fitsWindows1252 ? ", 1252" : "");
     std::printf("\nlibraries of 1, 3, 10 and 50 records, %d of each size and list\n\n", perListAndSize);
     std::printf("%-26s %22s %22s %30s\n", "judge", "UTF-8 read as 1252", "1252 read as UTF-8",
                 "1252 valid as UTF-8, misread");
     for (size_t j = 0; j < judges.size(); ++j) {
         const auto cell = [](const Tally &t) {
-            return QStringLiteral("%1/%2 (%3 %)").arg(t.wrong).arg(t.samples)
+            return QStringLiteral("%1/%2 (%3 %)")
+                .arg(t.wrong)
+                .arg(t.samples)
                 .arg(t.samples ? 100.0 * t.wrong / t.samples : 0.0, 0, 'f', 2);
         };
         std::printf("%-26s %22s %22s %30s\n", judges[j].first, qPrintable(cell(utf8Tally[j])),

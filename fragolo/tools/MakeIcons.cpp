@@ -1,5 +1,6 @@
 // Build-time tool: draws the trainer's icon with the window icon's own picture code into an icon
-// theme tree, <dir>/hicolor/<n>x<n>/apps/<name>.png for each size n given, for the desktop's menus and file managers.
+// theme tree, <dir>/hicolor/<n>x<n>/apps/<name>.png for each size n given, for the desktop's menus and file
+// managers.
 #include "ui/TrainerPictures.h"
 
 #include <QDir>

@@ -13,11 +13,11 @@ constexpr double kPi = 3.14159265358979323846;
 
 struct Note
 {
-    double start;      // s
-    double frequency;  // Hz
-    double length;     // s
-    double level;      // 0..1
-    double decay;      // 1/s, for the bell-like fade
+    double start;     // s
+    double frequency; // Hz
+    double length;    // s
+    double level;     // 0..1
+    double decay;     // 1/s, for the bell-like fade
 };
 
 // A soft bell: the fundamental with a little octave and fifth, a short attack and an exponential
@@ -59,12 +59,12 @@ bool writeWave(const std::string &path, const std::vector<double> &samples)
     put32(36 + dataBytes);
     std::fwrite("WAVEfmt ", 1, 8, file);
     put32(16);
-    put16(1);            // PCM
-    put16(1);            // mono
+    put16(1); // PCM
+    put16(1); // mono
     put32(kRate);
-    put32(kRate * 2);    // bytes per second
-    put16(2);            // block align
-    put16(16);           // bits per sample
+    put32(kRate * 2); // bytes per second
+    put16(2);         // block align
+    put16(16);        // bits per sample
     std::fwrite("data", 1, 4, file);
     put32(dataBytes);
     for (const double s : samples) {
@@ -83,10 +83,9 @@ std::vector<double> click()
 std::vector<double> chime()
 {
     // C6, E6, G6 rising, each ringing on under the next.
-    return render({{0.00, 1046.5, 0.35, 0.35, 7.0},
-                   {0.09, 1318.5, 0.35, 0.35, 7.0},
-                   {0.18, 1568.0, 0.42, 0.40, 6.0}},
-                  0.62);
+    return render(
+        {{0.00, 1046.5, 0.35, 0.35, 7.0}, {0.09, 1318.5, 0.35, 0.35, 7.0}, {0.18, 1568.0, 0.42, 0.40, 6.0}},
+        0.62);
 }
 
 std::vector<double> lowDouble()

@@ -17,8 +17,7 @@
 #include <QVBoxLayout>
 
 namespace {
-template <typename T>
-T *named(T *widget, const char *name)
+template <typename T> T *named(T *widget, const char *name)
 {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
@@ -105,7 +104,9 @@ namespace {
 class AccessKeyKeeper : public QObject
 {
 public:
-    explicit AccessKeyKeeper(QWidget *window) : QObject(window), m_window(window)
+    explicit AccessKeyKeeper(QWidget *window)
+        : QObject(window),
+          m_window(window)
     {
         qApp->installEventFilter(this);
     }

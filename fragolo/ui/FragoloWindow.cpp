@@ -43,8 +43,8 @@ public:
     void pause(int milliseconds) override { TrainerServices::instance().pause(milliseconds); }
 };
 
-QGroupBox *frameWithField(QWidget *parent, const char *frameName, const QString &title,
-                          const char *fieldName, bool readOnly, QLineEdit *&field)
+QGroupBox *frameWithField(QWidget *parent, const char *frameName, const QString &title, const char *fieldName,
+                          bool readOnly, QLineEdit *&field)
 {
     QGroupBox *frame = MakeFrame(parent, frameName, title);
     field = MakeField(frame, fieldName, readOnly);
@@ -87,7 +87,8 @@ FragoloWindow::FragoloWindow(QWidget *parent)
     FeldAntwort = MakeField(m_typedPage, "FeldAntwort", false);
     FeldAntwort->setMaxLength(kMaxPartLength);
     Tipp = MakeButton(m_typedPage, "Tipp", QStringLiteral("&Tipp"));
-    Tipp->setToolTip(QStringLiteral("Zeigt den nächsten Buchstaben der Antwort; die Antwort zählt dann als falsch"));
+    Tipp->setToolTip(
+        QStringLiteral("Zeigt den nächsten Buchstaben der Antwort; die Antwort zählt dann als falsch"));
     Tipp->setFocusPolicy(Qt::TabFocus);
     auto *typedRow = new QHBoxLayout(m_typedPage);
     typedRow->setContentsMargins(0, 0, 0, 0);
@@ -183,22 +184,27 @@ FragoloWindow::FragoloWindow(QWidget *parent)
     Fehler_Wiederholen = MakeButton(labelPanel, "Fehler_Wiederholen", QStringLiteral("&Fehler wiederholen"));
     Fehler_Wiederholen->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     Fehler_Wiederholen->setToolTip(QStringLiteral("Fragt die falsch beantworteten Fragen noch einmal ab"));
-    Bibliothek_Exportieren = MakeButton(labelPanel, "Bibliothek_Exportieren", QStringLiteral("E&xportieren..."));
+    Bibliothek_Exportieren = MakeButton(labelPanel, "Bibliothek_Exportieren",
+                                        QStringLiteral("E&xportieren..."));
     Bibliothek_Exportieren->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    Bibliothek_Exportieren->setToolTip(QStringLiteral("Speichert die geladene Bibliothek als Textdatei "
-                                                      "(Tabulator zwischen Frage und Antwort) oder als KVTML-Datei "
-                                                      "für KWordQuiz und Parley"));
+    Bibliothek_Exportieren->setToolTip(
+        QStringLiteral("Speichert die geladene Bibliothek als Textdatei "
+                       "(Tabulator zwischen Frage und Antwort) oder als KVTML-Datei "
+                       "für KWordQuiz und Parley"));
     FeldLernstand = MakeLabel(labelPanel, "FeldLernstand", LearningCountsText(0, 0));
-    FeldLernstand->setToolTip(QStringLiteral("Lernkartei: heute fällige und neue Fragen der geladenen Bibliothek"));
+    FeldLernstand->setToolTip(
+        QStringLiteral("Lernkartei: heute fällige und neue Fragen der geladenen Bibliothek"));
     m_lernkartei = std::make_unique<Lernkartei>(*this);
     Lernverlauf = MakeButton(labelPanel, "Lernverlauf", QStringLiteral("Lern&verlauf..."));
-    Lernverlauf->setToolTip(QStringLiteral("Zeigt Antworten je Tag, die Merkquote je Woche, was fällig wird und die "
-                                           "Problemfragen der geladenen Bibliothek"));
+    Lernverlauf->setToolTip(
+        QStringLiteral("Zeigt Antworten je Tag, die Merkquote je Woche, was fällig wird und die "
+                       "Problemfragen der geladenen Bibliothek"));
     Wortliste_Drucken = MakeButton(labelPanel, "Wortliste_Drucken", QStringLiteral("Wortliste dr&ucken..."));
     Wortliste_Drucken->setToolTip(QStringLiteral("Druckt die geladene Bibliothek mit Fragen und Antworten"));
     Testblatt_Drucken = MakeButton(labelPanel, "Testblatt_Drucken", QStringLiteral("Testblatt d&rucken..."));
-    Testblatt_Drucken->setToolTip(QStringLiteral("Druckt die Fragen der geladenen Bibliothek mit Linien für die "
-                                                 "Antworten"));
+    Testblatt_Drucken->setToolTip(
+        QStringLiteral("Druckt die Fragen der geladenen Bibliothek mit Linien für die "
+                       "Antworten"));
     for (QPushButton *button : {Lernverlauf, Wortliste_Drucken, Testblatt_Drucken})
         button->setIcon(style()->standardIcon(button == Lernverlauf ? QStyle::SP_FileDialogDetailedView
                                                                     : QStyle::SP_FileIcon));
@@ -353,8 +359,9 @@ void FragoloWindow::showAsking(int asking, const QStringList &choice)
         buttons[i]->setToolTip(choice.value(i));
     }
     QWidget *answering = asking == ChoiceAsking ? static_cast<QWidget *>(Wahl1)
-                         : asking == CardAsking ? static_cast<QWidget *>(Quiz().cardTurned ? Gewusst : Aufdecken)
-                                                : static_cast<QWidget *>(FeldAntwort);
+                         : asking == CardAsking
+                             ? static_cast<QWidget *>(Quiz().cardTurned ? Gewusst : Aufdecken)
+                             : static_cast<QWidget *>(FeldAntwort);
     m_answering = answering;
     if (hadFocus)
         answering->setFocus();
@@ -399,14 +406,30 @@ void FragoloWindow::showBox(BoxKind kind, const QString &text)
 void FragoloWindow::setField(QuizField field, const QString &text)
 {
     switch (field) {
-    case QuizField::GeneralQuestion: FeldGlobFrage->setText(text); break;
-    case QuizField::Question: FeldFrage->setText(text); break;
-    case QuizField::Answer: FeldAntwort->setText(text); break;
-    case QuizField::Position: FeldBibPos->setText(text); break;
-    case QuizField::Total: FeldFragenGesamt->setText(text); break;
-    case QuizField::Answered: FeldBeantwortet->setText(text); break;
-    case QuizField::Right: FeldRichtig->setText(text); break;
-    case QuizField::Wrong: FeldFalsch->setText(text); break;
+    case QuizField::GeneralQuestion:
+        FeldGlobFrage->setText(text);
+        break;
+    case QuizField::Question:
+        FeldFrage->setText(text);
+        break;
+    case QuizField::Answer:
+        FeldAntwort->setText(text);
+        break;
+    case QuizField::Position:
+        FeldBibPos->setText(text);
+        break;
+    case QuizField::Total:
+        FeldFragenGesamt->setText(text);
+        break;
+    case QuizField::Answered:
+        FeldBeantwortet->setText(text);
+        break;
+    case QuizField::Right:
+        FeldRichtig->setText(text);
+        break;
+    case QuizField::Wrong:
+        FeldFalsch->setText(text);
+        break;
     case QuizField::CardAnswer: {
         FeldKarteAntwort->setText(text);
         const bool turned = Quiz().cardTurned;
@@ -495,7 +518,8 @@ void FragoloWindow::loadLibrary(const QString &name)
         updateStatistics(Quiz().answered, Quiz().right, Quiz().wrong);
     } else {
         ShowPlaceholders();
-        FeldBibName->setText(QStringLiteral("Bibliotheksname: Letzte Bibliothek wurde mit Fehlern gelesen..."));
+        FeldBibName->setText(
+            QStringLiteral("Bibliotheksname: Letzte Bibliothek wurde mit Fehlern gelesen..."));
         m_libraryPath.clear();
     }
 }
@@ -569,12 +593,14 @@ void FragoloWindow::Fehler_WiederholenClick()
 void FragoloWindow::Bibliothek_ExportierenClick()
 {
     if (Quiz().errorFlag != 0 || m_libraryPath.isEmpty()) {
-        TrainerServices::error(this, QStringLiteral("Es ist keine Bibliothek geladen, die exportiert werden könnte !"));
+        TrainerServices::error(
+            this, QStringLiteral("Es ist keine Bibliothek geladen, die exportiert werden könnte !"));
         return;
     }
     OpenFileRequest request;
     request.title = QStringLiteral("FRAGOLO-Bibliothek Exportieren");
-    request.filter = QStringLiteral("Textdateien (*.txt);;KVTML-Dateien für KWordQuiz und Parley (*.kvtml);;Alle Dateien (*.*)");
+    request.filter = QStringLiteral(
+        "Textdateien (*.txt);;KVTML-Dateien für KWordQuiz und Parley (*.kvtml);;Alle Dateien (*.*)");
     request.selectedFilter = QStringLiteral("Textdateien (*.txt)");
     request.defaultSuffix = QStringLiteral("txt");
     request.fileName = ExportFileName(m_libraryPath);
@@ -586,7 +612,9 @@ void FragoloWindow::Bibliothek_ExportierenClick()
     // The text must never take the place of a library: not of the one it was made from, nor of any
     // other, also not behind a link, which is judged by the file it leads to.
     const WriteTarget target = CheckWriteTarget(path);
-    const auto isLibraryName = [](const QString &name) { return name.right(4).toUpper() == QLatin1String(".BIB"); };
+    const auto isLibraryName = [](const QString &name) {
+        return name.right(4).toUpper() == QLatin1String(".BIB");
+    };
     const QString loaded = QFileInfo(m_libraryPath).canonicalFilePath();
     if (isLibraryName(path) || isLibraryName(target.path)
         || (!loaded.isEmpty() && QFileInfo(target.path).canonicalFilePath() == loaded)) {
@@ -595,13 +623,15 @@ void FragoloWindow::Bibliothek_ExportierenClick()
         return;
     }
     if (!target) {
-        TrainerServices::error(this, QStringLiteral("Die Bibliothek konnte nicht exportiert werden !\n") + target.refusal);
+        TrainerServices::error(this, QStringLiteral("Die Bibliothek konnte nicht exportiert werden !\n")
+                                         + target.refusal);
         return;
     }
     const QString shown = QDir::toNativeSeparators(path);
     if (QFileInfo::exists(path)
         && !TrainerServices::confirm(this, QStringLiteral("Die Datei %1 gibt es bereits. Möchten Sie sie "
-                                                          "ersetzen ?").arg(shown))) {
+                                                          "ersetzen ?")
+                                               .arg(shown))) {
         return;
     }
     // The name's extension decides the format; the dialog gives it the chosen filter's.
@@ -625,14 +655,17 @@ void FragoloWindow::Bibliothek_ExportierenClick()
     }
     QString reason;
     if (!WriteFileSafely(path, bytes, &reason)) {
-        TrainerServices::error(this, QStringLiteral("Die Bibliothek konnte nicht exportiert werden !\n") + reason);
+        TrainerServices::error(this,
+                               QStringLiteral("Die Bibliothek konnte nicht exportiert werden !\n") + reason);
         return;
     }
-    const QString count = FormatCountOf(Quiz().library.count, QStringLiteral("Frage"), QStringLiteral("Fragen"));
+    const QString count = FormatCountOf(Quiz().library.count, QStringLiteral("Frage"),
+                                        QStringLiteral("Fragen"));
     if (kvtml)
-        TrainerServices::hint(this, QStringLiteral("Die Bibliothek wurde mit%1 und ihrem Lernstand als KVTML-Datei "
-                                                   "(für KWordQuiz und Parley) gespeichert in:\n%2")
-                                        .arg(count, shown));
+        TrainerServices::hint(this,
+                              QStringLiteral("Die Bibliothek wurde mit%1 und ihrem Lernstand als KVTML-Datei "
+                                             "(für KWordQuiz und Parley) gespeichert in:\n%2")
+                                  .arg(count, shown));
     else
         TrainerServices::hint(this, QStringLiteral("Die Bibliothek wurde mit%1 als Text (UTF-8, Tabulator "
                                                    "zwischen Frage und Antwort) gespeichert in:\n%2")
@@ -665,7 +698,8 @@ bool FragoloWindow::eventFilter(QObject *watched, QEvent *event)
 
 void FragoloWindow::closeEvent(QCloseEvent *event)
 {
-    if (!m_quitting && !TrainerServices::confirm(this, QStringLiteral("Möchten Sie FRAGOLO wirklich beenden ?"))) {
+    if (!m_quitting
+        && !TrainerServices::confirm(this, QStringLiteral("Möchten Sie FRAGOLO wirklich beenden ?"))) {
         event->ignore();
         return;
     }
@@ -689,7 +723,8 @@ void FragoloWindow::LernverlaufClick()
 void FragoloWindow::printLibrary(bool testSheet)
 {
     if (Quiz().errorFlag != 0 || m_libraryPath.isEmpty()) {
-        TrainerServices::error(this, QStringLiteral("Es ist keine Bibliothek geladen, die gedruckt werden könnte !"));
+        TrainerServices::error(
+            this, QStringLiteral("Es ist keine Bibliothek geladen, die gedruckt werden könnte !"));
         return;
     }
     const PrintedTable table = LibraryTable(Quiz().library, m_libraryPath, testSheet);

@@ -137,16 +137,16 @@ private:
     // The load command after its dialog: checks the name and reads the library.
     void loadLibrary(const QString &name);
 
-    QString m_dialogFileName = QStringLiteral("*.bib");  // what the open dialog keeps between uses
+    QString m_dialogFileName = QStringLiteral("*.bib"); // what the open dialog keeps between uses
     QString m_libraryPath;
-    QString m_modeText;   // what the mode label shows outside a repeat round
+    QString m_modeText; // what the mode label shows outside a repeat round
     std::function<void()> m_openEditor;
     std::function<void()> m_openManual;
     QPointer<ScreenSaverForm> m_screenSaver;
     QWidget *m_typedPage;
     QWidget *m_choicePage;
     QWidget *m_cardPage;
-    QWidget *m_answering = nullptr;  // what answers in the current way of asking
+    QWidget *m_answering = nullptr; // what answers in the current way of asking
     QList<QShortcut *> m_choiceKeys;
     QList<QShortcut *> m_cardKeys;
     std::unique_ptr<Lernkartei> m_lernkartei;

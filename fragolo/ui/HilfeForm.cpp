@@ -25,7 +25,8 @@ namespace {
 QPointer<HilfeForm> g_hilfe;
 
 // The tall buttons of the viewer carry their icon above the text.
-QToolButton *commandButton(QWidget *parent, const char *name, const QString &text, QStyle::StandardPixmap icon)
+QToolButton *commandButton(QWidget *parent, const char *name, const QString &text,
+                           QStyle::StandardPixmap icon)
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(QString::fromLatin1(name));
@@ -57,11 +58,13 @@ HilfeForm::HilfeForm(QWidget *parent)
     Label1 = MakeLabel(panel, "Label1",
                        QStringLiteral("Mit dem Schaltknopf \"Suche starten\" können Sie Such- begriffe auch "
                                       "mehrmals im Dokument finden."));
-    SSCommand1 = commandButton(panel, "SSCommand1", QStringLiteral("&Suche starten"), QStyle::SP_FileDialogContentsView);
-    Label2 = MakeLabel(panel, "Label2",
-                       QStringLiteral("Haben Sie Text markiert, dann wird nur der markierte Text gedruckt. Haben Sie "
-                                      "keinen Text markiert, dann wird das gesamte Handbuch an den Drucker "
-                                      "geschickt."));
+    SSCommand1 = commandButton(panel, "SSCommand1", QStringLiteral("&Suche starten"),
+                               QStyle::SP_FileDialogContentsView);
+    Label2 = MakeLabel(
+        panel, "Label2",
+        QStringLiteral("Haben Sie Text markiert, dann wird nur der markierte Text gedruckt. Haben Sie "
+                       "keinen Text markiert, dann wird das gesamte Handbuch an den Drucker "
+                       "geschickt."));
     SSCommand2 = commandButton(panel, "SSCommand2", QStringLiteral("Text &drucken"), QStyle::SP_FileIcon);
     for (QLabel *label : {Label1, Label2}) {
         label->setWordWrap(true);
@@ -101,9 +104,9 @@ void HilfeForm::showEvent(QShowEvent *event)
 void HilfeForm::SSCommand1Click()
 {
     const QString word = Text1->text();
-    const QTextCursor hit = word.isEmpty()
-        ? QTextCursor()
-        : RichTextBox1->document()->find(word, m_searchStart, QTextDocument::FindWholeWords);
+    const QTextCursor hit = word.isEmpty() ? QTextCursor()
+                                           : RichTextBox1->document()->find(word, m_searchStart,
+                                                                            QTextDocument::FindWholeWords);
     if (hit.isNull()) {
         TrainerServices::hint(this, QStringLiteral("Suchtext wurde nicht gefunden"));
         m_searchStart = 0;
@@ -122,9 +125,10 @@ void HilfeForm::SSCommand2Click()
     request.documentName = windowTitle();
     request.showDialog = true;
     request.selectionRange = selection.hasSelection();
-    const PrintOutcome outcome = TrainerServices::instance().print(this, request, [&](QPagedPaintDevice &printer) {
-        return PaintManual(printer, *RichTextBox1->document(), selection);
-    });
+    const PrintOutcome outcome = TrainerServices::instance().print(
+        this, request, [&](QPagedPaintDevice &printer) {
+            return PaintManual(printer, *RichTextBox1->document(), selection);
+        });
     if (outcome == PrintOutcome::Failed)
         TrainerServices::error(this, QStringLiteral("Beim Drucken ist ein Problem aufgetreten !"));
 }

@@ -16,7 +16,7 @@ struct TextRow
     bool title;
 };
 const TextRow kRows[] = {
-    {6, true, true}, {36, true, false}, {54, true, false}, {78, true, false},
+    {6, true, true},     {36, true, false},   {54, true, false},   {78, true, false},
     {104, false, false}, {132, false, false}, {158, false, false},
 };
 // The six separating lines, each below a block of text.
@@ -89,7 +89,6 @@ void InfoForm::paintEvent(QPaintEvent *event)
             font.setPointSizeF(font.pointSizeF() * 1.5);
         painter.setFont(font);
         const int right = row.besidePicture ? Twips(3240) : width() - left;
-        painter.drawText(QRect(left, row.top, right - left, 22), Qt::AlignLeft | Qt::AlignVCenter,
-                         lines[i]);
+        painter.drawText(QRect(left, row.top, right - left, 22), Qt::AlignLeft | Qt::AlignVCenter, lines[i]);
     }
 }

@@ -5,7 +5,8 @@
 #include <QFileInfo>
 
 Lernkartei::Lernkartei(TrainerMessages &messages)
-    : m_messages(messages), m_clock([] { return QDateTime::currentDateTime(); })
+    : m_messages(messages),
+      m_clock([] { return QDateTime::currentDateTime(); })
 {
 }
 
@@ -36,16 +37,18 @@ int Lernkartei::today() const
 
 QString Lernkartei::NotKeptText(const QString &path, const QString &reason)
 {
-    return QStringLiteral("Der Lernstand kann nicht in der Datei\n%1\ngespeichert werden. %2\nIn dieser Sitzung "
-                          "wird der Lernstand nicht gespeichert; Ihre Antworten werden weiter bewertet und "
-                          "gezählt.")
+    return QStringLiteral(
+               "Der Lernstand kann nicht in der Datei\n%1\ngespeichert werden. %2\nIn dieser Sitzung "
+               "wird der Lernstand nicht gespeichert; Ihre Antworten werden weiter bewertet und "
+               "gezählt.")
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
 QString Lernkartei::RenewedText(const QString &movedTo, const QString &path)
 {
-    return QStringLiteral("Die Datei mit dem Lernstand war beschädigt. Sie wurde beiseitegelegt als\n%1\nFRAGOLO "
-                          "beginnt einen neuen Lernstand in\n%2")
+    return QStringLiteral(
+               "Die Datei mit dem Lernstand war beschädigt. Sie wurde beiseitegelegt als\n%1\nFRAGOLO "
+               "beginnt einen neuen Lernstand in\n%2")
         .arg(QDir::toNativeSeparators(movedTo), QDir::toNativeSeparators(path));
 }
 
@@ -56,9 +59,14 @@ void Lernkartei::openStore()
     m_storeTried = true;
     m_store = std::make_unique<LearningStore>(m_storePath);
     switch (m_store->open()) {
-    case LearningStore::Opening::Opened: break;
-    case LearningStore::Opening::Renewed: m_messages.showBox(BoxKind::Hint, RenewedText(m_store->movedTo(), m_storePath)); break;
-    case LearningStore::Opening::Failed: storeFailed(); break;
+    case LearningStore::Opening::Opened:
+        break;
+    case LearningStore::Opening::Renewed:
+        m_messages.showBox(BoxKind::Hint, RenewedText(m_store->movedTo(), m_storePath));
+        break;
+    case LearningStore::Opening::Failed:
+        storeFailed();
+        break;
     }
 }
 
@@ -70,8 +78,8 @@ void Lernkartei::storeFailed()
     m_messages.showBox(BoxKind::Hint, NotKeptText(m_storePath, m_store ? m_store->errorText() : QString()));
 }
 
-void Lernkartei::libraryRead(const QuestionLibrary &library, const QString &path, const LearningSettings &settings,
-                             QuizState &quiz)
+void Lernkartei::libraryRead(const QuestionLibrary &library, const QString &path,
+                             const LearningSettings &settings, QuizState &quiz)
 {
     m_libraryPath = QFileInfo(path).absoluteFilePath();
     const QList<RecordKey> keys = RecordKeysOf(library);
@@ -102,7 +110,8 @@ void Lernkartei::answerJudged(int position, bool right)
     CardState after;
     bool kept = false;
     if (keeping()) {
-        kept = m_store->record(key, m_libraryPath, now.toMSecsSinceEpoch(), day, right, m_deck.retention(), after);
+        kept = m_store->record(key, m_libraryPath, now.toMSecsSinceEpoch(), day, right, m_deck.retention(),
+                               after);
         if (!kept)
             storeFailed();
     }
@@ -150,7 +159,8 @@ LearningHistory Lernkartei::history()
     return SummariseLearning(keys, states, answers, day, m_deck.retention());
 }
 
-int Lernkartei::seedStates(const QList<RecordKey> &keys, const QList<CardState> &states, const QString &libraryPath)
+int Lernkartei::seedStates(const QList<RecordKey> &keys, const QList<CardState> &states,
+                           const QString &libraryPath)
 {
     openStore();
     int added = 0;

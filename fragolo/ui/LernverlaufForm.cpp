@@ -45,13 +45,14 @@ QString RetentionText(int right, int reviews)
 }
 
 LearningChart::LearningChart(const QString &title, QWidget *parent)
-    : QWidget(parent), m_title(title)
+    : QWidget(parent),
+      m_title(title)
 {
     setMinimumSize(Twips(5535), Twips(2700));
 }
 
-void LearningChart::setBars(const QList<Bar> &bars, const QStringList &partNames, const QList<QColor> &colours,
-                            int top)
+void LearningChart::setBars(const QList<Bar> &bars, const QStringList &partNames,
+                            const QList<QColor> &colours, int top)
 {
     m_bars = bars;
     m_partNames = partNames;
@@ -91,8 +92,10 @@ void LearningChart::paintEvent(QPaintEvent *)
     int legendRight = width() - 6;
     for (qsizetype i = m_partNames.size() - 1; i >= 0 && m_partNames.size() > 1; --i) {
         const int textWidth = metrics.horizontalAdvance(m_partNames[i]);
-        painter.drawText(QRect(legendRight - textWidth, 2, textWidth, line), Qt::AlignVCenter, m_partNames[i]);
-        painter.fillRect(QRect(legendRight - textWidth - line, 2 + line / 4, line / 2, line / 2), m_colours.value(i));
+        painter.drawText(QRect(legendRight - textWidth, 2, textWidth, line), Qt::AlignVCenter,
+                         m_partNames[i]);
+        painter.fillRect(QRect(legendRight - textWidth - line, 2 + line / 4, line / 2, line / 2),
+                         m_colours.value(i));
         legendRight -= textWidth + line + 8;
     }
 
@@ -164,14 +167,15 @@ void LearningChart::paintEvent(QPaintEvent *)
         }
         painter.setPen(palette().text().color());
         if ((textsFit || labelled(i)) && !bar.text.isEmpty())
-            painter.drawText(QRectF(left + i * slot - slot, yFor(base) - line - 1, 3 * slot, line), Qt::AlignCenter,
-                             bar.text);
+            painter.drawText(QRectF(left + i * slot - slot, yFor(base) - line - 1, 3 * slot, line),
+                             Qt::AlignCenter, bar.text);
         if (fewBars)
             painter.drawText(QRectF(left + i * slot, bottom + 3, slot, labelLines * line),
                              Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, bar.label);
         else if (labelled(i))
-            painter.drawText(QRectF(left + i * slot + slot / 2 - widestLabel, bottom + 3, 2 * widestLabel, line),
-                             Qt::AlignCenter, bar.label);
+            painter.drawText(
+                QRectF(left + i * slot + slot / 2 - widestLabel, bottom + 3, 2 * widestLabel, line),
+                Qt::AlignCenter, bar.label);
     }
     if (m_mark) {
         const double y = yFor(*m_mark);
@@ -182,7 +186,8 @@ void LearningChart::paintEvent(QPaintEvent *)
         painter.drawLine(QPointF(labelRight - textWidth - line - 4, markRow + line / 2.0),
                          QPointF(labelRight - textWidth - 4, markRow + line / 2.0));
         painter.setPen(palette().text().color());
-        painter.drawText(QRectF(labelRight - textWidth, markRow, textWidth, line), Qt::AlignVCenter, m_markLabel);
+        painter.drawText(QRectF(labelRight - textWidth, markRow, textWidth, line), Qt::AlignVCenter,
+                         m_markLabel);
     }
 }
 
@@ -211,15 +216,16 @@ LernverlaufForm::LernverlaufForm(QWidget *parent)
     Problemfragen = new QTreeWidget(problems);
     Problemfragen->setObjectName(QStringLiteral("Problemfragen"));
     Problemfragen->setRootIsDecorated(false);
-    Problemfragen->setHeaderLabels({QStringLiteral("Frage"), QStringLiteral("Antwort"), QStringLiteral("Falsch"),
-                                    QStringLiteral("Antworten")});
+    Problemfragen->setHeaderLabels({QStringLiteral("Frage"), QStringLiteral("Antwort"),
+                                    QStringLiteral("Falsch"), QStringLiteral("Antworten")});
     Problemfragen->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     Problemfragen->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     Problemfragen->setMinimumHeight(Twips(1800));
     Drucken = MakeButton(problems, "Drucken", QStringLiteral("&Drucken..."));
     Drucken->setToolTip(QStringLiteral("Druckt die Problemfragen"));
     Kopieren = MakeButton(problems, "Kopieren", QStringLiteral("&Kopieren"));
-    Kopieren->setToolTip(QStringLiteral("Kopiert die Problemfragen als Text (Tabulator zwischen den Spalten)"));
+    Kopieren->setToolTip(
+        QStringLiteral("Kopiert die Problemfragen als Text (Tabulator zwischen den Spalten)"));
     auto *problemButtons = new QVBoxLayout;
     problemButtons->addWidget(Drucken);
     problemButtons->addWidget(Kopieren);
@@ -270,16 +276,18 @@ void LernverlaufForm::display(const LearningHistory &history, const QString &lib
     FeldBibName->setText(QStringLiteral("Bibliotheksname:  ")
                          + (libraryPath.isEmpty() ? QStringLiteral("(keine Bibliothek geladen)")
                                                   : QDir::toNativeSeparators(libraryPath)));
-    FeldUebersicht->setText(QStringLiteral("Fragen: %1   Gespeicherte Antworten: %2   Gewünschte Merkquote: %3 %")
-                                .arg(history.records)
-                                .arg(history.answers)
-                                .arg(qRound(history.desiredRetention * 100)));
+    FeldUebersicht->setText(
+        QStringLiteral("Fragen: %1   Gespeicherte Antworten: %2   Gewünschte Merkquote: %3 %")
+            .arg(history.records)
+            .arg(history.answers)
+            .arg(qRound(history.desiredRetention * 100)));
 
     QList<LearningChart::Bar> days;
     for (int i = 0; i < LearningHistory::kDays; ++i) {
         const int right = history.rightPerDay.value(i);
         const int wrong = history.wrongPerDay.value(i);
-        days.append({dayText(history.today - (LearningHistory::kDays - 1) + i), {right, wrong},
+        days.append({dayText(history.today - (LearningHistory::kDays - 1) + i),
+                     {right, wrong},
                      right + wrong > 0 ? QString::number(right + wrong) : QString()});
     }
     Antworten->setBars(days, {QStringLiteral("Richtig"), QStringLiteral("Falsch")}, {kRight, kWrong});
@@ -287,7 +295,8 @@ void LernverlaufForm::display(const LearningHistory &history, const QString &lib
     QList<LearningChart::Bar> weeks;
     for (const LearningHistory::Week &week : history.weeks) {
         const int share = week.reviews > 0 ? qRound(100.0 * week.right / week.reviews) : 0;
-        weeks.append({QStringLiteral("KW %1").arg(QDate::fromJulianDay(week.firstDay).weekNumber()), {share},
+        weeks.append({QStringLiteral("KW %1").arg(QDate::fromJulianDay(week.firstDay).weekNumber()),
+                      {share},
                       RetentionText(week.right, week.reviews)});
     }
     const int desired = qRound(history.desiredRetention * 100);
@@ -296,8 +305,9 @@ void LernverlaufForm::display(const LearningHistory &history, const QString &lib
 
     QList<LearningChart::Bar> ahead;
     for (int i = 0; i < LearningHistory::kForecastDays; ++i) {
-        const QString label = i == 0 ? QStringLiteral("heute") : i == 1 ? QStringLiteral("morgen")
-                                                                         : dayText(history.today + i);
+        const QString label = i == 0   ? QStringLiteral("heute")
+                              : i == 1 ? QStringLiteral("morgen")
+                                       : dayText(history.today + i);
         ahead.append({label, {history.duePerDay.value(i)}, QString::number(history.duePerDay.value(i))});
     }
     Vorschau->setBars(ahead, {QStringLiteral("Fällig")}, {kDue});
@@ -315,8 +325,9 @@ void LernverlaufForm::display(const LearningHistory &history, const QString &lib
 
     Problemfragen->clear();
     for (const LearningHistory::Problem &problem : history.problems) {
-        auto *item = new QTreeWidgetItem(Problemfragen, {problem.question, problem.answer, QString::number(problem.wrong),
-                                                         QString::number(problem.answers)});
+        auto *item = new QTreeWidgetItem(Problemfragen,
+                                         {problem.question, problem.answer, QString::number(problem.wrong),
+                                          QString::number(problem.answers)});
         item->setTextAlignment(2, Qt::AlignRight);
         item->setTextAlignment(3, Qt::AlignRight);
     }

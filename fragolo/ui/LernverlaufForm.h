@@ -25,14 +25,15 @@ public:
     struct Bar
     {
         QString label;
-        QList<int> parts;   // stacked from the bottom
-        QString text;       // above the bar
+        QList<int> parts; // stacked from the bottom
+        QString text;     // above the bar
     };
 
     explicit LearningChart(const QString &title, QWidget *parent = nullptr);
 
     // `top` fixes the value axis (100 for shares in percent); 0 scales it to the largest bar.
-    void setBars(const QList<Bar> &bars, const QStringList &partNames, const QList<QColor> &colours, int top = 0);
+    void setBars(const QList<Bar> &bars, const QStringList &partNames, const QList<QColor> &colours,
+                 int top = 0);
     void setMark(std::optional<int> value, const QString &label);
     // Where crowded labels are thinned out from: the last bar keeps its label, not the first.
     void setLabelsFromEnd(bool fromEnd);

@@ -10,7 +10,7 @@
 namespace {
 // Heights and gaps in multiples of a line of the body font.
 constexpr double kCellPadding = 0.25;
-constexpr double kWritingLines = 2.2;   // a test sheet's row leaves room to write
+constexpr double kWritingLines = 2.2; // a test sheet's row leaves room to write
 
 struct Layout
 {
@@ -88,16 +88,17 @@ bool PaintTable(QPagedPaintDevice &printer, const PrintedTable &table)
     const double headerHeight = 2.6 * layout.line;
     const double footerHeight = 1.6 * layout.line;
     painter.setFont(layout.body);
-    const double subtitleHeight =
-        table.subtitle.isEmpty()
-            ? 0
-            : painter.boundingRect(QRectF(0, 0, layout.page.width(), 1e6), Qt::TextWordWrap, table.subtitle).height()
-                  + 0.6 * layout.line;
+    const double subtitleHeight = table.subtitle.isEmpty()
+                                      ? 0
+                                      : painter.boundingRect(QRectF(0, 0, layout.page.width(), 1e6),
+                                                             Qt::TextWordWrap, table.subtitle)
+                                                .height()
+                                            + 0.6 * layout.line;
     const double headingsHeight = rowHeight(painter, layout, table.headings, table.blankLastColumn, true);
     QList<double> heights;
     for (const QStringList &row : table.rows)
         heights.append(rowHeight(painter, layout, row, table.blankLastColumn, false));
-    QList<QPair<qsizetype, qsizetype>> pages;   // first row and end of each page
+    QList<QPair<qsizetype, qsizetype>> pages; // first row and end of each page
     qsizetype row = 0;
     do {
         double room = layout.page.height() - headerHeight - footerHeight - headingsHeight

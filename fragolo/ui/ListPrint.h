@@ -12,11 +12,11 @@ struct QuestionLibrary;
 
 struct PrintedTable
 {
-    QString title;         // "Wortliste", "Testblatt", ...
-    QString libraryName;   // on every page
-    QString subtitle;      // under the heading of the first page (the general question)
+    QString title;       // "Wortliste", "Testblatt", ...
+    QString libraryName; // on every page
+    QString subtitle;    // under the heading of the first page (the general question)
     QStringList headings;
-    QList<int> widths;     // relative widths of the columns
+    QList<int> widths; // relative widths of the columns
     QList<QStringList> rows;
     // The test sheet: the last column stays empty, with a line to write the answer on.
     bool blankLastColumn = false;

@@ -14,8 +14,8 @@
 #include <QVBoxLayout>
 
 namespace {
-QGroupBox *frameWithField(QWidget *parent, const char *frameName, const QString &title,
-                          const char *fieldName, QLineEdit *&field)
+QGroupBox *frameWithField(QWidget *parent, const char *frameName, const QString &title, const char *fieldName,
+                          QLineEdit *&field)
 {
     QGroupBox *frame = MakeFrame(parent, frameName, title);
     field = MakeField(frame, fieldName, true);
@@ -34,10 +34,12 @@ LoesungsForm::LoesungsForm(QWidget *parent)
 
     QFrame *panel = MakePanel(this, "SolutionPanel");
     Frage = frameWithField(panel, "Frage", QStringLiteral("Die Frage:"), "FeldDieFrage", FeldDieFrage);
-    Eingabe = frameWithField(panel, "Eingabe", QStringLiteral("Ihre Eingabe:"), "FeldIhreEingabe", FeldIhreEingabe);
+    Eingabe = frameWithField(panel, "Eingabe", QStringLiteral("Ihre Eingabe:"), "FeldIhreEingabe",
+                             FeldIhreEingabe);
     Loesung = frameWithField(panel, "Loesung", QStringLiteral("Die richtige Lösung:"), "FeldDieLoesung",
                              FeldDieLoesung);
-    Karteikarte = MakeButton(this, "Karteikarte", QStringLiteral("&Karteikarte auf Standarddrucker erzeugen..."));
+    Karteikarte = MakeButton(this, "Karteikarte",
+                             QStringLiteral("&Karteikarte auf Standarddrucker erzeugen..."));
     OK = MakeButton(this, "OK", QStringLiteral("OK"));
     OK->setDefault(true);
 
@@ -47,7 +49,8 @@ LoesungsForm::LoesungsForm(QWidget *parent)
     VergleichBereich = new QWidget(this);
     VergleichBereich->setObjectName(QStringLiteral("VergleichBereich"));
     VergleichBereich->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    Vergleich = MakeFrame(VergleichBereich, "Vergleich", QStringLiteral("Ihre Eingabe im Vergleich zur Lösung:"));
+    Vergleich = MakeFrame(VergleichBereich, "Vergleich",
+                          QStringLiteral("Ihre Eingabe im Vergleich zur Lösung:"));
     FeldMarkiert = MakeLabel(Vergleich, "FeldMarkiert", QString());
     FeldMarkiert->setTextFormat(Qt::RichText);
     FeldMarkiert->setToolTip(QStringLiteral("Rot: falsches Zeichen, grün: fehlendes Zeichen, orange und "
@@ -127,14 +130,15 @@ void LoesungsForm::KarteikarteClick()
     const QImage card = grab(cardRect()).toImage();
     PrintRequest request;
     request.documentName = QStringLiteral("Karteikarte");
-    const PrintOutcome outcome = TrainerServices::instance().print(this, request, [&](QPagedPaintDevice &printer) {
-        QPainter painter;
-        if (!painter.begin(&printer))
-            return false;
-        PaintSolutionCard(painter, QRect(QPoint(0, 0), QSize(printer.width(), printer.height())),
-                          printer.logicalDpiX(), card);
-        return painter.end();
-    });
+    const PrintOutcome outcome = TrainerServices::instance().print(
+        this, request, [&](QPagedPaintDevice &printer) {
+            QPainter painter;
+            if (!painter.begin(&printer))
+                return false;
+            PaintSolutionCard(painter, QRect(QPoint(0, 0), QSize(printer.width(), printer.height())),
+                              printer.logicalDpiX(), card);
+            return painter.end();
+        });
     if (outcome != PrintOutcome::Printed)
         TrainerServices::error(this, QStringLiteral("Beim Drucken ist ein Problem aufgetreten !"));
 }
@@ -159,11 +163,15 @@ void PaintSolutionCard(QPainter &painter, const QRect &page, int dotsPerInch, co
 QColor MarkColour(CharMark mark)
 {
     switch (mark) {
-    case CharMark::Wrong: return QColor(0xff, 0xb3, 0xb3);
-    case CharMark::Missing: return QColor(0xb8, 0xec, 0xb8);
-    case CharMark::Extra: return QColor(0xff, 0xd0, 0x80);
+    case CharMark::Wrong:
+        return QColor(0xff, 0xb3, 0xb3);
+    case CharMark::Missing:
+        return QColor(0xb8, 0xec, 0xb8);
+    case CharMark::Extra:
+        return QColor(0xff, 0xd0, 0x80);
     case CharMark::Same:
-    case CharMark::Ignored: break;
+    case CharMark::Ignored:
+        break;
     }
     return QColor();
 }
@@ -178,11 +186,20 @@ QString MarkedAnswerHtml(const AnswerDifference &difference)
         text.replace(QLatin1Char(' '), QStringLiteral("&nbsp;"));
         QString style;
         switch (c.mark) {
-        case CharMark::Same: break;
-        case CharMark::Wrong: style = QStringLiteral("color:#8b0000; text-decoration:underline;"); break;
-        case CharMark::Missing: style = QStringLiteral("color:#006400;"); break;
-        case CharMark::Extra: style = QStringLiteral("color:#8b4500; text-decoration:line-through;"); break;
-        case CharMark::Ignored: style = QStringLiteral("color:#808080;"); break;
+        case CharMark::Same:
+            break;
+        case CharMark::Wrong:
+            style = QStringLiteral("color:#8b0000; text-decoration:underline;");
+            break;
+        case CharMark::Missing:
+            style = QStringLiteral("color:#006400;");
+            break;
+        case CharMark::Extra:
+            style = QStringLiteral("color:#8b4500; text-decoration:line-through;");
+            break;
+        case CharMark::Ignored:
+            style = QStringLiteral("color:#808080;");
+            break;
         }
         const QColor background = MarkColour(c.mark);
         if (background.isValid())

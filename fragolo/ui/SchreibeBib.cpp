@@ -47,7 +47,10 @@ bool isBlank(const QString &text)
 class ServiceMessages : public TrainerMessages
 {
 public:
-    explicit ServiceMessages(QWidget *parent) : m_parent(parent) {}
+    explicit ServiceMessages(QWidget *parent)
+        : m_parent(parent)
+    {
+    }
     void showBox(BoxKind kind, const QString &text) override
     {
         if (kind == BoxKind::Error)
@@ -72,8 +75,8 @@ QString counted(const QString &label, int number)
     return label + QLatin1Char(' ') + QString::number(number);
 }
 
-QGroupBox *frameWithField(QWidget *parent, const char *frameName, const QString &title,
-                          const char *fieldName, QLineEdit *&field)
+QGroupBox *frameWithField(QWidget *parent, const char *frameName, const QString &title, const char *fieldName,
+                          QLineEdit *&field)
 {
     QGroupBox *frame = MakeFrame(parent, frameName, title);
     field = MakeField(frame, fieldName, false);
@@ -84,8 +87,8 @@ QGroupBox *frameWithField(QWidget *parent, const char *frameName, const QString 
     return frame;
 }
 
-QPushButton *commandButton(QWidget *parent, const char *name, const QString &text, QStyle::StandardPixmap icon,
-                           int widthTwips)
+QPushButton *commandButton(QWidget *parent, const char *name, const QString &text,
+                           QStyle::StandardPixmap icon, int widthTwips)
 {
     QPushButton *button = MakeButton(parent, name, text);
     if (icon != QStyle::SP_CustomBase)
@@ -105,18 +108,21 @@ SchreibeAuswahlForm::SchreibeAuswahlForm(QWidget *parent)
     setWindowTitle(QStringLiteral("Auswahl zur Bibliothekserzeugung"));
 
     QFrame *panel = MakePanel(this, "AuswahlPanel");
-    Label1 = MakeLabel(panel, "Label1", QStringLiteral("Sie  können nun eine bestehende Bibliothek erweitern,"));
+    Label1 = MakeLabel(panel, "Label1",
+                       QStringLiteral("Sie  können nun eine bestehende Bibliothek erweitern,"));
     Label2 = MakeLabel(panel, "Label2", QStringLiteral("oder eine neue Bibliothek schreiben."));
     Label3 = MakeLabel(panel, "Label3", QStringLiteral("Um die neue oder erweiterte Bibliothek abzufragen,"));
-    Label4 = MakeLabel(panel, "Label4", QStringLiteral("müssen Sie diese nach dem Schreibvorgang erst neu laden."));
+    Label4 = MakeLabel(panel, "Label4",
+                       QStringLiteral("müssen Sie diese nach dem Schreibvorgang erst neu laden."));
     auto *rule = new QFrame(panel);
     rule->setObjectName(QStringLiteral("Trennlinie"));
     rule->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     Neu = MakeButton(panel, "Neu", QStringLiteral("&Pfad und Namen einer neuen Bibliothek wählen"));
     Erweitern = MakeButton(panel, "Erweitern", QStringLiteral("&Bibliothek wählen zum Erweitern"));
     Importieren = MakeButton(panel, "Importieren", QStringLiteral("&Importieren..."));
-    Importieren->setToolTip(QStringLiteral("Schreibt eine neue Bibliothek aus einer Textdatei mit Frage und Antwort "
-                                           "je Zeile, getrennt durch Tabulator, Semikolon oder Komma"));
+    Importieren->setToolTip(
+        QStringLiteral("Schreibt eine neue Bibliothek aus einer Textdatei mit Frage und Antwort "
+                       "je Zeile, getrennt durch Tabulator, Semikolon oder Komma"));
     Ende = MakeButton(panel, "Ende", QStringLiteral("&Ende"));
 
     auto *inner = new QVBoxLayout(panel);
@@ -181,8 +187,8 @@ bool SchreibeAuswahlForm::acceptNewLibrary(const QString &path)
 
 void SchreibeAuswahlForm::NeuClick()
 {
-    const QString path = chooseLibrary(QStringLiteral("Wählen Sie einen Pfad und geben Sie einen neuen Namen ein."),
-                                       false);
+    const QString path = chooseLibrary(
+        QStringLiteral("Wählen Sie einen Pfad und geben Sie einen neuen Namen ein."), false);
     if (path.isEmpty() || !acceptNewLibrary(path))
         return;
     hide();
@@ -193,8 +199,9 @@ void SchreibeAuswahlForm::ImportierenClick()
 {
     OpenFileRequest source;
     source.title = QStringLiteral("Wählen Sie eine Textdatei mit Frage und Antwort je Zeile.");
-    source.filter = QStringLiteral("Textdateien (*.txt *.csv *.tsv *.tab);;KVTML-Dateien für KWordQuiz und Parley (*.kvtml);;"
-                                   "Alle Dateien (*.*)");
+    source.filter = QStringLiteral(
+        "Textdateien (*.txt *.csv *.tsv *.tab);;KVTML-Dateien für KWordQuiz und Parley (*.kvtml);;"
+        "Alle Dateien (*.*)");
     source.selectedFilter = QStringLiteral("Textdateien (*.txt *.csv *.tsv *.tab)");
     const QString sourcePath = TrainerServices::instance().openFileName(this, source);
     if (sourcePath.isEmpty())
@@ -204,8 +211,9 @@ void SchreibeAuswahlForm::ImportierenClick()
     QByteArray bytes;
     bool read = OpenRegularFile(file);
     if (read && file.size() > kLargestImport) {
-        TrainerServices::error(this, QStringLiteral("Die Datei ist zu groß für eine Liste von höchstens 2048 Fragen !\n")
-                                         + shownSource);
+        TrainerServices::error(
+            this, QStringLiteral("Die Datei ist zu groß für eine Liste von höchstens 2048 Fragen !\n")
+                      + shownSource);
         return;
     }
     if (read) {
@@ -223,8 +231,9 @@ void SchreibeAuswahlForm::ImportierenClick()
     if (kvtml) {
         KvtmlImport read = ParseKvtml(bytes, GeneralQuestionFromFileName(sourcePath));
         if (!read.refusal.isEmpty()) {
-            TrainerServices::error(this, QStringLiteral("Die Datei %1 wird nicht übernommen.\n").arg(shownSource)
-                                             + read.refusal);
+            TrainerServices::error(this,
+                                   QStringLiteral("Die Datei %1 wird nicht übernommen.\n").arg(shownSource)
+                                       + read.refusal);
             return;
         }
         parsed = std::move(read.taken);
@@ -265,16 +274,18 @@ void SchreibeAuswahlForm::ImportierenClick()
         const QMessageBox::StandardButton answer = TrainerServices::instance().message(
             this, QMessageBox::Question, QStringLiteral("FRAGOLO-Sicherheitsabfrage"), asked.question,
             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel,
-            {{QMessageBox::Yes, QStringLiteral("Alle schreiben")}, {QMessageBox::No, QStringLiteral("Ohne den ersten")}});
+            {{QMessageBox::Yes, QStringLiteral("Alle schreiben")},
+             {QMessageBox::No, QStringLiteral("Ohne den ersten")}});
         if (answer != QMessageBox::Yes && answer != QMessageBox::No)
             return;
         choice = answer == QMessageBox::No ? ImportChoice::WithoutFirst : ImportChoice::All;
     }
     const ImportStep chosen = PlanExchangeImport(parsed, sourcePath, path, choice);
-    const LibraryWrite written = CreateLibraryFile(path, parsed.generalQuestion, chosen.records, parsed.encoding,
-                                                   LibraryCreation::NewOnly);
+    const LibraryWrite written = CreateLibraryFile(path, parsed.generalQuestion, chosen.records,
+                                                   parsed.encoding, LibraryCreation::NewOnly);
     if (!written) {
-        TrainerServices::error(this, QStringLiteral("Die Bibliothek konnte nicht geschrieben werden !\n") + written.text);
+        TrainerServices::error(this, QStringLiteral("Die Bibliothek konnte nicht geschrieben werden !\n")
+                                         + written.text);
         return;
     }
     // What was learnt in the other trainer becomes the starting state of the records the learning
@@ -286,7 +297,8 @@ void SchreibeAuswahlForm::ImportierenClick()
         QList<CardState> states;
         for (qsizetype i = 0; i < chosen.records.size() && i < grades.size(); ++i) {
             const KvtmlGrade &grade = grades[i];
-            keys.append(RecordKeyOf(chosen.records[i].question + QLatin1Char('_') + chosen.records[i].answer));
+            keys.append(
+                RecordKeyOf(chosen.records[i].question + QLatin1Char('_') + chosen.records[i].answer));
             states.append(grade.present ? CardStateFromLeitner(grade.box, grade.count, grade.errors,
                                                                grade.day > 0 ? grade.day : lernkartei.today(),
                                                                Learning().retention())
@@ -294,16 +306,18 @@ void SchreibeAuswahlForm::ImportierenClick()
         }
         seeded = lernkartei.seedStates(keys, states, path);
     }
-    TrainerServices::hint(this, chosen.writtenHint
-                                    + (seeded == 0 ? QString()
-                                                   : QStringLiteral("\nDer Lernstand von%1 wurde aus der Datei übernommen.")
-                                                         .arg(FormatCountOf(seeded, QStringLiteral("Frage"),
-                                                                            QStringLiteral("Fragen")))));
+    TrainerServices::hint(
+        this, chosen.writtenHint
+                  + (seeded == 0 ? QString()
+                                 : QStringLiteral("\nDer Lernstand von%1 wurde aus der Datei übernommen.")
+                                       .arg(FormatCountOf(seeded, QStringLiteral("Frage"),
+                                                          QStringLiteral("Fragen")))));
 }
 
 void SchreibeAuswahlForm::ErweiternClick()
 {
-    const QString path = chooseLibrary(QStringLiteral("Bitte wählen Sie eine Bibliothek zum Erweitern."), true);
+    const QString path = chooseLibrary(QStringLiteral("Bitte wählen Sie eine Bibliothek zum Erweitern."),
+                                       true);
     if (path.isEmpty())
         return;
     ServiceMessages messages(this);
@@ -325,16 +339,19 @@ SchreibeBibForm::SchreibeBibForm(QWidget *parent)
     setObjectName(QStringLiteral("SchreibeBibForm"));
     setWindowTitle(QStringLiteral("Erzeugen/Erweitern einer Bibliothek"));
 
-    GlobaFrage = frameWithField(this, "GlobaFrage", QStringLiteral("&Globale Frage"), "FeldGlobFrage", FeldGlobFrage);
+    GlobaFrage = frameWithField(this, "GlobaFrage", QStringLiteral("&Globale Frage"), "FeldGlobFrage",
+                                FeldGlobFrage);
     Frage = frameWithField(this, "Frage", QStringLiteral("&Frage"), "FeldFrage", FeldFrage);
     Antwort = frameWithField(this, "Antwort", QStringLiteral("&Antwort"), "FeldAntwort", FeldAntwort);
     FeldBibName = MakeLabel(this, "FeldBibName", QStringLiteral("Bibliotheksname:"));
     FeldFragenEingabe = MakeLabel(this, "FeldFragenEingabe", QStringLiteral("Eingegebene Fragen:"));
     FeldFragenGelesen = MakeLabel(this, "FeldFragenGelesen", QStringLiteral("Gelesene Fragen:"));
-    Sichern = commandButton(this, "Sichern", QStringLiteral("&Datensatz Sichern"), QStyle::SP_DialogSaveButton, 1575);
-    Label1 = MakeLabel(this, "Label1",
-                       QStringLiteral("Für Änderungen an den Bibliotheken lesen Sie das entsprechende Kapitel in der "
-                                      "Online-Hilfe"));
+    Sichern = commandButton(this, "Sichern", QStringLiteral("&Datensatz Sichern"),
+                            QStyle::SP_DialogSaveButton, 1575);
+    Label1 = MakeLabel(
+        this, "Label1",
+        QStringLiteral("Für Änderungen an den Bibliotheken lesen Sie das entsprechende Kapitel in der "
+                       "Online-Hilfe"));
     Label1->setWordWrap(true);
     Label1->setFixedWidth(Twips(1815));
     Beenden = commandButton(this, "Beenden", QStringLiteral("&Beenden"), QStyle::SP_DialogCloseButton, 1575);
@@ -418,8 +435,9 @@ void SchreibeBibForm::SichernClick()
     }
     // A record that is not written is neither counted nor cleared, so nothing typed is lost.
     if (m_recordsRead + m_recordsEntered >= kMaxRecords) {
-        TrainerServices::error(this, QStringLiteral("Die Bibliothek enthält bereits 2048 Datensätze; mehr kann "
-                                                    "FRAGOLO nicht lesen !"));
+        TrainerServices::error(this,
+                               QStringLiteral("Die Bibliothek enthält bereits 2048 Datensätze; mehr kann "
+                                              "FRAGOLO nicht lesen !"));
         return;
     }
     // Refused with the import's words for the same fault: an underscore in the question would
@@ -430,15 +448,16 @@ void SchreibeBibForm::SichernClick()
         return;
     }
     const LibraryWrite written = isNewAndEmpty()
-        ? CreateLibraryFile(m_path, FeldGlobFrage->text(), FeldFrage->text(), FeldAntwort->text(),
-                            LibraryCreation::NewOnly)
-        : AppendRecord(m_path, FeldFrage->text(), FeldAntwort->text());
+                                     ? CreateLibraryFile(m_path, FeldGlobFrage->text(), FeldFrage->text(),
+                                                         FeldAntwort->text(), LibraryCreation::NewOnly)
+                                     : AppendRecord(m_path, FeldFrage->text(), FeldAntwort->text());
     if (written.status == LibraryWrite::Refused) {
         TrainerServices::error(this, written.text);
         return;
     }
     if (written.status == LibraryWrite::Failed) {
-        TrainerServices::error(this, QStringLiteral("Der Datensatz konnte nicht gesichert werden !\n") + written.text);
+        TrainerServices::error(this, QStringLiteral("Der Datensatz konnte nicht gesichert werden !\n")
+                                         + written.text);
         return;
     }
 
@@ -456,15 +475,16 @@ void SchreibeBibForm::SichernClick()
     if (written.count != m_recordsRead + m_recordsEntered) {
         m_recordsRead = written.count - m_recordsEntered;
         FeldFragenGelesen->setText(counted(QStringLiteral("Gelesene Fragen:"), m_recordsRead));
-        TrainerServices::hint(this, QStringLiteral("Die Bibliothek %1 wurde inzwischen von einem anderen Programm "
-                                                   "geändert. Ihr Datensatz wurde am Ende angefügt; die Bibliothek "
-                                                   "enthält jetzt%2.")
-                                        .arg(QDir::toNativeSeparators(m_path),
-                                             FormatCountOf(written.count, QStringLiteral("Frage"),
-                                                           QStringLiteral("Fragen"))));
+        TrainerServices::hint(
+            this, QStringLiteral("Die Bibliothek %1 wurde inzwischen von einem anderen Programm "
+                                 "geändert. Ihr Datensatz wurde am Ende angefügt; die Bibliothek "
+                                 "enthält jetzt%2.")
+                      .arg(QDir::toNativeSeparators(m_path),
+                           FormatCountOf(written.count, QStringLiteral("Frage"), QStringLiteral("Fragen"))));
     }
     if (m_recordsRead + m_recordsEntered == kLastAdvisedRecord)
-        TrainerServices::hint(this, QStringLiteral("Sie sollten keine weiteren Fragen mehr in die Bibliothek schreiben."));
+        TrainerServices::hint(
+            this, QStringLiteral("Sie sollten keine weiteren Fragen mehr in die Bibliothek schreiben."));
 }
 
 void SchreibeBibForm::BeendenClick()

@@ -25,8 +25,8 @@ QPixmap saverPicture(QSize size)
 } // namespace
 
 ScreenSaverForm::ScreenSaverForm(RandomDraw draw, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
-    , m_draw(std::move(draw))
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      m_draw(std::move(draw))
 {
     setObjectName(QStringLiteral("ScreenSaverForm"));
     setAttribute(Qt::WA_DeleteOnClose);

@@ -73,7 +73,8 @@ SetupBox::SetupBox(QWidget *parent)
     OptFeldgks = MakeCheck(switches, "OptFeldgks", QStringLiteral("&Groß-Kleinschreibung unterscheiden"));
     auto *switchGrid = new QGridLayout(switches);
     addRow(switchGrid, 0, MakePicture(switches, "Image1", QStyle::SP_DialogApplyButton), OptFeldVergleich);
-    addRow(switchGrid, 1, MakePicture(switches, "Image2", QStyle::SP_MessageBoxInformation), OptFeldKorrektur);
+    addRow(switchGrid, 1, MakePicture(switches, "Image2", QStyle::SP_MessageBoxInformation),
+           OptFeldKorrektur);
     addRow(switchGrid, 2, MakePicture(switches, "Image3", QStyle::SP_MediaVolume), OptFeldMusik);
     addRow(switchGrid, 3, MakePicture(switches, "Icongls", QStyle::SP_FileDialogDetailedView), OptFeldgks);
 
@@ -83,9 +84,11 @@ SetupBox::SetupBox(QWidget *parent)
     OptAuswahl = MakeOption(askings, "OptAuswahl", QStringLiteral("A&uswahl"));
     OptKarteikarte = MakeOption(askings, "OptKarteikarte", QStringLiteral("Kar&teikarte"));
     OptEingabe->setToolTip(QStringLiteral("Die Antwort wird eingetippt"));
-    OptAuswahl->setToolTip(QStringLiteral("Eine von vier Antworten der Bibliothek wird gewählt (Tasten 1 bis 4)"));
-    OptKarteikarte->setToolTip(QStringLiteral("Die Antwort wird aufgedeckt (Leertaste), dann gewusst (J) oder nicht "
-                                              "gewusst (N)"));
+    OptAuswahl->setToolTip(
+        QStringLiteral("Eine von vier Antworten der Bibliothek wird gewählt (Tasten 1 bis 4)"));
+    OptKarteikarte->setToolTip(
+        QStringLiteral("Die Antwort wird aufgedeckt (Leertaste), dann gewusst (J) oder nicht "
+                       "gewusst (N)"));
     m_askings = new QButtonGroup(this);
     m_askings->addButton(OptEingabe, TypedAsking);
     m_askings->addButton(OptAuswahl, ChoiceAsking);
@@ -93,20 +96,24 @@ SetupBox::SetupBox(QWidget *parent)
     auto *askingGrid = new QGridLayout(askings);
     addRow(askingGrid, 0, MakePicture(askings, "IconEingabe", QStyle::SP_FileIcon), OptEingabe);
     addRow(askingGrid, 1, MakePicture(askings, "IconAuswahl", QStyle::SP_FileDialogListView), OptAuswahl);
-    addRow(askingGrid, 2, MakePicture(askings, "IconKarteikarte", QStyle::SP_FileDialogInfoView), OptKarteikarte);
+    addRow(askingGrid, 2, MakePicture(askings, "IconKarteikarte", QStyle::SP_FileDialogInfoView),
+           OptKarteikarte);
 
     auto *judging = new QGroupBox(this);
     judging->setObjectName(QStringLiteral("JudgePanel"));
     OptFeldAkzente = MakeCheck(judging, "OptFeldAkzente", QStringLiteral("Akzente nic&ht beachten"));
-    OptFeldMehrere = MakeCheck(judging, "OptFeldMehrere", QStringLiteral("Mehrere Antworten (&durch ; getrennt)"));
-    OptFeldSatzzeichen = MakeCheck(judging, "OptFeldSatzzeichen", QStringLiteral("&Satzzeichen am Ende nicht beachten"));
+    OptFeldMehrere = MakeCheck(judging, "OptFeldMehrere",
+                               QStringLiteral("Mehrere Antworten (&durch ; getrennt)"));
+    OptFeldSatzzeichen = MakeCheck(judging, "OptFeldSatzzeichen",
+                                   QStringLiteral("&Satzzeichen am Ende nicht beachten"));
     OptFeldAkzente->setToolTip(QStringLiteral("é = e, ñ = n, ä = a; ß bleibt ß"));
     OptFeldMehrere->setToolTip(QStringLiteral("Bei der Antwort \"Haus; Gebäude\" ist jeder Teil richtig"));
     OptFeldSatzzeichen->setToolTip(QStringLiteral("Ein . ! ? oder … am Ende der Antwort zählt nicht"));
     auto *judgeGrid = new QGridLayout(judging);
     addRow(judgeGrid, 0, MakePicture(judging, "IconAkzente", QStyle::SP_DialogYesButton), OptFeldAkzente);
     addRow(judgeGrid, 1, MakePicture(judging, "IconMehrere", QStyle::SP_DirIcon), OptFeldMehrere);
-    addRow(judgeGrid, 2, MakePicture(judging, "IconSatzzeichen", QStyle::SP_DialogNoButton), OptFeldSatzzeichen);
+    addRow(judgeGrid, 2, MakePicture(judging, "IconSatzzeichen", QStyle::SP_DialogNoButton),
+           OptFeldSatzzeichen);
 
     auto *learning = new QGroupBox(this);
     learning->setObjectName(QStringLiteral("LernPanel"));
@@ -116,17 +123,20 @@ SetupBox::SetupBox(QWidget *parent)
     OptFeldBehaltensquote->setLocale(QLocale(QLocale::German, QLocale::Germany));
     OptFeldBehaltensquote->setDecimals(2);
     OptFeldBehaltensquote->setSingleStep(0.01);
-    OptFeldBehaltensquote->setRange(LearningSettings::kMinRetention / 100.0, LearningSettings::kMaxRetention / 100.0);
+    OptFeldBehaltensquote->setRange(LearningSettings::kMinRetention / 100.0,
+                                    LearningSettings::kMaxRetention / 100.0);
     OptFeldBehaltensquote->setToolTip(QStringLiteral("Wie sicher Sie eine fällige Frage noch wissen sollen: "
                                                      "höher heißt öfter wiederholen"));
-    LabelBehaltensquote = MakeLabel(learning, "LabelBehaltensquote", QStringLiteral("Ge&wünschte Behaltensquote:"));
+    LabelBehaltensquote = MakeLabel(learning, "LabelBehaltensquote",
+                                    QStringLiteral("Ge&wünschte Behaltensquote:"));
     LabelBehaltensquote->setBuddy(OptFeldBehaltensquote);
     OptFeldNeueFragen = new QSpinBox(learning);
     OptFeldNeueFragen->setObjectName(QStringLiteral("OptFeldNeueFragen"));
     OptFeldNeueFragen->setRange(0, LearningSettings::kMaxNewPerDay);
     LabelNeueFragen = MakeLabel(learning, "LabelNeueFragen", QStringLiteral("&Neue Fragen pro Tag:"));
     LabelNeueFragen->setBuddy(OptFeldNeueFragen);
-    LernstandZuruecksetzen = MakeButton(learning, "LernstandZuruecksetzen", QStringLiteral("Lernstand zu&rücksetzen"));
+    LernstandZuruecksetzen = MakeButton(learning, "LernstandZuruecksetzen",
+                                        QStringLiteral("Lernstand zu&rücksetzen"));
     LernstandZuruecksetzen->setToolTip(QStringLiteral("Vergisst alle Antworten auf die Fragen der geladenen "
                                                       "Bibliothek"));
     auto *learningGrid = new QGridLayout(learning);
@@ -242,7 +252,8 @@ void SetupBox::OKClick()
                                || settings.ignoreFinalPunctuation != m_restore.ignoreFinalPunctuation;
     if (askingChanged && Quiz().errorFlag == 0)
         ChooseAsking(Quiz(), settings, main);
-    if ((settings.swapQuestionAnswer != m_restore.swapQuestionAnswer || askingChanged) && Quiz().errorFlag == 0)
+    if ((settings.swapQuestionAnswer != m_restore.swapQuestionAnswer || askingChanged)
+        && Quiz().errorFlag == 0)
         ShowPrompt(Quiz(), settings, main);
     main.applyLearningSettings();
     main.setModeLabel(settings.queryMode);
@@ -257,9 +268,10 @@ void SetupBox::OKClick()
     const bool judgingChanged = FormatAnswerSettings(settings) != FormatAnswerSettings(m_restore);
     if ((learning != m_learningRestore || judgingChanged)
         && !SaveSettingsBesideTheSix(learning, settings, Environment())) {
-        TrainerServices::error(&main, QStringLiteral("Die Einstellungen der Lernkartei konnten nicht gespeichert "
-                                                     "werden !\n")
-                                          + QDir::toNativeSeparators(LearningSettingsWritePath(Environment())));
+        TrainerServices::error(&main,
+                               QStringLiteral("Die Einstellungen der Lernkartei konnten nicht gespeichert "
+                                              "werden !\n")
+                                   + QDir::toNativeSeparators(LearningSettingsWritePath(Environment())));
     }
 }
 
@@ -283,8 +295,9 @@ void SetupBox::AbbrechenClick()
 
 QString SetupBox::ResetQuestionText(int count)
 {
-    return QStringLiteral("Möchten Sie den Lernstand der geladenen Bibliothek wirklich zurücksetzen ?\nFRAGOLO "
-                          "vergisst dann alle bisherigen Antworten auf ihre%1 Fragen.")
+    return QStringLiteral(
+               "Möchten Sie den Lernstand der geladenen Bibliothek wirklich zurücksetzen ?\nFRAGOLO "
+               "vergisst dann alle bisherigen Antworten auf ihre%1 Fragen.")
         .arg(FormatCount(count));
 }
 

@@ -13,7 +13,7 @@
 
 namespace {
 const QColor kBarColours[3] = {QColor(70, 110, 190), QColor(60, 160, 80), QColor(200, 70, 60)};
-constexpr int kDepth = 10;   // how far back the bars and the floor reach, in pixels
+constexpr int kDepth = 10; // how far back the bars and the floor reach, in pixels
 
 QPolygonF quad(QPointF a, QPointF b, QPointF c, QPointF d)
 {
@@ -123,8 +123,8 @@ void StatisticsChart::paintEvent(QPaintEvent *)
             painter.drawRect(QRectF(x, y, barWidth, bottom - y));
         }
         painter.setPen(palette().text().color());
-        painter.drawText(QRectF(x - slot / 4, y - kDepth - line - 1, barWidth + slot / 2, line), Qt::AlignCenter,
-                         QString::number(m_values[i]));
+        painter.drawText(QRectF(x - slot / 4, y - kDepth - line - 1, barWidth + slot / 2, line),
+                         Qt::AlignCenter, QString::number(m_values[i]));
         painter.drawText(QRectF(left + i * slot, bottom + 4, slot, line), Qt::AlignCenter, m_labels[i]);
     }
 }
@@ -146,8 +146,9 @@ StatistikForm::StatistikForm(QWidget *parent)
     SSCommand1->setMinimumHeight(Twips(375));
     Lernverlauf = MakeButton(this, "Lernverlauf", QStringLiteral("&Lernverlauf..."));
     Lernverlauf->setMinimumHeight(Twips(375));
-    Lernverlauf->setToolTip(QStringLiteral("Zeigt, was die Lernkartei von der geladenen Bibliothek über Tage und "
-                                           "Wochen weiß"));
+    Lernverlauf->setToolTip(
+        QStringLiteral("Zeigt, was die Lernkartei von der geladenen Bibliothek über Tage und "
+                       "Wochen weiß"));
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(Lernverlauf, 1);
     buttons->addWidget(SSCommand1, 2);

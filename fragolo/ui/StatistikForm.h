@@ -14,7 +14,7 @@ public:
     explicit StatisticsChart(QWidget *parent = nullptr);
 
     void setValues(int answered, int right, int wrong);
-    int value(int point) const { return m_values[point - 1]; }   // points 1 to 3
+    int value(int point) const { return m_values[point - 1]; } // points 1 to 3
     QString label(int point) const { return m_labels[point - 1]; }
     void setLabels(const QString &first, const QString &second, const QString &third);
     int currentPoint() const { return m_currentPoint; }

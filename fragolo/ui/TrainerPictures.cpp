@@ -15,7 +15,8 @@ const QColor kAsk(40, 90, 170);
 const QColor kAnswer(225, 140, 30);
 
 // A rounded bubble with a tail pointing down left (or right when mirrored) and a sign inside.
-void paintBubble(QPainter &painter, const QRectF &box, const QColor &colour, const QString &sign, bool mirrored)
+void paintBubble(QPainter &painter, const QRectF &box, const QColor &colour, const QString &sign,
+                 bool mirrored)
 {
     QPainterPath path;
     path.addRoundedRect(box, box.width() * 0.22, box.height() * 0.22);
@@ -160,8 +161,8 @@ void PaintLogo(QPainter &painter, const QRectF &area)
     painter.setRenderHint(QPainter::TextAntialiasing);
     const qreal w = area.width(), h = area.height();
     const qreal bubbleHeight = h * 0.48;
-    paintBubble(painter, QRectF(area.left() + w * 0.08, area.top() + h * 0.04, w * 0.38, bubbleHeight),
-                kAsk, QStringLiteral("?"), false);
+    paintBubble(painter, QRectF(area.left() + w * 0.08, area.top() + h * 0.04, w * 0.38, bubbleHeight), kAsk,
+                QStringLiteral("?"), false);
     paintBubble(painter, QRectF(area.left() + w * 0.54, area.top() + h * 0.12, w * 0.38, bubbleHeight),
                 kAnswer, QStringLiteral("!"), true);
 
@@ -212,8 +213,7 @@ void PaintStartPicture(QPainter &painter, const QRectF &area)
         font.setPixelSize(--pixels);
     painter.setFont(font);
     painter.setPen(QColor(60, 60, 60));
-    painter.drawText(QRectF(area.left(), area.top() + h * 0.64, w, h * 0.1), Qt::AlignCenter,
-                     title);
+    painter.drawText(QRectF(area.left(), area.top() + h * 0.64, w, h * 0.1), Qt::AlignCenter, title);
     font.setBold(false);
     font.setPixelSize(qMax(6, int(h * 0.04)));
     painter.setFont(font);
@@ -233,7 +233,8 @@ class DrawnIconEngine : public QIconEngine
 {
 public:
     DrawnIconEngine(std::function<QPixmap(int)> draw, QList<int> sizes)
-        : m_draw(std::move(draw)), m_sizes(std::move(sizes))
+        : m_draw(std::move(draw)),
+          m_sizes(std::move(sizes))
     {
     }
 
@@ -290,8 +291,8 @@ QIcon CommandIcon(CommandPicture picture)
     static QHash<int, QIcon> icons;
     QIcon &icon = icons[static_cast<int>(picture)];
     if (icon.isNull())
-        icon = QIcon(new DrawnIconEngine([picture](int size) { return iconPixmap(picture, size); },
-                                         {16, 24, 32, 48}));
+        icon = QIcon(
+            new DrawnIconEngine([picture](int size) { return iconPixmap(picture, size); }, {16, 24, 32, 48}));
     return icon;
 }
 

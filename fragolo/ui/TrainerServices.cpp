@@ -86,11 +86,12 @@ QString QtTrainerServices::openFileName(QWidget *parent, const OpenFileRequest &
     // A name typed without its extension gets the one of the filter chosen (the format of an
     // export follows it), where the filter names a single extension: "KVTML-Dateien (*.kvtml)".
     if (!request.defaultSuffix.isEmpty()) {
-        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &request](const QString &filter) {
-            static const QRegularExpression single(QStringLiteral("\\(\\*\\.(\\w+)\\)$"));
-            const QRegularExpressionMatch match = single.match(filter);
-            dialog.setDefaultSuffix(match.hasMatch() ? match.captured(1) : request.defaultSuffix);
-        });
+        QObject::connect(
+            &dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &request](const QString &filter) {
+                static const QRegularExpression single(QStringLiteral("\\(\\*\\.(\\w+)\\)$"));
+                const QRegularExpressionMatch match = single.match(filter);
+                dialog.setDefaultSuffix(match.hasMatch() ? match.captured(1) : request.defaultSuffix);
+            });
     }
     const QFileInfo preset(request.fileName);
     if (!request.fileName.contains(QLatin1Char('*')) && preset.isAbsolute()) {
@@ -124,7 +125,7 @@ void QtTrainerServices::playWave(const QString &path)
     const QAudioDevice preferred = QMediaDevices::defaultAudioOutput();
     QSoundEffect effect(preferred.isNull() ? outputs.constFirst() : preferred);
     QEventLoop loop;
-    QTimer limit;   // only guards against a backend that never reports back
+    QTimer limit; // only guards against a backend that never reports back
     limit.setSingleShot(true);
     QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
     bool requested = false;

@@ -1,6 +1,6 @@
 // Every interaction of the trainer that would block or reach outside the program (message boxes,
-// the open dialog, the audio output, pauses, printing, the clipboard) goes through this layer, so tests script the answers,
-// read the exact texts and never wait on a window or a sound.
+// the open dialog, the audio output, pauses, printing, the clipboard) goes through this layer, so tests
+// script the answers, read the exact texts and never wait on a window or a sound.
 #pragma once
 
 #include <QMessageBox>
@@ -15,10 +15,10 @@ class QWidget;
 struct OpenFileRequest
 {
     QString title;
-    QString filter;          // entries separated by ";;"
+    QString filter; // entries separated by ";;"
     QString selectedFilter;
     QString defaultSuffix;
-    QString fileName;        // preset name, also what a cancelled dialog leaves
+    QString fileName; // preset name, also what a cancelled dialog leaves
     // false: the dialog also accepts the name of a file still to be made (its folder must exist)
     bool mustExist = true;
     // A save dialog: the name of a file to write; replacing an existing one is asked about by
@@ -49,11 +49,12 @@ class TrainerServices
 public:
     virtual ~TrainerServices() = default;
 
-    virtual QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon,
-                                                const QString &title, const QString &text,
-                                                QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-                                                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
-                                                const ButtonCaptions &captions = {}) = 0;
+    virtual QMessageBox::StandardButton
+    message(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
+            QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton,
+            const ButtonCaptions &captions = {})
+        = 0;
 
     // The chosen existing file, or an empty text when the user cancelled.
     virtual QString openFileName(QWidget *parent, const OpenFileRequest &request) = 0;
@@ -75,8 +76,8 @@ public:
     static void install(TrainerServices *services);
 
     // The trainer's three kinds of box.
-    static void error(QWidget *parent, const QString &text);   // "FRAGOLO-Error", exclamation
-    static void hint(QWidget *parent, const QString &text);    // "FRAGOLO-Hinweis", information
+    static void error(QWidget *parent, const QString &text); // "FRAGOLO-Error", exclamation
+    static void hint(QWidget *parent, const QString &text);  // "FRAGOLO-Hinweis", information
     // "FRAGOLO-Sicherheitsabfrage", question icon, Yes/No with No the default; true for Yes.
     static bool confirm(QWidget *parent, const QString &text);
 };

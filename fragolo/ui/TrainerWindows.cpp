@@ -155,7 +155,9 @@ class AfterFirstPaint : public QObject
 {
 public:
     AfterFirstPaint(QWidget *window, std::function<void()> work)
-        : QObject(window), m_window(window), m_work(std::move(work))
+        : QObject(window),
+          m_window(window),
+          m_work(std::move(work))
     {
         qApp->installEventFilter(this);
     }
@@ -230,7 +232,7 @@ int RunFragolo()
     TrainerWindows windows;
     // A file manager passes the double-clicked library.
     const QStringList arguments = QCoreApplication::arguments();
-    StartFragoloPictureFirst(windows,
-                             arguments.size() > 1 ? QFileInfo(arguments.at(1)).absoluteFilePath() : QString());
+    StartFragoloPictureFirst(windows, arguments.size() > 1 ? QFileInfo(arguments.at(1)).absoluteFilePath()
+                                                           : QString());
     return QApplication::exec();
 }

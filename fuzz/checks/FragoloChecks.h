@@ -69,7 +69,8 @@ inline QString CheckLibraryBytes(const QByteArray &bytes)
     const bool read = ReadLibrary(path, library, readBoxes);
     const std::optional<LibraryScan> scan = ScanLibrary(path, scanBoxes);
     if (read != scan.has_value())
-        return QStringLiteral("ReadLibrary %1, ScanLibrary %2").arg(read ? "reads" : "refuses", scan ? "accepts" : "refuses");
+        return QStringLiteral("ReadLibrary %1, ScanLibrary %2")
+            .arg(read ? "reads" : "refuses", scan ? "accepts" : "refuses");
     if (readBoxes.boxes != scanBoxes.boxes)
         return QStringLiteral("ReadLibrary shows %1, ScanLibrary %2")
             .arg(readBoxes.boxes.join(QLatin1Char('|')), scanBoxes.boxes.join(QLatin1Char('|')));
@@ -78,7 +79,10 @@ inline QString CheckLibraryBytes(const QByteArray &bytes)
     const LibraryCheck streamed = CheckLibraryFile(path, true);
     if (whole.error != streamed.error || whole.line != streamed.line)
         return QStringLiteral("the whole text gives error %1 at line %2, the file %3 at line %4")
-            .arg(whole.error).arg(whole.line).arg(streamed.error).arg(streamed.line);
+            .arg(whole.error)
+            .arg(whole.line)
+            .arg(streamed.error)
+            .arg(streamed.line);
     if (!read) {
         if (readBoxes.boxes.isEmpty() && streamed.error != UnreadableFileError)
             return QStringLiteral("a refused library shows no box");
@@ -94,7 +98,9 @@ inline QString CheckLibraryBytes(const QByteArray &bytes)
     if (whole.records != library.records)
         return QStringLiteral("the whole text and the file give other records");
     if (library.count < 1 || library.count > kMaxRecords || library.records.size() != library.count)
-        return QStringLiteral("an accepted library of %1 records (%2 kept)").arg(library.count).arg(library.records.size());
+        return QStringLiteral("an accepted library of %1 records (%2 kept)")
+            .arg(library.count)
+            .arg(library.records.size());
     const qsizetype g = CharacterCount(library.generalQuestion);
     if (g < 1 || g > kMaxPartLength)
         return QStringLiteral("an accepted general question of %1 characters").arg(g);
@@ -127,9 +133,12 @@ inline QString CheckLibraryBytes(const QByteArray &bytes)
     if (append.status != LibraryWrite::Written)
         return QStringLiteral("appending to a valid library failed: %1").arg(append.text);
     if (!ReadLibrary(path, again, againBoxes))
-        return QStringLiteral("the library is refused after an append: %1").arg(againBoxes.boxes.join(QLatin1Char('|')));
+        return QStringLiteral("the library is refused after an append: %1")
+            .arg(againBoxes.boxes.join(QLatin1Char('|')));
     if (again.count != library.count + 1 || again.generalQuestion != library.generalQuestion)
-        return QStringLiteral("after an append %1 records instead of %2").arg(again.count).arg(library.count + 1);
+        return QStringLiteral("after an append %1 records instead of %2")
+            .arg(again.count)
+            .arg(library.count + 1);
     if (again.records.mid(0, library.count) != library.records)
         return QStringLiteral("an append changed the old records");
     if (again.records.last() != question + QLatin1Char('_') + answer)
@@ -145,8 +154,9 @@ inline QString CheckLibraryBytes(const QByteArray &bytes)
 inline bool InRange(const TrainerSettings &s)
 {
     auto flag = [](int v) { return v == 0 || v == 1; };
-    return s.queryMode >= ForwardMode && s.queryMode <= BackwardMode && flag(s.caseSensitive) && flag(s.countResults)
-           && flag(s.showCorrection) && flag(s.playMelodies) && flag(s.swapQuestionAnswer);
+    return s.queryMode >= ForwardMode && s.queryMode <= BackwardMode && flag(s.caseSensitive)
+           && flag(s.countResults) && flag(s.showCorrection) && flag(s.playMelodies)
+           && flag(s.swapQuestionAnswer);
 }
 
 inline QString CheckSettingsBytes(const QByteArray &bytes)
@@ -154,12 +164,17 @@ inline QString CheckSettingsBytes(const QByteArray &bytes)
     const TrainerSettings parsed = ParseSettings(bytes);
     if (!InRange(parsed))
         return QStringLiteral("a value out of range: %1 %2 %3 %4 %5 %6")
-            .arg(parsed.queryMode).arg(parsed.caseSensitive).arg(parsed.countResults)
-            .arg(parsed.showCorrection).arg(parsed.playMelodies).arg(parsed.swapQuestionAnswer);
+            .arg(parsed.queryMode)
+            .arg(parsed.caseSensitive)
+            .arg(parsed.countResults)
+            .arg(parsed.showCorrection)
+            .arg(parsed.playMelodies)
+            .arg(parsed.swapQuestionAnswer);
     const QByteArray written = FormatSettings(parsed);
     const TrainerSettings again = ParseSettings(written);
     if (!(again == parsed))
-        return QStringLiteral("the settings read back differently from \"%1\"").arg(QString::fromLatin1(written));
+        return QStringLiteral("the settings read back differently from \"%1\"")
+            .arg(QString::fromLatin1(written));
     if (FormatSettings(again) != written)
         return QStringLiteral("writing the settings again gives other bytes");
     // Six lines in the print format: blank or minus, digits, blank, CR LF.
@@ -169,7 +184,9 @@ inline QString CheckSettingsBytes(const QByteArray &bytes)
     for (int i = 0; i < 6; ++i) {
         const QByteArray &l = lines[i];
         if (l.size() != 4 || l[0] != ' ' || l[1] < '0' || l[1] > '9' || l[2] != ' ' || l[3] != '\r')
-            return QStringLiteral("line %1 of the settings file is \"%2\"").arg(i + 1).arg(QString::fromLatin1(l));
+            return QStringLiteral("line %1 of the settings file is \"%2\"")
+                .arg(i + 1)
+                .arg(QString::fromLatin1(l));
     }
     return {};
 }

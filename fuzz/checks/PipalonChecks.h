@@ -31,7 +31,9 @@ inline QString describe(const QString &text)
 {
     QString out;
     for (QChar c : text)
-        out += c.unicode() >= 32 && c.unicode() < 127 ? QString(c) : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+        out += c.unicode() >= 32 && c.unicode() < 127
+                   ? QString(c)
+                   : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
     return QLatin1Char('"') + out + QLatin1Char('"');
 }
 
@@ -78,25 +80,39 @@ inline QString CheckReadDecimal(const QString &text)
         const double expected = ReferenceValue(text, overflow, underflow);
         if (overflow) {
             if (r.position != n + 1)
-                return QStringLiteral("ReadDecimal(%1): beyond the range of numbers, position %2 instead of %3")
-                    .arg(describe(text)).arg(r.position).arg(n + 1);
+                return QStringLiteral(
+                           "ReadDecimal(%1): beyond the range of numbers, position %2 instead of %3")
+                    .arg(describe(text))
+                    .arg(r.position)
+                    .arg(n + 1);
             return {};
         }
         if (r.position != 0)
-            return QStringLiteral("ReadDecimal(%1) refuses a number of the grammar at %2").arg(describe(text)).arg(r.position);
+            return QStringLiteral("ReadDecimal(%1) refuses a number of the grammar at %2")
+                .arg(describe(text))
+                .arg(r.position);
         if (!std::isfinite(r.value))
             return QStringLiteral("ReadDecimal(%1) gives a value that is no number").arg(describe(text));
         if (underflow ? std::fabs(r.value - expected) > DBL_MIN : r.value != expected)
             return QStringLiteral("ReadDecimal(%1) = %2, the C library reads %3")
-                .arg(describe(text)).arg(r.value, 0, 'g', 17).arg(expected, 0, 'g', 17);
+                .arg(describe(text))
+                .arg(r.value, 0, 'g', 17)
+                .arg(expected, 0, 'g', 17);
         return {};
     }
     if (r.position < 1 || r.position > n + 1)
-        return QStringLiteral("ReadDecimal(%1): position %2 outside 1..%3").arg(describe(text)).arg(r.position).arg(n + 1);
+        return QStringLiteral("ReadDecimal(%1): position %2 outside 1..%3")
+            .arg(describe(text))
+            .arg(r.position)
+            .arg(n + 1);
     if (!ViablePrefix(text.left(r.position - 1)))
-        return QStringLiteral("ReadDecimal(%1): position %2, but the text fails before it").arg(describe(text)).arg(r.position);
+        return QStringLiteral("ReadDecimal(%1): position %2, but the text fails before it")
+            .arg(describe(text))
+            .arg(r.position);
     if (r.position <= n && ViablePrefix(text.left(r.position)))
-        return QStringLiteral("ReadDecimal(%1): position %2, but the character there fits").arg(describe(text)).arg(r.position);
+        return QStringLiteral("ReadDecimal(%1): position %2, but the character there fits")
+            .arg(describe(text))
+            .arg(r.position);
     return {};
 }
 
@@ -121,9 +137,14 @@ inline QString CheckTextToReal(const QString &text)
     const DecimalReading r = ReadDecimal(cleaned);
     if (ConversionCode != r.position)
         return QStringLiteral("TextToReal(%1): code %2, ReadDecimal of the cleaned text %3")
-            .arg(describe(text)).arg(ConversionCode).arg(r.position);
+            .arg(describe(text))
+            .arg(ConversionCode)
+            .arg(r.position);
     if (InputsValid != (r.position == 0))
-        return QStringLiteral("TextToReal(%1): InputsValid %2 with code %3").arg(describe(text)).arg(InputsValid).arg(ConversionCode);
+        return QStringLiteral("TextToReal(%1): InputsValid %2 with code %3")
+            .arg(describe(text))
+            .arg(InputsValid)
+            .arg(ConversionCode);
     if (r.position == 0 && v != r.value)
         return QStringLiteral("TextToReal(%1) = %2, ReadDecimal %3").arg(describe(text)).arg(v).arg(r.value);
     return {};
@@ -134,20 +155,27 @@ inline QString CheckTextToReal(const QString &text)
 inline QString CheckWrittenText(const QString &what, const QString &text, double value, double absTolerance)
 {
     if (text.contains(QLatin1String("INF")) || text.contains(QLatin1String("NAN")))
-        return QStringLiteral("%1 writes %2 for the finite %3").arg(what, describe(text)).arg(value, 0, 'g', 17);
+        return QStringLiteral("%1 writes %2 for the finite %3")
+            .arg(what, describe(text))
+            .arg(value, 0, 'g', 17);
     InputsValid = true;
     const double back = TextToReal(text);
     if (ConversionCode != 0 || !InputsValid)
-        return QStringLiteral("%1 writes %2, which does not read back (code %3)").arg(what, describe(text)).arg(ConversionCode);
+        return QStringLiteral("%1 writes %2, which does not read back (code %3)")
+            .arg(what, describe(text))
+            .arg(ConversionCode);
     if (!std::isfinite(back))
         return QStringLiteral("%1 writes %2, which reads back as no number").arg(what, describe(text));
     // Three significant digits in the exponent form; otherwise the decimals shown, plus the last
     // bit of a double for values whose digits reach beyond its precision.
     const bool exponent = text.contains(QLatin1Char('E'));
-    const double allowed = exponent ? 0.0051 * std::fabs(value) : absTolerance * (1 + 1e-9) + std::fabs(value) * 1e-15;
+    const double allowed = exponent ? 0.0051 * std::fabs(value)
+                                    : absTolerance * (1 + 1e-9) + std::fabs(value) * 1e-15;
     if (std::fabs(back - value) > allowed)
         return QStringLiteral("%1 writes %2 for %3, which reads back as %4")
-            .arg(what, describe(text)).arg(value, 0, 'g', 17).arg(back, 0, 'g', 17);
+            .arg(what, describe(text))
+            .arg(value, 0, 'g', 17)
+            .arg(back, 0, 'g', 17);
     return {};
 }
 
@@ -158,25 +186,34 @@ inline QString CheckFormats(double value, int decimals, bool trim, int fieldLeng
         return {};
     const double half = 0.5 * std::pow(10.0, -decimals);
     const QString fixed = FormatDecimal(value, decimals);
-    if (QString e = CheckWrittenText(QStringLiteral("FormatDecimal(.., %1)").arg(decimals), fixed, value, half); !e.isEmpty())
+    if (QString e = CheckWrittenText(QStringLiteral("FormatDecimal(.., %1)").arg(decimals), fixed, value,
+                                     half);
+        !e.isEmpty())
         return e;
     const QString large = FormatLarge(value, decimals, trim);
-    if (QString e = CheckWrittenText(QStringLiteral("FormatLarge(.., %1, %2)").arg(decimals).arg(trim), large, value, half);
+    if (QString e = CheckWrittenText(QStringLiteral("FormatLarge(.., %1, %2)").arg(decimals).arg(trim), large,
+                                     value, half);
         !e.isEmpty())
         return e;
     if (value > 9999.0 && large.size() != (trim ? 10 : 11))
-        return QStringLiteral("FormatLarge(%1) = %2 is not %3 characters").arg(value, 0, 'g', 17).arg(describe(large)).arg(trim ? 10 : 11);
+        return QStringLiteral("FormatLarge(%1) = %2 is not %3 characters")
+            .arg(value, 0, 'g', 17)
+            .arg(describe(large))
+            .arg(trim ? 10 : 11);
     for (const QString &text : {fixed, large}) {
         const QString cut = CutToField(text, fieldLength);
         // Cutting drops decimals only, so the value moves by less than one unit more.
-        if (QString e = CheckWrittenText(QStringLiteral("CutToField(%1, %2)").arg(describe(text)).arg(fieldLength), cut, value,
-                                         cut == text ? half : 1.0 + half);
+        if (QString e = CheckWrittenText(
+                QStringLiteral("CutToField(%1, %2)").arg(describe(text)).arg(fieldLength), cut, value,
+                cut == text ? half : 1.0 + half);
             !e.isEmpty())
             return e;
         // The exponent form is never cut: its fields are wide enough for it.
         if (cut.size() > fieldLength && cut.contains(QLatin1Char(',')) && !cut.contains(QLatin1Char('E')))
             return QStringLiteral("CutToField(%1, %2) = %3 keeps decimals beyond the field")
-                .arg(describe(text)).arg(fieldLength).arg(describe(cut));
+                .arg(describe(text))
+                .arg(fieldLength)
+                .arg(describe(cut));
     }
     return {};
 }
@@ -256,13 +293,19 @@ inline QString CheckCurve(const ProjectData &project, bool gas)
         return {};
     }
     if (run.points.size() != CurvePointCount(5))
-        return QStringLiteral("the curve has %1 points instead of %2").arg(run.points.size()).arg(CurvePointCount(5));
+        return QStringLiteral("the curve has %1 points instead of %2")
+            .arg(run.points.size())
+            .arg(CurvePointCount(5));
     for (const TALKL_Datensatz_Object &p : run.points) {
         if (!std::isfinite(p.Flow) || !std::isfinite(p.PressureLoss))
-            return QStringLiteral("the curve has a point that is no number (flow %1, loss %2)").arg(p.Flow).arg(p.PressureLoss);
+            return QStringLiteral("the curve has a point that is no number (flow %1, loss %2)")
+                .arg(p.Flow)
+                .arg(p.PressureLoss);
     }
     if (!std::isfinite(run.minLoss) || !std::isfinite(run.maxLoss) || run.minLoss > run.maxLoss)
-        return QStringLiteral("the curve's smallest and largest loss are %1 and %2").arg(run.minLoss).arg(run.maxLoss);
+        return QStringLiteral("the curve's smallest and largest loss are %1 and %2")
+            .arg(run.minLoss)
+            .arg(run.maxLoss);
     return {};
 }
 
@@ -282,7 +325,9 @@ inline QString CheckProjectBytes(const QByteArray &bytes)
     const ProjectTableSettings &s = project->settings;
     if (s.colWidth < 1 || s.rowHeight < 1 || s.fontSize < 1 || s.fontName.trimmed().isEmpty())
         return QStringLiteral("accepted settings out of range: width %1, height %2, size %3")
-            .arg(s.colWidth).arg(s.rowHeight).arg(s.fontSize);
+            .arg(s.colWidth)
+            .arg(s.rowHeight)
+            .arg(s.fontSize);
     const std::optional<QByteArray> encoded = EncodeProject(*project);
     if (!encoded)
         return QStringLiteral("an accepted project cannot be written back");
@@ -307,9 +352,10 @@ inline QString CheckProjectBytes(const QByteArray &bytes)
 
 inline QString MediumText(const UserMedium &m)
 {
-    return describe(m.name) + (m.liquid ? QStringLiteral(" liquid ") : QStringLiteral(" gas ")) + describe(m.temperature)
-           + QLatin1Char(' ') + describe(m.pressure) + QLatin1Char(' ') + describe(m.density) + QLatin1Char(' ')
-           + describe(m.viscosity) + QLatin1Char(' ') + describe(m.remarks);
+    return describe(m.name) + (m.liquid ? QStringLiteral(" liquid ") : QStringLiteral(" gas "))
+           + describe(m.temperature) + QLatin1Char(' ') + describe(m.pressure) + QLatin1Char(' ')
+           + describe(m.density) + QLatin1Char(' ') + describe(m.viscosity) + QLatin1Char(' ')
+           + describe(m.remarks);
 }
 
 inline QString CheckUserMediaBytes(const QByteArray &bytes)
@@ -331,10 +377,13 @@ inline QString CheckUserMediaBytes(const QByteArray &bytes)
         return QStringLiteral("%1 records read from %2 bytes").arg(load.media.size()).arg(bytes.size());
     const auto expected = rest ? UserMediaLoad::Status::Truncated : UserMediaLoad::Status::Ok;
     if (load.status != expected || (rest && load.trailingBytes != rest))
-        return QStringLiteral("load status %1 with %2 trailing bytes").arg(int(load.status)).arg(load.trailingBytes);
+        return QStringLiteral("load status %1 with %2 trailing bytes")
+            .arg(int(load.status))
+            .arg(load.trailingBytes);
     for (qsizetype i = 0; i < whole; ++i) {
         const UserMedium &m = load.media.at(i);
-        for (const QString *t : {&m.name, &m.temperature, &m.pressure, &m.density, &m.viscosity, &m.remarks}) {
+        for (const QString *t :
+             {&m.name, &m.temperature, &m.pressure, &m.density, &m.viscosity, &m.remarks}) {
             if (t->size() > UserTextMaxLength)
                 return QStringLiteral("record %1 has a text of %2 characters").arg(i + 1).arg(t->size());
         }
@@ -355,7 +404,8 @@ inline QString CheckUserMediaBytes(const QByteArray &bytes)
     for (qsizetype i = 0; i < whole; ++i) {
         if (!(again.media.at(i) == load.media.at(i)))
             return QStringLiteral("record %1 reads back as %2, was %3")
-                .arg(i + 1).arg(MediumText(again.media.at(i)), MediumText(load.media.at(i)));
+                .arg(i + 1)
+                .arg(MediumText(again.media.at(i)), MediumText(load.media.at(i)));
         if (EncodeUserMedium(again.media.at(i)) != writtenBytes.mid(i * UserMediumSize, UserMediumSize))
             return QStringLiteral("record %1 is written with other bytes the second time").arg(i + 1);
     }

@@ -66,7 +66,10 @@ QString oneLine(const QString &text)
 class BatchHost : public EngineHost
 {
 public:
-    explicit BatchHost(std::optional<double> roughness) : m_roughness(roughness) {}
+    explicit BatchHost(std::optional<double> roughness)
+        : m_roughness(roughness)
+    {
+    }
 
     std::optional<double> askRoughness() override
     {
@@ -178,14 +181,16 @@ LineResult calculateLine(const QStringList &raw, int number)
     for (int k = 0; k < 4; ++k) {
         inputs.captions[k] = elementText(element->fields[k].caption);
         // A field the element does not use stays empty, as it is hidden in the panel.
-        inputs.values[k] = inputs.captions[k].isEmpty() ? QString()
-                                                         : orDefault(ColField1 + k, elementText(element->fields[k].defaultText));
+        inputs.values[k] = inputs.captions[k].isEmpty()
+                               ? QString()
+                               : orDefault(ColField1 + k, elementText(element->fields[k].defaultText));
     }
     inputs.count = orDefault(ColCount, kDefaultCount);
     inputs.medium = orDefault(ColMedium, kDefaultMedium);
     const QString state = field(ColState);
     if (!state.isEmpty() && state != QStringLiteral("flüssig") && state != QStringLiteral("gasförmig")) {
-        result.refusal = QStringLiteral("Unbekannter Aggregatzustand \"%1\": \"flüssig\" oder \"gasförmig\".").arg(state);
+        result.refusal = QStringLiteral("Unbekannter Aggregatzustand \"%1\": \"flüssig\" oder \"gasförmig\".")
+                             .arg(state);
         return result;
     }
     inputs.liquid = state != QStringLiteral("gasförmig");
@@ -206,7 +211,8 @@ LineResult calculateLine(const QStringList &raw, int number)
         } else if (chosen == second) {
             option = 1;
         } else {
-            result.refusal = QStringLiteral("Unbekannte Option \"%1\": \"%2\" oder \"%3\".").arg(chosen, first, second);
+            result.refusal = QStringLiteral("Unbekannte Option \"%1\": \"%2\" oder \"%3\".")
+                                 .arg(chosen, first, second);
             return result;
         }
         inputs.optionItem = option == 0 ? first : second;
@@ -238,12 +244,13 @@ LineResult calculateLine(const QStringList &raw, int number)
     if (!read(inputs.count, QStringLiteral("Anzahl Elemente:"), calc.Va5, result.refusal)
         || !read(inputs.flow, QStringLiteral("Volumenstrom in m³/h:"), calc.Volumenstrom, result.refusal)
         || !read(inputs.density, QStringLiteral("Dichte in kg/m³:"), calc.Dichte, result.refusal)
-        || !read(inputs.viscosity, QStringLiteral("Dyn.Viskos.in 10^-6 kg/ms:"), calc.Viskositaet, result.refusal))
+        || !read(inputs.viscosity, QStringLiteral("Dyn.Viskos.in 10^-6 kg/ms:"), calc.Viskositaet,
+                 result.refusal))
         return result;
     calc.Volumenstrom_abzw = 0;
     if (HasBranchFlow(g, t)
-        && !read(field(ColBranchFlow), QStringLiteral("Volumenstrom des abzw.Rohres:"), calc.Volumenstrom_abzw,
-                 result.refusal))
+        && !read(field(ColBranchFlow), QStringLiteral("Volumenstrom des abzw.Rohres:"),
+                 calc.Volumenstrom_abzw, result.refusal))
         return result;
     calc.GasFlag = !inputs.liquid;
     if (calc.GasFlag) {
@@ -295,11 +302,13 @@ LineResult calculateLine(const QStringList &raw, int number)
     result.notes = host.notes;
     if (calc.CalculationAborted) {
         if (host.m_missingRoughness)
-            result.refusal = QStringLiteral("Die Strömung im geraden Rohr ist turbulent: die Rauhigkeit in mm "
-                                            "(Spalte 13) fehlt.");
+            result.refusal = QStringLiteral(
+                "Die Strömung im geraden Rohr ist turbulent: die Rauhigkeit in mm "
+                "(Spalte 13) fehlt.");
         else
-            result.refusal = host.errors.isEmpty() ? QStringLiteral("Das Element kann nicht berechnet werden.")
-                                                   : host.errors.join(QLatin1Char(' '));
+            result.refusal = host.errors.isEmpty()
+                                 ? QStringLiteral("Das Element kann nicht berechnet werden.")
+                                 : host.errors.join(QLatin1Char(' '));
         return result;
     }
     result.notes += host.errors;
@@ -510,7 +519,8 @@ BatchOutcome CalculateBatch(const QByteArray &bytes)
             line.chop(1);
         const QString trimmed = line.trimmed();
         if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#'))
-            || (outcome.lines == 0 && outcome.refused.isEmpty() && trimmed.startsWith(QStringLiteral("Element;"))))
+            || (outcome.lines == 0 && outcome.refused.isEmpty()
+                && trimmed.startsWith(QStringLiteral("Element;"))))
             continue;
         ++outcome.lines;
         const QString where = QStringLiteral("Zeile %1: ").arg(i + 1);
@@ -555,7 +565,8 @@ CommandLineOutcome RunCommandLine(const QStringList &arguments)
         if (fileArgument().isEmpty() || fileArgument().startsWith(QStringLiteral("--")))
             return usage(QStringLiteral("--kennlinie erwartet eine Projektdatei."));
         for (qsizetype i = 2; i < args.size(); i += 2) {
-            if (!QStringList{QStringLiteral("--von"), QStringLiteral("--bis"), QStringLiteral("--punkte")}.contains(args.at(i)))
+            if (!QStringList{QStringLiteral("--von"), QStringLiteral("--bis"), QStringLiteral("--punkte")}
+                     .contains(args.at(i)))
                 return usage(QStringLiteral("Unbekannte Angabe \"%1\".").arg(args.at(i)));
         }
         QString error;
@@ -573,8 +584,8 @@ CommandLineOutcome RunCommandLine(const QStringList &arguments)
         const std::optional<PumpPoints> pump = ReadPumpFile(FindPumpSideFile(fileArgument()).path, pumpError);
         if (!pump)
             outcome.errors += oneLine(pumpError) + QLatin1Char('\n');
-        const std::optional<QByteArray> csv =
-            ProjectCurveCsv(*project, pump.value_or(PumpPoints()), *from, *to, points.value_or(20), error);
+        const std::optional<QByteArray> csv = ProjectCurveCsv(*project, pump.value_or(PumpPoints()), *from,
+                                                              *to, points.value_or(20), error);
         if (!csv) {
             outcome.exitCode = 1;
             outcome.errors += error + QLatin1Char('\n');
@@ -616,7 +627,8 @@ CommandLineOutcome RunCommandLine(const QStringList &arguments)
                         + WaterViscosity(row) + eol;
         } else if (args.size() == 2 && table == QStringLiteral("sattdampf")) {
             text = QStringLiteral("Temperatur in °C;Sättigungsdruck in mbar;Dichte in kg/m³;"
-                                  "Dyn.Viskosität in 10^-6 kg/ms") + eol;
+                                  "Dyn.Viskosität in 10^-6 kg/ms")
+                   + eol;
             for (int row = 0; row < SteamRowCount; ++row)
                 text += SteamTemperature(row) + QLatin1Char(';') + SteamPressure(row) + QLatin1Char(';')
                         + SteamDensity(row) + QLatin1Char(';') + SteamViscosity(row) + eol;

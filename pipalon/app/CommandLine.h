@@ -18,9 +18,9 @@ bool IsCommandLineCall(const QStringList &arguments);
 
 struct CommandLineOutcome
 {
-    int exitCode = 0;   // 0 done; 1 a file, a line or the calculation refused; 2 the call itself
-    QByteArray output;  // for standard output
-    QString errors;     // for standard error, lines ended by "\n"
+    int exitCode = 0;  // 0 done; 1 a file, a line or the calculation refused; 2 the call itself
+    QByteArray output; // for standard output
+    QString errors;    // for standard error, lines ended by "\n"
 };
 
 // Runs the call (the program's name first).

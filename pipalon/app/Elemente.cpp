@@ -35,7 +35,8 @@ QString FindPictureFile(const QString &fileName, const QString &programDirectory
     if (beside.isFile())
         return beside.filePath();
     // An installed program keeps its pictures apart from the executable.
-    const QFileInfo installed(QDir(programDirectory + QStringLiteral("/" PIPALON_DATA_FROM_BINDIR)), fileName);
+    const QFileInfo installed(QDir(programDirectory + QStringLiteral("/" PIPALON_DATA_FROM_BINDIR)),
+                              fileName);
     if (installed.isFile())
         return QDir::cleanPath(installed.filePath());
     return {};
@@ -45,9 +46,16 @@ namespace {
 
 // Row captions of the chooser; they differ slightly from the group names.
 const char *const RowCaptions[ElementGroupCount] = {
-    "Gerade Rohre",      "Rohreinläufe",        "Querschnittsveränderungen", "Rohrumlenkungen",
-    "Rohrverzweigungen", "Dehnungsausgleicher", "Absperr- u.Regelarmaturen", "Rückschlagarmaturen",
-    "Drosselgeräte",     "Diverses",
+    "Gerade Rohre",
+    "Rohreinläufe",
+    "Querschnittsveränderungen",
+    "Rohrumlenkungen",
+    "Rohrverzweigungen",
+    "Dehnungsausgleicher",
+    "Absperr- u.Regelarmaturen",
+    "Rückschlagarmaturen",
+    "Drosselgeräte",
+    "Diverses",
 };
 
 constexpr int ButtonSize = 29; // a 25 x 25 glyph and its frame
@@ -62,10 +70,9 @@ TBtnBottomDlg::TBtnBottomDlg(QWidget *parent)
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setModal(true);
     // The pressed button must stand out although its glyph covers the whole face.
-    setStyleSheet(QStringLiteral(
-        "QToolButton { border: 1px solid #8a8a8a; background: white; padding: 0px; }"
-        "QToolButton:hover { border: 1px solid #3070d0; }"
-        "QToolButton:checked { border: 2px solid #0a3caa; background: #bcd4ff; }"));
+    setStyleSheet(QStringLiteral("QToolButton { border: 1px solid #8a8a8a; background: white; padding: 0px; }"
+                                 "QToolButton:hover { border: 1px solid #3070d0; }"
+                                 "QToolButton:checked { border: 2px solid #0a3caa; background: #bcd4ff; }"));
 
     ButtonGroup = new QButtonGroup(this);
     ButtonGroup->setExclusive(true);

@@ -14,7 +14,7 @@ public:
     explicit TGasdaten(QWidget *parent = nullptr);
 
     QLabel *Label1;
-    QLineEdit *Edit_Eingangsdruck;      // mbar
+    QLineEdit *Edit_Eingangsdruck; // mbar
     QLabel *Label2;
     QLineEdit *Edit_Eingangstemperatur; // °C
     QLabel *Label3;

@@ -51,7 +51,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-
 TMyWindow *MyWindow = nullptr;
 
 namespace {
@@ -86,8 +85,7 @@ QPixmap straightPipePicture()
     return pixmap;
 }
 
-QAction *makeAction(QMenu *menu, const char *name, const QString &caption,
-                    const QKeySequence &shortcut = {})
+QAction *makeAction(QMenu *menu, const char *name, const QString &caption, const QKeySequence &shortcut = {})
 {
     QAction *action = menu->addAction(caption);
     action->setObjectName(QString::fromLatin1(name));
@@ -140,7 +138,6 @@ public:
 private:
     QWidget *m_parent;
 };
-
 
 } // namespace
 
@@ -226,8 +223,8 @@ void TMyWindow::buildMediumPanel()
                                                       tr("Stoffdaten sonstige Flüssigkeiten"));
     Btn_Stoffdaten_Luft = makePictureButton(panel, "Btn_Stoffdaten_Luft", glyphIcon(Glyph::Air),
                                             tr("Stoffdaten Luft"));
-    Btn_Stoffdaten_Sattdampf = makePictureButton(panel, "Btn_Stoffdaten_Sattdampf",
-                                                 glyphIcon(Glyph::Steam), tr("Stoffdaten Sattdampf"));
+    Btn_Stoffdaten_Sattdampf = makePictureButton(panel, "Btn_Stoffdaten_Sattdampf", glyphIcon(Glyph::Steam),
+                                                 tr("Stoffdaten Sattdampf"));
     Btn_Stoffdaten_Gase = makePictureButton(panel, "Btn_Stoffdaten_Gase", glyphIcon(Glyph::Gas),
                                             tr("Stoffdaten sonstige Gase"));
     SpeedButton6 = makePictureButton(panel, "SpeedButton6", QIcon(), tr("Benutzerdefinierte Datenbank"));
@@ -293,7 +290,8 @@ void TMyWindow::buildElementPanel()
     Element_Fenster->setFrameShadow(QFrame::Raised);
     QWidget *panel = Element_Fenster;
 
-    Ueberschrift_Element = makeHeading(panel, "Ueberschrift_Element", tr("Rohrleitungselement"), kHeadingBlue);
+    Ueberschrift_Element = makeHeading(panel, "Ueberschrift_Element", tr("Rohrleitungselement"),
+                                       kHeadingBlue);
     Statisch_Element_Name = makeHeading(panel, "Statisch_Element_Name", tr("Gerade Rohre - kreisförmig"),
                                         kNameRed);
     Image1 = makeLabel(panel, "Image1", QString());
@@ -355,9 +353,11 @@ void TMyWindow::buildElementPanel()
     auto *fields = new QGridLayout;
     fields->setHorizontalSpacing(4);
     fields->setVerticalSpacing(1);
-    const std::pair<QLabel *, QLineEdit *> rows[] = {
-        {Va1_Static, Va1_Edit}, {Va2_Static, Va2_Edit}, {Va3_Static, Va3_Edit},
-        {Va4_Static, Va4_Edit}, {Va5_Titel, Va5_Edit}};
+    const std::pair<QLabel *, QLineEdit *> rows[] = {{Va1_Static, Va1_Edit},
+                                                     {Va2_Static, Va2_Edit},
+                                                     {Va3_Static, Va3_Edit},
+                                                     {Va4_Static, Va4_Edit},
+                                                     {Va5_Titel, Va5_Edit}};
     const QToolButton *rowButtons[] = {Va1_Rohr, Va2_Rohr, Va3_Rohr, Va4_Rohr, nullptr};
     int row = 0;
     for (const auto &[label, edit] : rows) {
@@ -442,7 +442,8 @@ void TMyWindow::buildMenus()
     // The familiar keys of other programs, beside the designed ones.
     Neu1 = makeAction(Datei1, "Neu1", tr("&Neues Projekt"), QKeySequence(Qt::CTRL | Qt::Key_N));
     ffnen1 = makeAction(Datei1, "ffnen1", tr("Projekt ö&ffnen..."), QKeySequence(Qt::CTRL | Qt::Key_O));
-    Speichern1 = makeAction(Datei1, "Speichern1", tr("Projekt &speichern"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    Speichern1 = makeAction(Datei1, "Speichern1", tr("Projekt &speichern"),
+                            QKeySequence(Qt::CTRL | Qt::Key_S));
     Speichernunter1 = makeAction(Datei1, "Speichernunter1", tr("Projekt speichern &unter..."));
     Datei1->addSeparator();
     for (int i = 1; i <= kRecentProjectCount; ++i) {
@@ -459,13 +460,15 @@ void TMyWindow::buildMenus()
 
     Bearbeiten1 = bar->addMenu(tr("&Bearbeiten"));
     Bearbeiten1->setObjectName(QStringLiteral("Bearbeiten1"));
-    Kopieren1 = makeAction(Bearbeiten1, "Kopieren1", tr("&Kopieren"), QKeySequence(Qt::CTRL | Qt::Key_Insert));
+    Kopieren1 = makeAction(Bearbeiten1, "Kopieren1", tr("&Kopieren"),
+                           QKeySequence(Qt::CTRL | Qt::Key_Insert));
     Einfgen1 = makeAction(Bearbeiten1, "Einfgen1", tr("&Einfügen"), QKeySequence(Qt::SHIFT | Qt::Key_Delete));
     Lschen1 = makeAction(Bearbeiten1, "Lschen1", tr("&Löschen"), QKeySequence(Qt::CTRL | Qt::Key_Delete));
 
     Tabelle1 = bar->addMenu(tr("&Tabelle"));
     Tabelle1->setObjectName(QStringLiteral("Tabelle1"));
-    Tabelledrucken2 = makeAction(Tabelle1, "Tabelledrucken2", tr("Tabelle &drucken"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    Tabelledrucken2 = makeAction(Tabelle1, "Tabelledrucken2", tr("Tabelle &drucken"),
+                                 QKeySequence(Qt::CTRL | Qt::Key_P));
     ExportierenalsCSV1 = makeAction(Tabelle1, "ExportierenalsCSV1", tr("Exportieren als &CSV..."));
     ExportierenalsPDF1 = makeAction(Tabelle1, "ExportierenalsPDF1", tr("Exportieren als &PDF..."));
     Tabelle1->addSeparator();
@@ -474,8 +477,10 @@ void TMyWindow::buildMenus()
     Ansichtkleiner1 = makeAction(Tabelle1, "Ansichtkleiner1", tr("Ansicht &kleiner"));
     Spaltenbreitendern1 = makeAction(Tabelle1, "Spaltenbreitendern1", tr("Spalten&breite ändern..."));
     Tabelle1->addSeparator();
-    GewhlteSpalteentfernen1 = makeAction(Tabelle1, "GewhlteSpalteentfernen1", tr("Gewählte Spalte &entfernen"));
-    RckgngigSpalteentfernen1 = makeAction(Tabelle1, "RckgngigSpalteentfernen1", tr("&Rückgängig: Spalte entfernen"),
+    GewhlteSpalteentfernen1 = makeAction(Tabelle1, "GewhlteSpalteentfernen1",
+                                         tr("Gewählte Spalte &entfernen"));
+    RckgngigSpalteentfernen1 = makeAction(Tabelle1, "RckgngigSpalteentfernen1",
+                                          tr("&Rückgängig: Spalte entfernen"),
                                           QKeySequence(Qt::CTRL | Qt::Key_Z));
     KopiereninZwischenablage1 = makeAction(Tabelle1, "KopiereninZwischenablage1",
                                            tr("Kopieren in &Zwischenablage"));
@@ -687,10 +692,11 @@ bool TMyWindow::readField(QLineEdit *edit, QLabel *label, double &value)
 void TMyWindow::ReadElementInputs()
 {
     CalcState &calc = Calc();
-    const std::tuple<QLineEdit *, QLabel *, double *> fields[] = {
-        {Va1_Edit, Va1_Static, &calc.Va1}, {Va2_Edit, Va2_Static, &calc.Va2},
-        {Va3_Edit, Va3_Static, &calc.Va3}, {Va4_Edit, Va4_Static, &calc.Va4},
-        {Va5_Edit, Va5_Titel, &calc.Va5}};
+    const std::tuple<QLineEdit *, QLabel *, double *> fields[] = {{Va1_Edit, Va1_Static, &calc.Va1},
+                                                                  {Va2_Edit, Va2_Static, &calc.Va2},
+                                                                  {Va3_Edit, Va3_Static, &calc.Va3},
+                                                                  {Va4_Edit, Va4_Static, &calc.Va4},
+                                                                  {Va5_Edit, Va5_Titel, &calc.Va5}};
     for (const auto &[edit, label, value] : fields) {
         if (!readField(edit, label, *value))
             return;
@@ -705,10 +711,9 @@ void TMyWindow::ReadElementInputs()
 void TMyWindow::CheckElementInputs()
 {
     const CalcState &calc = Calc();
-    ShowFindings(::CheckElementInputs(calc.ElementGroup, calc.ElementType,
-                                      {calc.Va1, calc.Va2, calc.Va3, calc.Va4},
-                                      {Va1_Static->text(), Va2_Static->text(), Va3_Static->text(),
-                                       Va4_Static->text()}));
+    ShowFindings(::CheckElementInputs(
+        calc.ElementGroup, calc.ElementType, {calc.Va1, calc.Va2, calc.Va3, calc.Va4},
+        {Va1_Static->text(), Va2_Static->text(), Va3_Static->text(), Va4_Static->text()}));
 }
 
 void TMyWindow::ReadMediumInputs()
@@ -802,8 +807,10 @@ void TMyWindow::SetElementFields(const QString &caption1, const QString &text1, 
 {
     RadioGroup1->hide();
     const std::tuple<QLabel *, QLineEdit *, const QString &, const QString &> fields[] = {
-        {Va1_Static, Va1_Edit, caption1, text1}, {Va2_Static, Va2_Edit, caption2, text2},
-        {Va3_Static, Va3_Edit, caption3, text3}, {Va4_Static, Va4_Edit, caption4, text4}};
+        {Va1_Static, Va1_Edit, caption1, text1},
+        {Va2_Static, Va2_Edit, caption2, text2},
+        {Va3_Static, Va3_Edit, caption3, text3},
+        {Va4_Static, Va4_Edit, caption4, text4}};
     for (const auto &[label, edit, caption, text] : fields) {
         label->setText(caption);
         edit->setText(text);
@@ -864,7 +871,9 @@ void TMyWindow::setMedium(const MediumInputs &m)
             state->setChecked(true);
     }
     const std::pair<const std::optional<QString> &, QLineEdit *> texts[] = {
-        {m.name, Eingabe_Medium}, {m.flow, Eingabe_Volumenstrom}, {m.density, Eingabe_Dichte},
+        {m.name, Eingabe_Medium},
+        {m.flow, Eingabe_Volumenstrom},
+        {m.density, Eingabe_Dichte},
         {m.viscosity, Eingabe_Viskositaet}};
     for (const auto &[text, edit] : texts) {
         if (text)
@@ -1050,7 +1059,10 @@ void TMyWindow::runTableCommand(TableCommand command)
         Ausgabe_Fenster->run(command);
 }
 
-void TMyWindow::Tabelledrucken2Click() { runTableCommand(TableCommand::Print); }
+void TMyWindow::Tabelledrucken2Click()
+{
+    runTableCommand(TableCommand::Print);
+}
 
 void TMyWindow::ExportierenalsCSV1Click()
 {
@@ -1064,15 +1076,30 @@ void TMyWindow::ExportierenalsPDF1Click()
         ExportTablePdf(*Ausgabe_Fenster, this);
 }
 
-void TMyWindow::Schriftartndern1Click() { runTableCommand(TableCommand::Font); }
+void TMyWindow::Schriftartndern1Click()
+{
+    runTableCommand(TableCommand::Font);
+}
 
-void TMyWindow::Ansichtgrer1Click() { runTableCommand(TableCommand::ZoomIn); }
+void TMyWindow::Ansichtgrer1Click()
+{
+    runTableCommand(TableCommand::ZoomIn);
+}
 
-void TMyWindow::Ansichtkleiner1Click() { runTableCommand(TableCommand::ZoomOut); }
+void TMyWindow::Ansichtkleiner1Click()
+{
+    runTableCommand(TableCommand::ZoomOut);
+}
 
-void TMyWindow::Spaltenbreitendern1Click() { runTableCommand(TableCommand::ColumnWidth); }
+void TMyWindow::Spaltenbreitendern1Click()
+{
+    runTableCommand(TableCommand::ColumnWidth);
+}
 
-void TMyWindow::GewhlteSpalteentfernen1Click() { runTableCommand(TableCommand::RemoveColumn); }
+void TMyWindow::GewhlteSpalteentfernen1Click()
+{
+    runTableCommand(TableCommand::RemoveColumn);
+}
 
 void TMyWindow::RckgngigSpalteentfernen1Click()
 {
@@ -1080,27 +1107,78 @@ void TMyWindow::RckgngigSpalteentfernen1Click()
         Ausgabe_Fenster->undoColumnRemoval();
 }
 
-void TMyWindow::KopiereninZwischenablage1Click() { runTableCommand(TableCommand::CopyTable); }
+void TMyWindow::KopiereninZwischenablage1Click()
+{
+    runTableCommand(TableCommand::CopyTable);
+}
 
-void TMyWindow::KopiereninEingabefelder1Click() { runTableCommand(TableCommand::CopyIntoInputs); }
+void TMyWindow::KopiereninEingabefelder1Click()
+{
+    runTableCommand(TableCommand::CopyIntoInputs);
+}
 
 // --- medium dialogs, chooser, calculators ---
 
-void TMyWindow::Btn_Stoffdaten_WasserClick() { openModal(Wasser_Dialog); }
-void TMyWindow::Btn_Stoffdaten_FluessigkeitenClick() { openModal(MedienDialog); }
-void TMyWindow::Btn_Stoffdaten_LuftClick() { openModal(LuftDialog); }
-void TMyWindow::Btn_Stoffdaten_SattdampfClick() { openModal(SattdampfDialog); }
-void TMyWindow::Btn_Stoffdaten_GaseClick() { openModal(SonstigeGase_Dialog); }
-void TMyWindow::SpeedButton6Click() { openModal(Ben_Daba_Dlg2); }
-void TMyWindow::Stoffdatenbankbearbeiten1Click() { openModal(Ben_Daba_Dlg); }
-void TMyWindow::SpeedButton1Click() { openModal(BtnBottomDlg); }
-void TMyWindow::Nennweite1Click() { openModal(Nennw_Fl_Dlg); }
-void TMyWindow::NennweiteGase1Click() { openModal(Nennw_Ga_Dlg); }
-void TMyWindow::Frderhhe1Click() { openModal(Foerderhoehe_Dlg); }
-void TMyWindow::GeschwindigkeitinVolumenstrom1Click() { openModal(geschw_v); }
-void TMyWindow::VolumenstrominGeschwindigkeit1Click() { openModal(v_geschw); }
-void TMyWindow::Einheitenndern1Click() { openModal(Einh_Umr); }
-void TMyWindow::berPipalon1Click() { openModal(ueberBox); }
+void TMyWindow::Btn_Stoffdaten_WasserClick()
+{
+    openModal(Wasser_Dialog);
+}
+void TMyWindow::Btn_Stoffdaten_FluessigkeitenClick()
+{
+    openModal(MedienDialog);
+}
+void TMyWindow::Btn_Stoffdaten_LuftClick()
+{
+    openModal(LuftDialog);
+}
+void TMyWindow::Btn_Stoffdaten_SattdampfClick()
+{
+    openModal(SattdampfDialog);
+}
+void TMyWindow::Btn_Stoffdaten_GaseClick()
+{
+    openModal(SonstigeGase_Dialog);
+}
+void TMyWindow::SpeedButton6Click()
+{
+    openModal(Ben_Daba_Dlg2);
+}
+void TMyWindow::Stoffdatenbankbearbeiten1Click()
+{
+    openModal(Ben_Daba_Dlg);
+}
+void TMyWindow::SpeedButton1Click()
+{
+    openModal(BtnBottomDlg);
+}
+void TMyWindow::Nennweite1Click()
+{
+    openModal(Nennw_Fl_Dlg);
+}
+void TMyWindow::NennweiteGase1Click()
+{
+    openModal(Nennw_Ga_Dlg);
+}
+void TMyWindow::Frderhhe1Click()
+{
+    openModal(Foerderhoehe_Dlg);
+}
+void TMyWindow::GeschwindigkeitinVolumenstrom1Click()
+{
+    openModal(geschw_v);
+}
+void TMyWindow::VolumenstrominGeschwindigkeit1Click()
+{
+    openModal(v_geschw);
+}
+void TMyWindow::Einheitenndern1Click()
+{
+    openModal(Einh_Umr);
+}
+void TMyWindow::berPipalon1Click()
+{
+    openModal(ueberBox);
+}
 
 namespace {
 
@@ -1113,9 +1191,10 @@ bool namesADiameter(const QString &caption)
 
 void TMyWindow::showPipeButtons()
 {
-    const std::tuple<QLabel *, QLineEdit *, QToolButton *> fields[] = {
-        {Va1_Static, Va1_Edit, Va1_Rohr}, {Va2_Static, Va2_Edit, Va2_Rohr},
-        {Va3_Static, Va3_Edit, Va3_Rohr}, {Va4_Static, Va4_Edit, Va4_Rohr}};
+    const std::tuple<QLabel *, QLineEdit *, QToolButton *> fields[] = {{Va1_Static, Va1_Edit, Va1_Rohr},
+                                                                       {Va2_Static, Va2_Edit, Va2_Rohr},
+                                                                       {Va3_Static, Va3_Edit, Va3_Rohr},
+                                                                       {Va4_Static, Va4_Edit, Va4_Rohr}};
     for (const auto &[label, edit, button] : fields)
         button->setVisible(!edit->isHidden() && namesADiameter(label->text()));
 }
@@ -1168,8 +1247,9 @@ void TMyWindow::KvWertZetaWert1Click()
 void TMyWindow::PipalonfVolulmenstrom1Click()
 {
     if (!Ausgabe_Fenster || !Ausgabe_Fenster->hasElementColumns()) {
-        UiServices::error(this, QStringLiteral("In der Wertetabelle sind keine Daten eingetragen. Deshalb kann "
-                                               "die Kennlinie nicht berechnet werden!\nSiehe Hilfe!!"));
+        UiServices::error(this,
+                          QStringLiteral("In der Wertetabelle sind keine Daten eingetragen. Deshalb kann "
+                                         "die Kennlinie nicht berechnet werden!\nSiehe Hilfe!!"));
         return;
     }
     openModal(Anlagenkennlinie_Dlg);
@@ -1216,9 +1296,10 @@ void TMyWindow::Bearbeiten1Click()
 void TMyWindow::Tabelle1Click()
 {
     const TAusgabe_Fenster *table = Ausgabe_Fenster;
-    const std::pair<QAction *, TableCommand> commands[] = {{Tabelledrucken2, TableCommand::Print},
-                                                           {KopiereninZwischenablage1, TableCommand::CopyTable},
-                                                           {KopiereninEingabefelder1, TableCommand::CopyIntoInputs}};
+    const std::pair<QAction *, TableCommand> commands[] = {
+        {Tabelledrucken2, TableCommand::Print},
+        {KopiereninZwischenablage1, TableCommand::CopyTable},
+        {KopiereninEingabefelder1, TableCommand::CopyIntoInputs}};
     for (const auto &[item, command] : commands)
         item->setEnabled(table && table->canRun(command));
     // The exports take the table as printing does.

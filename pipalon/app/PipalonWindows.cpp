@@ -33,8 +33,7 @@
 namespace {
 
 // Makes the window of a global reference and lets its end clear the reference.
-template <typename Window>
-void make(Window *&reference, QWidget *owner)
+template <typename Window> void make(Window *&reference, QWidget *owner)
 {
     reference = new Window(owner);
     QObject::connect(reference, &QObject::destroyed, [&reference] { reference = nullptr; });
@@ -54,8 +53,8 @@ void PipalonWindows::createMainWindow()
         return;
     // The design font of all windows; desktops without it get a narrow sans serif of like metrics.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Arial"),
-                                QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans Condensed")});
+                               {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                                QStringLiteral("DejaVu Sans Condensed")});
     QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     // The title as the application name only: a display name would be appended to every window
     // caption on X11 ("UNBENANNT.PIP — Pipalon").

@@ -40,7 +40,10 @@ QString existingFileIgnoringCase(const QString &path)
 } // namespace
 
 ProjectCommands::ProjectCommands(QWidget *window, const QList<QAction *> &recent, QAction *recentSeparator)
-    : QObject(window), m_window(window), m_recent(recent), m_recentSeparator(recentSeparator)
+    : QObject(window),
+      m_window(window),
+      m_recent(recent),
+      m_recentSeparator(recentSeparator)
 {
 }
 
@@ -48,9 +51,10 @@ bool ProjectCommands::maybeSaveBeforeClosing()
 {
     if (!Project::current().isModified() || !Ausgabe_Fenster || !Ausgabe_Fenster->hasElementColumns())
         return true;
-    const auto answer = UiServices::instance().message(
-        m_window, QMessageBox::Question, QStringLiteral("Achtung!"), QStringLiteral("Vorhandenes Projekt speichern?"),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    const auto answer = UiServices::instance().message(m_window, QMessageBox::Question,
+                                                       QStringLiteral("Achtung!"),
+                                                       QStringLiteral("Vorhandenes Projekt speichern?"),
+                                                       QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     // A save that did not happen (the file dialog cancelled, a write error) keeps the program open
     // with its table: closing would lose the project without a further word.
     return answer != QMessageBox::Yes || save();
@@ -59,7 +63,8 @@ bool ProjectCommands::maybeSaveBeforeClosing()
 bool ProjectCommands::maybeSave()
 {
     const auto answer = UiServices::instance().message(
-        m_window, QMessageBox::Question, QStringLiteral("Achtung!"), QStringLiteral("Vorhandenes Projekt speichern?"),
+        m_window, QMessageBox::Question, QStringLiteral("Achtung!"),
+        QStringLiteral("Vorhandenes Projekt speichern?"),
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No);
     if (answer == QMessageBox::Cancel)
         return false;
@@ -73,7 +78,8 @@ void ProjectCommands::open()
     if (!maybeSave())
         return;
 
-    const QString path = UiServices::instance().openFileName(m_window, tr("Öffnen"), QString(), kProjectFilter);
+    const QString path = UiServices::instance().openFileName(m_window, tr("Öffnen"), QString(),
+                                                             kProjectFilter);
     if (path.isEmpty())
         return;
     if (openFile(path))
@@ -90,8 +96,8 @@ void ProjectCommands::openRecent(const QString &path)
         reportRecentProjectsProblem(problem);
         showRecentProjects();
         UiServices::error(m_window, tr("Die Projektdatei \"%1\" ist nicht mehr vorhanden.\n"
-                                   "Sie wird aus der Liste der zuletzt verwendeten Projekte entfernt.")
-                                    .arg(QDir::toNativeSeparators(path)));
+                                       "Sie wird aus der Liste der zuletzt verwendeten Projekte entfernt.")
+                                        .arg(QDir::toNativeSeparators(path)));
         return;
     }
     if (!maybeSave())
@@ -195,8 +201,9 @@ bool ProjectCommands::save()
 {
     TAusgabe_Fenster *table = Ausgabe_Fenster;
     if (!table || !table->hasElementColumns()) {
-        UiServices::information(m_window, QStringLiteral("Im Projekt sind noch keine Daten vorhanden, ein Speichern "
-                                                     "ist deshalb nicht nötig!"));
+        UiServices::information(m_window,
+                                QStringLiteral("Im Projekt sind noch keine Daten vorhanden, ein Speichern "
+                                               "ist deshalb nicht nötig!"));
         // Nothing is lost by going on without a file.
         return true;
     }
@@ -210,7 +217,8 @@ bool ProjectCommands::save()
 
 bool ProjectCommands::saveAs()
 {
-    QString path = UiServices::instance().saveFileName(m_window, tr("Speichern unter"), m_lastSaveName, kProjectFilter);
+    QString path = UiServices::instance().saveFileName(m_window, tr("Speichern unter"), m_lastSaveName,
+                                                       kProjectFilter);
     // A cancelled dialog saves nothing, so the project keeps counting as unsaved.
     if (path.isEmpty())
         return false;
@@ -223,7 +231,8 @@ bool ProjectCommands::saveAs()
         if (!existing.isEmpty()) {
             const auto answer = UiServices::instance().message(
                 m_window, QMessageBox::Question, tr("Speichern unter"),
-                tr("%1 ist bereits vorhanden.\nMöchten Sie die Datei ersetzen?").arg(QDir::toNativeSeparators(existing)),
+                tr("%1 ist bereits vorhanden.\nMöchten Sie die Datei ersetzen?")
+                    .arg(QDir::toNativeSeparators(existing)),
                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
             if (answer != QMessageBox::Yes)
                 return false;
@@ -260,10 +269,11 @@ bool ProjectCommands::writeProject(const QString &path)
     const ProjectTableSettings settings = table->tableSettings();
     RunWithProgress(
         m_window, tr("Projekt wird gespeichert..."), columns, [&progress] { return int(progress.done); },
-        progress.cancel, [&] {
+        progress.cancel,
+        [&] {
             written = WriteProjectFile(
-                path, columns, [&cells](int col, int row) { return cells.textView(col + 1, row); }, settings, error,
-                &progress);
+                path, columns, [&cells](int col, int row) { return cells.textView(col + 1, row); }, settings,
+                error, &progress);
         });
     if (progress.cancelled) {
         UiServices::information(m_window, tr("Das Speichern wurde abgebrochen.\n"

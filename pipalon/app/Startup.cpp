@@ -36,7 +36,11 @@ void showPipalonMainWindows()
 class WindowsAfterFirstPaint : public QObject
 {
 public:
-    explicit WindowsAfterFirstPaint(QObject *parent) : QObject(parent) { qApp->installEventFilter(this); }
+    explicit WindowsAfterFirstPaint(QObject *parent)
+        : QObject(parent)
+    {
+        qApp->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override

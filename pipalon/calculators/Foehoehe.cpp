@@ -21,10 +21,8 @@ TFoerderhoehe_Dlg::TFoerderhoehe_Dlg(QWidget *parent)
                         this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setWordWrap(true);
-    Edit_Druck = makeCalculatorField(this, Label2, "Label2",
-                                     tr("Druckverlust in bar:"), "Edit_Druck");
-    Edit_Dichte = makeCalculatorField(this, Label3, "Label3",
-                                      tr("Dichte in kg/m³:"), "Edit_Dichte");
+    Edit_Druck = makeCalculatorField(this, Label2, "Label2", tr("Druckverlust in bar:"), "Edit_Druck");
+    Edit_Dichte = makeCalculatorField(this, Label3, "Label3", tr("Dichte in kg/m³:"), "Edit_Dichte");
     Edit_Foerderhoehe = makeShownEdit(this, "Edit_Foerderhoehe", {}, ShownFocus::None);
 
     OKBtn = makeOkButton(this, tr("Berechnen"));
@@ -55,7 +53,8 @@ bool TFoerderhoehe_Dlg::CalcHead()
 {
     InputsValid = true;
     double pressure = 0, density = 0;
-    if (!ReadCalculatorInput(Edit_Druck, Label2, pressure) || !ReadCalculatorInput(Edit_Dichte, Label3, density))
+    if (!ReadCalculatorInput(Edit_Druck, Label2, pressure)
+        || !ReadCalculatorInput(Edit_Dichte, Label3, density))
         return false;
     if (density > 0) {
         const double head = PumpHead(pressure, density);
@@ -64,7 +63,8 @@ bool TFoerderhoehe_Dlg::CalcHead()
             return false;
         }
         // At least four characters: a head below 10 m gets a leading blank.
-        Edit_Foerderhoehe->setText(tr("Förderhöhe in Meter: ") + FormatDecimal(head, 1).rightJustified(4, QLatin1Char(' ')));
+        Edit_Foerderhoehe->setText(tr("Förderhöhe in Meter: ")
+                                   + FormatDecimal(head, 1).rightJustified(4, QLatin1Char(' ')));
     }
     return true;
 }

@@ -18,7 +18,8 @@ Tgeschw_v::Tgeschw_v(QWidget *parent)
     setWindowTitle(tr("Umrechnung Geschwindigkeit in Volumenstrom"));
 
     Edit_Geschwindigkeit = makeCalculatorField(this, Label_Geschwindigkeit, "Label_Geschwindigkeit",
-                                               tr("Strömungsgeschwindigkeit in m/s:"), "Edit_Geschwindigkeit");
+                                               tr("Strömungsgeschwindigkeit in m/s:"),
+                                               "Edit_Geschwindigkeit");
     Edit_Rohrdurchmesser = makeCalculatorField(this, Label_Rohrdurchmesser, "Label_Rohrdurchmesser",
                                                tr("Rohrdurchmesser in mm:"), "Edit_Rohrdurchmesser");
     Edit_Volumenstrom = makeShownEdit(this, "Edit_Volumenstrom", {}, ShownFocus::None);

@@ -107,8 +107,9 @@ void TKvZeta_Dlg::FormShow()
     if (Edit_Durchmesser->text().isEmpty() && MainWindowInputs) {
         const ElementInputs element = MainWindowInputs->elementInputs();
         const ElementSpec *spec = FindElement(element.group, element.type);
-        if (spec && QString::fromUtf8(spec->fields[0].caption).contains(QStringLiteral("durchmesser"),
-                                                                         Qt::CaseInsensitive))
+        if (spec
+            && QString::fromUtf8(spec->fields[0].caption)
+                   .contains(QStringLiteral("durchmesser"), Qt::CaseInsensitive))
             Edit_Durchmesser->setText(element.values[0]);
     }
     Edit_Wert->setFocus();

@@ -6,19 +6,18 @@
 #include <cmath>
 #include <numbers>
 
-const FlowTable LiquidLowViscosity = {0.22,    1.41,    4.07,    8.23,    14.42,   23,      34.08,
-                                      47.77,   63.9,    81.71,   216.3,   429.77,  1096.76, 2094.56,
+const FlowTable LiquidLowViscosity = {0.22,    1.41,    4.07,    8.23,    14.42,    23,      34.08,
+                                      47.77,   63.9,    81.71,   216.3,   429.77,   1096.76, 2094.56,
                                       3357.58, 4967.23, 6927.21, 9047.79, 11451.11, 14137.17};
-const FlowTable LiquidHighViscosity = {0.08,   0.52,    1.48,    3.17,    5.51,    8.78,    12.82,
-                                       18.1,   24.28,   31.95,   84.61,   174.17,  440.23,  827.87,
+const FlowTable LiquidHighViscosity = {0.08,    0.52,    1.48,    3.17,    5.51,    8.78,   12.82,
+                                       18.1,    24.28,   31.95,   84.61,   174.17,  440.23, 827.87,
                                        1357.17, 1995.04, 2757.03, 3619.11, 4580.44, 5654.87};
-const FlowTable GasLowPressure = {0.71,     4.64,     13.56,    28.5,     51.6,    81.43,   121.23,
-                                  168.29,   229.02,   300.56,   821.93,   1696.46, 4351.42, 8278.72,
+const FlowTable GasLowPressure = {0.71,     4.64,     13.56,    28.5,     51.6,     81.43,   121.23,
+                                  168.29,   229.02,   300.56,   821.93,   1696.46,  4351.42, 8278.72,
                                   13571.68, 19950.37, 27431.76, 35829.24, 45346.38, 55983.18};
-const FlowTable GasHighPressure = {1.98,     12.72,    37.64,    78.22,    135.5,     210.7,
-                                   316.71,   439.54,   588.59,   766.23,   2003.94,   4071.5,
-                                   10331.44, 20077.04, 32727.54, 48349.11, 66639.78,  88215.92,
-                                   111648.28, 137837.38};
+const FlowTable GasHighPressure = {1.98,     12.72,    37.64,    78.22,    135.5,     210.7,    316.71,
+                                   439.54,   588.59,   766.23,   2003.94,  4071.5,    10331.44, 20077.04,
+                                   32727.54, 48349.11, 66639.78, 88215.92, 111648.28, 137837.38};
 
 int EconomicDiameter(double q, const FlowTable &table)
 {
@@ -108,8 +107,7 @@ QStringList NominalWidthReport(NominalWidthMedium medium, double q, const QStrin
           << QStringLiteral("von ") + flowText + QStringLiteral(" m³/h:") << QString()
           << (gas ? QStringLiteral("Niedriger Druck (ca. 1 bar)")
                   : QStringLiteral("Niedrige Viskosität (ca.10^-6 m²/s)"))
-          << ResultBlock(EconomicDiameter(q, gas ? GasLowPressure : LiquidLowViscosity), q)
-          << QString()
+          << ResultBlock(EconomicDiameter(q, gas ? GasLowPressure : LiquidLowViscosity), q) << QString()
           << (gas ? QStringLiteral("Hoher Druck (viel größer als 1 bar)")
                   : QStringLiteral("Hohe Viskosität (100*10^-6 m²/s)"))
           << ResultBlock(EconomicDiameter(q, gas ? GasHighPressure : LiquidHighViscosity), q);

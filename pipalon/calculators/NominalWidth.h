@@ -13,9 +13,8 @@ inline constexpr std::array<int, 23> StandardWidths = {10,  15,  20,  25,  32,  
 
 // Flows Q_1 … Q_20 in m³/h of one case, in the order of the shared diameters (mm).
 using FlowTable = std::array<double, 20>;
-inline constexpr std::array<double, 20> TableDiameters = {10,  20,  30,  40,  50,  60,  70,
-                                                          80,  90,  100, 150, 200, 300, 400,
-                                                          500, 600, 700, 800, 900, 1000};
+inline constexpr std::array<double, 20> TableDiameters = {10,  20,  30,  40,  50,  60,  70,  80,  90,  100,
+                                                          150, 200, 300, 400, 500, 600, 700, 800, 900, 1000};
 
 extern const FlowTable LiquidLowViscosity;  // about 10^-6 m²/s, like water
 extern const FlowTable LiquidHighViscosity; // 100 × 10^-6 m²/s

@@ -15,8 +15,8 @@
 #include <cmath>
 
 NominalWidthDialog::NominalWidthDialog(NominalWidthMedium medium, QWidget *parent)
-    : QDialog(parent)
-    , m_medium(medium)
+    : QDialog(parent),
+      m_medium(medium)
 {
     Label1 = makeLabel(this, "Label1", tr("Fördermenge in m³/h:"));
     Edit_Volumenstrom = makeEdit(this, "Edit_Volumenstrom", {}, 0);
@@ -74,5 +74,6 @@ void NominalWidthDialog::Btn_BerechnungClick()
         q = 1;
         Edit_Volumenstrom->setText(QStringLiteral("1,0"));
     }
-    Memo_Ausgabe->setPlainText(NominalWidthReport(m_medium, q, Edit_Volumenstrom->text()).join(QLatin1Char('\n')));
+    Memo_Ausgabe->setPlainText(
+        NominalWidthReport(m_medium, q, Edit_Volumenstrom->text()).join(QLatin1Char('\n')));
 }

@@ -48,12 +48,9 @@ TRohrabmessungen_Dlg::TRohrabmessungen_Dlg(QWidget *parent)
 
     auto *layout = new QGridLayout(this);
     const std::pair<QLabel *, QWidget *> rows[] = {
-        {Label_Norm, ComboBox_Norm},
-        {Label_Reihe, ComboBox_Reihe},
-        {Label_Nennweite, ComboBox_Nennweite},
-        {Label_Aussendurchmesser, Edit_Aussendurchmesser},
-        {Label_Wanddicke, Edit_Wanddicke},
-        {Label_Innendurchmesser, Edit_Innendurchmesser},
+        {Label_Norm, ComboBox_Norm},           {Label_Reihe, ComboBox_Reihe},
+        {Label_Nennweite, ComboBox_Nennweite}, {Label_Aussendurchmesser, Edit_Aussendurchmesser},
+        {Label_Wanddicke, Edit_Wanddicke},     {Label_Innendurchmesser, Edit_Innendurchmesser},
     };
     int row = 0;
     for (const auto &[label, field] : rows) {
@@ -72,7 +69,8 @@ TRohrabmessungen_Dlg::TRohrabmessungen_Dlg(QWidget *parent)
         ComboBox_Norm->addItem(QString::fromUtf8(standard.name));
 
     connect(ComboBox_Norm, &QComboBox::currentIndexChanged, this, &TRohrabmessungen_Dlg::ComboBox_NormChange);
-    connect(ComboBox_Reihe, &QComboBox::currentIndexChanged, this, &TRohrabmessungen_Dlg::ComboBox_ReiheChange);
+    connect(ComboBox_Reihe, &QComboBox::currentIndexChanged, this,
+            &TRohrabmessungen_Dlg::ComboBox_ReiheChange);
     connect(ComboBox_Nennweite, &QComboBox::currentIndexChanged, this,
             &TRohrabmessungen_Dlg::ComboBox_NennweiteChange);
     connect(UebernahmeBtn, &QPushButton::clicked, this, &TRohrabmessungen_Dlg::UebernahmeBtnClick);

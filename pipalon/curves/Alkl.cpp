@@ -170,7 +170,8 @@ void TAnlagenkennlinie_Dlg::CalculateCurve()
     CurveRun run;
     RunWithProgress(
         this, tr("Kennlinie wird berechnet..."), CurvePointCount(PointCount),
-        [&progress] { return progress.donePoints.load(); }, progress.cancel, [&] {
+        [&progress] { return progress.donePoints.load(); }, progress.cancel,
+        [&] {
             QuietEngineHost host;
             run = CalculateCurvePoints(table, FlowFrom, FlowTo, PointCount, host, calc, &progress);
         });

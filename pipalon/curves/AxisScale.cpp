@@ -21,7 +21,8 @@ int StepsCovering(double range, double step)
     const double rounded = std::nearbyint(ratio);
     // A range a little above a whole number of steps still gets its last division, so that the
     // curve never leaves the frame.
-    const double steps = std::fabs(ratio - rounded) < 1e-6 * std::max(1.0, ratio) ? rounded : std::ceil(ratio);
+    const double steps = std::fabs(ratio - rounded) < 1e-6 * std::max(1.0, ratio) ? rounded
+                                                                                  : std::ceil(ratio);
     return int(std::clamp(steps, 1.0, double(MaxLabels - 1)));
 }
 

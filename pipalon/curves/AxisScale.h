@@ -30,9 +30,9 @@ struct AxisScale
     double range = 0;
     double step = 1;
     int decimals = 0;
-    QStringList labels;      // label 1 first
-    QString unit;            // pressure axis only: "mbar" or "bar"
-    int leftMargin = 30;     // pixels; set by the pressure axis only
+    QStringList labels;        // label 1 first
+    QString unit;              // pressure axis only: "mbar" or "bar"
+    int leftMargin = 30;       // pixels; set by the pressure axis only
     bool thousandfold = false; // the pressure axis shows mbar: losses in bar times 1000
 };
 

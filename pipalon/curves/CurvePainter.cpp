@@ -125,11 +125,11 @@ class Occupancy
 {
 public:
     Occupancy(const QRectF &plot, double cell)
-        : m_plot(plot)
-        , m_cell(std::max(1.0, cell))
-        , m_columns(std::max(1, int(std::ceil(plot.width() / m_cell))))
-        , m_rows(std::max(1, int(std::ceil(plot.height() / m_cell))))
-        , m_marks(size_t(m_columns) * size_t(m_rows), 0)
+        : m_plot(plot),
+          m_cell(std::max(1.0, cell)),
+          m_columns(std::max(1, int(std::ceil(plot.width() / m_cell)))),
+          m_rows(std::max(1, int(std::ceil(plot.height() / m_cell)))),
+          m_marks(size_t(m_columns) * size_t(m_rows), 0)
     {
     }
 
@@ -170,8 +170,8 @@ public:
         m_sums.assign(size_t(m_columns + 1) * size_t(m_rows + 1), 0);
         for (int r = 0; r < m_rows; ++r)
             for (int c = 0; c < m_columns; ++c)
-                sum(r + 1, c + 1) = m_marks[size_t(r) * size_t(m_columns) + size_t(c)] + sum(r, c + 1) + sum(r + 1, c)
-                                    - sum(r, c);
+                sum(r + 1, c + 1) = m_marks[size_t(r) * size_t(m_columns) + size_t(c)] + sum(r, c + 1)
+                                    + sum(r + 1, c) - sum(r, c);
     }
 
     bool touches(const QRectF &rect) const
@@ -258,7 +258,8 @@ void placeLabel(PumpOverlay &o, const QFontMetricsF &fm, const QRectF &plot, con
                 const QRectF box(QPointF(x, y), size);
                 if (box.intersects(legendBox) || box.intersects(markerBox))
                     continue;
-                const double distance = std::hypot(box.center().x() - o.marker.x(), box.center().y() - o.marker.y());
+                const double distance = std::hypot(box.center().x() - o.marker.x(),
+                                                   box.center().y() - o.marker.y());
                 if (!occupied.touches(box.adjusted(-pad, -pad, pad, pad))) {
                     if (clear.distance < 0 || distance < clear.distance)
                         clear = {box, lines, distance};
@@ -325,7 +326,8 @@ void DrawPump(QPainter &p, const QRectF &plot, const CurveDiagram &d, qreal widt
         if (i == 1) {
             p.setPen(QPen(PumpColour, thin));
             p.setBrush(Qt::white);
-            p.drawRect(QRectF(x0 + sample / 2 - o.pointSize / 2, y - o.pointSize / 2, o.pointSize, o.pointSize));
+            p.drawRect(
+                QRectF(x0 + sample / 2 - o.pointSize / 2, y - o.pointSize / 2, o.pointSize, o.pointSize));
         }
         p.setPen(QPen(Qt::black, thin));
         p.drawText(QPointF(o.legend.left() + em + sample, y - fm.height() / 2 + fm.ascent()), LegendNames[i]);
@@ -346,7 +348,8 @@ void DrawPump(QPainter &p, const QRectF &plot, const CurveDiagram &d, qreal widt
         p.drawRect(o.label);
         p.setPen(Qt::black);
         for (int i = 0; i < o.labelLines.size(); ++i)
-            p.drawText(QPointF(o.label.left() + pad, o.label.top() + pad + i * fm.height() + fm.ascent()), o.labelLines[i]);
+            p.drawText(QPointF(o.label.left() + pad, o.label.top() + pad + i * fm.height() + fm.ascent()),
+                       o.labelLines[i]);
     } else {
         const QString text = pump.point.status == OperatingPoint::Status::Failed
                                  ? QStringLiteral("Betriebspunkt nicht berechenbar: ")
@@ -375,7 +378,8 @@ PumpOverlay LayOutPumpOverlay(const QFontMetricsF &fm, const QRectF &plot, const
     const double em = fm.height();
     o.pointSize = std::max(4.0, 0.45 * em);
     const double sample = 2 * em;
-    const double textWidth = std::max(fm.horizontalAdvance(LegendNames[0]), fm.horizontalAdvance(LegendNames[1]));
+    const double textWidth = std::max(fm.horizontalAdvance(LegendNames[0]),
+                                      fm.horizontalAdvance(LegendNames[1]));
     o.legend = QRectF(plot.right() - em / 2 - (sample + textWidth + 1.5 * em), plot.top() + em / 2,
                       sample + textWidth + 1.5 * em, 2.4 * em);
     for (const PumpPoint &point : pump.points) {
@@ -397,15 +401,18 @@ PumpOverlay LayOutPumpOverlay(const QFontMetricsF &fm, const QRectF &plot, const
     occupied.markLine(CurvePolygon(d, plot));
     occupied.markLine(pumpLine(d, plot));
     for (const QPointF &mark : o.pumpPoints)
-        occupied.markRect(QRectF(mark.x() - o.pointSize / 2, mark.y() - o.pointSize / 2, o.pointSize, o.pointSize));
+        occupied.markRect(
+            QRectF(mark.x() - o.pointSize / 2, mark.y() - o.pointSize / 2, o.pointSize, o.pointSize));
     // The dashed guides from the marker to the axes.
-    occupied.markLine(QPolygonF{QPointF(o.marker.x(), plot.bottom()), o.marker, QPointF(plot.left(), o.marker.y())});
+    occupied.markLine(
+        QPolygonF{QPointF(o.marker.x(), plot.bottom()), o.marker, QPointF(plot.left(), o.marker.y())});
     occupied.finish();
     placeLabel(o, fm, plot, OperatingPointLabel(pump.point, d.y.thousandfold), occupied);
     return o;
 }
 
-QRectF ScreenPlotRect(const QFontMetrics &fm, const QSize &size, const CurveDiagram &d, const ScreenMargins &margins)
+QRectF ScreenPlotRect(const QFontMetrics &fm, const QSize &size, const CurveDiagram &d,
+                      const ScreenMargins &margins)
 {
     const int left = std::max(margins.left, WidestLabel(fm, d.y) + 8);
     return QRectF(left, margins.top, std::max(1, size.width() - left - margins.right),

@@ -51,7 +51,8 @@ struct PumpOverlay
     QStringList labelLines;
     bool labelClear = false;
 };
-PumpOverlay LayOutPumpOverlay(const QFontMetricsF &fm, const QRectF &plot, const CurveDiagram &diagram, qreal width);
+PumpOverlay LayOutPumpOverlay(const QFontMetricsF &fm, const QRectF &plot, const CurveDiagram &diagram,
+                              qreal width);
 
 // The plot of the screen diagram in an area of the given size.
 QRectF ScreenPlotRect(const QFontMetrics &fm, const QSize &size, const CurveDiagram &diagram,

@@ -196,7 +196,8 @@ void TKurve::UpdatePump()
     std::atomic<bool> cancel{false};
     std::atomic<int> runs{0};
     RunWithProgress(
-        this, tr("Betriebspunkt wird berechnet..."), 0, [&runs] { return runs.load(); }, cancel, [&] {
+        this, tr("Betriebspunkt wird berechnet..."), 0, [&runs] { return runs.load(); }, cancel,
+        [&] {
             QuietEngineHost host;
             const SystemLossFunction engine = EngineSystemLoss(table, host, Calc());
             pump.point = FindOperatingPoint(pump.fit, pump.density, dialog->Points,
@@ -361,15 +362,16 @@ void TKurve::ExportierenCSV1Click()
 {
     if (!Anlagenkennlinie_Dlg)
         return;
-    const QString path =
-        exportFileName(tr("Exportieren als CSV"), QStringLiteral("csv"), tr("CSV-Dateien (*.csv);;Alle Dateien (*)"));
+    const QString path = exportFileName(tr("Exportieren als CSV"), QStringLiteral("csv"),
+                                        tr("CSV-Dateien (*.csv);;Alle Dateien (*)"));
     if (path.isEmpty())
         return;
     QString reason;
     if (!WriteFileSafely(path, CurveCsvBytes(Anlagenkennlinie_Dlg->Points, Pump), &reason)) {
-        UiServices::error(this, ExportFailure(tr("Die Kennlinie kann nicht in der Datei \"%1\" gespeichert werden.")
-                                                  .arg(QDir::toNativeSeparators(path)),
-                                              reason));
+        UiServices::error(this,
+                          ExportFailure(tr("Die Kennlinie kann nicht in der Datei \"%1\" gespeichert werden.")
+                                            .arg(QDir::toNativeSeparators(path)),
+                                        reason));
         return;
     }
     UiServices::information(this, tr("Die Werte der Kennlinie wurden als CSV-Datei gespeichert:\n%1")
@@ -378,22 +380,27 @@ void TKurve::ExportierenCSV1Click()
 
 void TKurve::ExportierenPDF1Click()
 {
-    const QString path =
-        exportFileName(tr("Exportieren als PDF"), QStringLiteral("pdf"), tr("PDF-Dateien (*.pdf);;Alle Dateien (*)"));
+    const QString path = exportFileName(tr("Exportieren als PDF"), QStringLiteral("pdf"),
+                                        tr("PDF-Dateien (*.pdf);;Alle Dateien (*)"));
     if (path.isEmpty())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QString reason;
-    const bool written = WritePdfSafely(path, [this](QPrinter &printer) {
-        PrinterSetup(printer);
-        return PaintPage(printer);
-    }, &reason);
+    const bool written = WritePdfSafely(
+        path,
+        [this](QPrinter &printer) {
+            PrinterSetup(printer);
+            return PaintPage(printer);
+        },
+        &reason);
     QApplication::restoreOverrideCursor();
     if (!written) {
-        UiServices::error(this, ExportFailure(tr("Das Diagramm kann nicht in der Datei \"%1\" gespeichert werden.")
-                                                  .arg(QDir::toNativeSeparators(path)),
-                                              reason));
+        UiServices::error(this,
+                          ExportFailure(tr("Das Diagramm kann nicht in der Datei \"%1\" gespeichert werden.")
+                                            .arg(QDir::toNativeSeparators(path)),
+                                        reason));
         return;
     }
-    UiServices::information(this, tr("Das Diagramm wurde als PDF-Datei gespeichert:\n%1").arg(QDir::toNativeSeparators(path)));
+    UiServices::information(
+        this, tr("Das Diagramm wurde als PDF-Datei gespeichert:\n%1").arg(QDir::toNativeSeparators(path)));
 }

@@ -88,7 +88,8 @@ namespace {
 
 // The first fault of the points, numbered as `number` says (the dialog's rows may skip empty
 // ones); `badPoint` and `badField` (0 flow, 1 head) name the value to correct, -1 when none does.
-QString checkPoints(const PumpPoints &points, const std::function<int(int)> &number, int &badPoint, int &badField)
+QString checkPoints(const PumpPoints &points, const std::function<int(int)> &number, int &badPoint,
+                    int &badField)
 {
     badPoint = -1;
     badField = -1;
@@ -132,7 +133,8 @@ QString CheckPumpPoints(const PumpPoints &points)
 {
     int badPoint = -1;
     int badField = -1;
-    return checkPoints(points, [](int i) { return i + 1; }, badPoint, badField);
+    return checkPoints(
+        points, [](int i) { return i + 1; }, badPoint, badField);
 }
 
 QString CheckPumpPressure(const PumpFit &fit, const PumpPoints &points, double density, int *badPoint)
@@ -185,8 +187,8 @@ std::optional<PumpFit> FitPumpCurve(const PumpPoints &points, QString *error)
         return fail(unsolvable);
 
     // Normal equations in t = (Q - centre) / scale, where every t lies within [-1, 1].
-    std::array<double, 5> power{};   // sums of t^0 .. t^4
-    std::array<double, 3> moment{};  // sums of H * t^0 .. t^2
+    std::array<double, 5> power{};  // sums of t^0 .. t^4
+    std::array<double, 3> moment{}; // sums of H * t^0 .. t^2
     for (const PumpPoint &p : points) {
         const double t = (p.flow - fit.centre) / fit.scale;
         double tk = 1;
@@ -212,7 +214,8 @@ std::optional<PumpFit> FitPumpCurve(const PumpPoints &points, QString *error)
     // Heads so large that the curve cannot be evaluated over its range.
     for (const double q : {fit.minFlow, fit.centre, fit.maxFlow})
         if (!std::isfinite(fit.head(q)))
-            return fail(QStringLiteral("Die Förderhöhen der Pumpenkennlinie sind zu groß, um damit zu rechnen!"));
+            return fail(
+                QStringLiteral("Die Förderhöhen der Pumpenkennlinie sind zu groß, um damit zu rechnen!"));
     return fit;
 }
 
@@ -259,7 +262,8 @@ std::optional<PumpPoints> ReadPumpRows(const QList<std::pair<QString, QString>> 
                 badColumn = c;
                 error = texts[c].trimmed().isEmpty()
                             ? QStringLiteral("In Punkt %1 fehlt der Wert \"%2\"!").arg(r + 1).arg(captions[c])
-                            : QStringLiteral("Falsche Eingabe in Punkt %1, Feld \"%2\":\n\"%3\" ist keine Zahl!")
+                            : QStringLiteral(
+                                  "Falsche Eingabe in Punkt %1, Feld \"%2\":\n\"%3\" ist keine Zahl!")
                                   .arg(r + 1)
                                   .arg(captions[c], texts[c].trimmed());
                 return std::nullopt;
@@ -272,14 +276,16 @@ std::optional<PumpPoints> ReadPumpRows(const QList<std::pair<QString, QString>> 
     // Named and marked as the dialog numbers its rows, also with empty rows in between.
     int badPoint = -1;
     int badField = -1;
-    QString problem = checkPoints(points, [&](int i) { return rowOfPoint.at(i) + 1; }, badPoint, badField);
+    QString problem = checkPoints(
+        points, [&](int i) { return rowOfPoint.at(i) + 1; }, badPoint, badField);
     if (problem.isEmpty() && density > 0) {
         for (int i = 0; i < points.size() && problem.isEmpty(); ++i) {
             if (!std::isfinite(density * PumpGravity * points[i].head)) {
                 badPoint = i;
                 badField = 1;
-                problem = QStringLiteral("Die Förderhöhe in Punkt %1 ist zu groß: der Pumpendruck (Dichte · g · H) "
-                                         "läßt sich damit nicht berechnen!")
+                problem = QStringLiteral(
+                              "Die Förderhöhe in Punkt %1 ist zu groß: der Pumpendruck (Dichte · g · H) "
+                              "läßt sich damit nicht berechnen!")
                               .arg(rowOfPoint.at(i) + 1);
             }
         }
@@ -346,7 +352,8 @@ OperatingPoint FindOperatingPoint(const PumpFit &fit, double density, const Curv
     };
     const auto failed = [&]() {
         result.status = OperatingPoint::Status::Failed;
-        result.message = error.isEmpty() ? QStringLiteral("Der Betriebspunkt kann nicht berechnet werden.") : error;
+        result.message = error.isEmpty() ? QStringLiteral("Der Betriebspunkt kann nicht berechnet werden.")
+                                         : error;
         return result;
     };
     const auto found = [&](double flow, double loss) {
@@ -527,7 +534,8 @@ std::optional<PumpPoints> DecodePumpFile(const QByteArray &bytes, QString &error
         const std::optional<double> flow = fields.size() == 2 ? PumpNumber(fields[0]) : std::nullopt;
         const std::optional<double> head = fields.size() == 2 ? PumpNumber(fields[1]) : std::nullopt;
         if (!flow || !head) {
-            error = QStringLiteral("Zeile %1 enthält nicht zwei Zahlen, durch ein Semikolon getrennt.").arg(i + 1);
+            error = QStringLiteral("Zeile %1 enthält nicht zwei Zahlen, durch ein Semikolon getrennt.")
+                        .arg(i + 1);
             return std::nullopt;
         }
         points << PumpPoint{*flow, *head};
@@ -559,7 +567,8 @@ std::optional<PumpPoints> ReadPumpFile(const QString &path, QString &error)
     if (!info.exists())
         return PumpPoints();
     const auto faulty = [&](const QString &reason) {
-        error = QStringLiteral("Die Pumpenkennlinie in der Datei\n%1\nist fehlerhaft und wird nicht geladen:\n%2")
+        error = QStringLiteral(
+                    "Die Pumpenkennlinie in der Datei\n%1\nist fehlerhaft und wird nicht geladen:\n%2")
                     .arg(QDir::toNativeSeparators(path), reason);
         return std::optional<PumpPoints>();
     };
@@ -592,7 +601,8 @@ PumpSideFile FindPumpSideFile(const QString &projectPath)
     const QFileInfo usualInfo(usual);
     // Projects copied from a system that ignores letter case keep names such as "neu.PKL" beside
     // "neu.pip".
-    const QStringList names = usualInfo.dir().entryList(QDir::AllEntries | QDir::System | QDir::Hidden, QDir::Name);
+    const QStringList names = usualInfo.dir().entryList(QDir::AllEntries | QDir::System | QDir::Hidden,
+                                                        QDir::Name);
     for (const QString &name : names) {
         if (name.compare(usualInfo.fileName(), Qt::CaseInsensitive) == 0)
             found.candidates << usualInfo.dir().filePath(name);
@@ -611,8 +621,9 @@ QString PumpSideFileChoiceNote(const PumpSideFile &side)
     QStringList names;
     for (const QString &candidate : side.candidates)
         names << QFileInfo(candidate).fileName();
-    return QStringLiteral("Neben der Projektdatei liegen mehrere Dateien einer Pumpenkennlinie, die sich nur in "
-                          "der Groß- und Kleinschreibung unterscheiden:\n%1\nVerwendet wird %2.")
+    return QStringLiteral(
+               "Neben der Projektdatei liegen mehrere Dateien einer Pumpenkennlinie, die sich nur in "
+               "der Groß- und Kleinschreibung unterscheiden:\n%1\nVerwendet wird %2.")
         .arg(names.join(QStringLiteral(", ")), QFileInfo(side.path).fileName());
 }
 
@@ -659,8 +670,9 @@ bool PumpDiagram::covers(double flow) const
 {
     // The curve's flows are sums of steps: its last one may lie a rounding error beyond the pump's
     // last point (40,000000000000014 for 40) and still be that point.
-    const double slack =
-        1e-9 * std::max({std::fabs(fit.minFlow), std::fabs(fit.maxFlow), fit.maxFlow - fit.minFlow});
+    const double slack = 1e-9
+                         * std::max(
+                             {std::fabs(fit.minFlow), std::fabs(fit.maxFlow), fit.maxFlow - fit.minFlow});
     return flow >= fit.minFlow - slack && flow <= fit.maxFlow + slack;
 }
 
@@ -687,7 +699,8 @@ QString OperatingPointLabel(const OperatingPoint &point, bool mbar)
     if (point.status != OperatingPoint::Status::Found)
         return QString();
     return QStringLiteral("Betriebspunkt: Q = %1 m³/h, H = %2 m, Δp = %3 %4")
-        .arg(ShortNumber(point.flow), ShortNumber(point.head), ShortNumber(mbar ? point.lossBar * 1000 : point.lossBar),
+        .arg(ShortNumber(point.flow), ShortNumber(point.head),
+             ShortNumber(mbar ? point.lossBar * 1000 : point.lossBar),
              mbar ? QStringLiteral("mbar") : QStringLiteral("bar"));
 }
 
@@ -721,14 +734,16 @@ bool withinPump(const PumpDiagram &pump, double flow)
 QString PumpValuesText(const CurvePoints &system, const PumpDiagram &pump)
 {
     const QString eol = QStringLiteral("\r\n");
-    QString text = eol + QStringLiteral("Pumpenkennlinie (Dichte %1 kg/m³, g = 9,81 m/s²)")
-                                     .arg(pump.densityText.isEmpty() ? PumpNumberText(pump.density) : pump.densityText) + eol;
+    QString text = eol
+                   + QStringLiteral("Pumpenkennlinie (Dichte %1 kg/m³, g = 9,81 m/s²)")
+                         .arg(pump.densityText.isEmpty() ? PumpNumberText(pump.density) : pump.densityText)
+                   + eol;
     text += QStringLiteral("Volumenstrom in m³/h\tFörderhöhe in m\tPumpendruck in bar") + eol;
     for (const TALKL_Datensatz_Object &p : system) {
         if (!withinPump(pump, p.Flow))
             continue;
-        text += FormatLarge(p.Flow, 3, false) + QLatin1Char('\t') + copyNumber(pump.fit.head(p.Flow)) + QLatin1Char('\t')
-                + copyNumber(pump.pressureBar(p.Flow)) + eol;
+        text += FormatLarge(p.Flow, 3, false) + QLatin1Char('\t') + copyNumber(pump.fit.head(p.Flow))
+                + QLatin1Char('\t') + copyNumber(pump.pressureBar(p.Flow)) + eol;
     }
     text += eol;
     if (pump.point.status == OperatingPoint::Status::Found) {
@@ -737,7 +752,8 @@ QString PumpValuesText(const CurvePoints &system, const PumpDiagram &pump)
         text += QStringLiteral("Förderhöhe in m\t") + copyNumber(pump.point.head) + eol;
         text += QStringLiteral("Druckverlust in bar\t") + copyNumber(pump.point.lossBar) + eol;
     } else if (pump.point.status == OperatingPoint::Status::Failed) {
-        text += QStringLiteral("Betriebspunkt nicht berechenbar: ") + QString(pump.point.message).replace(QLatin1Char('\n'), QLatin1Char(' ')) + eol;
+        text += QStringLiteral("Betriebspunkt nicht berechenbar: ")
+                + QString(pump.point.message).replace(QLatin1Char('\n'), QLatin1Char(' ')) + eol;
     } else {
         text += NoOperatingPointMessage() + eol;
     }
@@ -765,9 +781,10 @@ QByteArray CurveCsvBytes(const CurvePoints &system, const std::optional<PumpDiag
     if (pump) {
         text += eol;
         if (pump->point.status == OperatingPoint::Status::Found) {
-            text += QStringLiteral("Betriebspunkt;Volumenstrom in m³/h;Förderhöhe in m;Druckverlust in bar") + eol;
-            text += QStringLiteral(";") + csvNumber(pump->point.flow) + QLatin1Char(';') + csvNumber(pump->point.head)
-                    + QLatin1Char(';') + csvNumber(pump->point.lossBar) + eol;
+            text += QStringLiteral("Betriebspunkt;Volumenstrom in m³/h;Förderhöhe in m;Druckverlust in bar")
+                    + eol;
+            text += QStringLiteral(";") + csvNumber(pump->point.flow) + QLatin1Char(';')
+                    + csvNumber(pump->point.head) + QLatin1Char(';') + csvNumber(pump->point.lossBar) + eol;
         } else {
             text += NoOperatingPointMessage() + eol;
         }

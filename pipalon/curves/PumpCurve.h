@@ -42,7 +42,8 @@ QString CheckPumpPoints(const PumpPoints &points);
 
 // The German message when a pressure of the curve (density * g * H, in the density in kg/m³)
 // is no finite number: at a point (`badPoint` its index) or between the points; else empty.
-QString CheckPumpPressure(const PumpFit &fit, const PumpPoints &points, double density, int *badPoint = nullptr);
+QString CheckPumpPressure(const PumpFit &fit, const PumpPoints &points, double density,
+                          int *badPoint = nullptr);
 
 // Least squares through the points (exactly through them when there are three); nullopt with the
 // German message in `error` when the points are faulty or the system cannot be solved.
@@ -68,10 +69,10 @@ struct OperatingPoint
 {
     enum class Status { Found, NoIntersection, Failed };
     Status status = Status::NoIntersection;
-    double flow = 0;     // m³/h
-    double head = 0;     // m
-    double lossBar = 0;  // system loss at the flow, bar
-    QString message;     // Failed: why
+    double flow = 0;    // m³/h
+    double head = 0;    // m
+    double lossBar = 0; // system loss at the flow, bar
+    QString message;    // Failed: why
 };
 
 // System loss in bar at a flow, by the calculation engine; nullopt with a message when the engine
@@ -129,7 +130,7 @@ bool SaveProjectPump(const QString &projectPath, QString &error);
 struct PumpDiagram
 {
     PumpFit fit;
-    double density = 0; // kg/m³
+    double density = 0;  // kg/m³
     PumpPoints points;   // as entered, marked on the chart
     QString densityText; // as the medium's field holds it, for the copied heading
     OperatingPoint point;

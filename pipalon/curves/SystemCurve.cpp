@@ -64,7 +64,8 @@ bool LoadCurveColumn(const CurveTable &table, int col, CalcState &s, int *badRow
     s.Va5 = number(slash < 0 ? QString() : elementCell.mid(slash + 1), ResultRow::Element);
     double *values[] = {&s.Va1, &s.Va2, &s.Va3, &s.Va4};
     for (int k = 0; k < 4; ++k)
-        *values[k] = number(AfterCaption(table.cell(col, ResultRow::FirstValue + k)), ResultRow::FirstValue + k);
+        *values[k] = number(AfterCaption(table.cell(col, ResultRow::FirstValue + k)),
+                            ResultRow::FirstValue + k);
     // The table keeps the coefficient only as its rounded text ("0,00" for a rectangular bend of
     // 0,0044): an element with an option has it determined again, from the column's values and
     // the option of row 12 read as the copy into the inputs reads it.
@@ -103,8 +104,8 @@ QString columnCheckProblem(const CurveTable &table, int col, const CalcState &s)
         const int colon = cell.indexOf(QLatin1Char(':'));
         captions[k] = colon < 0 ? QString() : cell.left(colon + 1);
     }
-    const CheckFindings findings =
-        CheckElementInputs(s.ElementGroup, s.ElementType, {s.Va1, s.Va2, s.Va3, s.Va4}, captions);
+    const CheckFindings findings = CheckElementInputs(s.ElementGroup, s.ElementType,
+                                                      {s.Va1, s.Va2, s.Va3, s.Va4}, captions);
     return findings.isEmpty() ? QString() : findings.first().message;
 }
 
@@ -164,14 +165,15 @@ PreparedCurve PrepareCurve(const CurveTable &table, CalcState &s)
         }
         const QString name = elementText(ElementNames[s.ElementGroup][s.ElementType]);
         if (badRow >= 0) {
-            return stop(c, CurveRun::Status::Refused, name,
-                        CurveColumnMessage(name, c, QStringLiteral("In Zeile %1 steht keine Zahl.").arg(badRow)));
+            return stop(
+                c, CurveRun::Status::Refused, name,
+                CurveColumnMessage(name, c, QStringLiteral("In Zeile %1 steht keine Zahl.").arg(badRow)));
         }
         // The table's texts may have been edited since they were calculated.
         if (const QString problem = columnCheckProblem(table, c, s); !problem.isEmpty())
             return stop(c, CurveRun::Status::Refused, name, CurveColumnMessage(name, c, problem));
-        prepared.columns << CurveColumn{s.ElementGroup, s.ElementType, s.Va1, s.Va2, s.Va3, s.Va4, s.Va5,
-                                        s.Zeta, s.Rauhigkeit, name};
+        prepared.columns << CurveColumn{s.ElementGroup, s.ElementType, s.Va1,  s.Va2,        s.Va3,
+                                        s.Va4,          s.Va5,         s.Zeta, s.Rauhigkeit, name};
     }
     return prepared;
 }
@@ -226,8 +228,7 @@ constexpr qint64 ParallelWork = 4000;
 // Runs work(i) for i = 0 … count − 1, on this thread and, when there is enough, on idle threads
 // of the global pool too (never more than it has: the machine's cores). Every index runs once;
 // which thread runs it does not matter to the result.
-template<typename Work>
-void forEachIndex(int count, qint64 cost, const Work &work)
+template <typename Work> void forEachIndex(int count, qint64 cost, const Work &work)
 {
     QThreadPool *pool = QThreadPool::globalInstance();
     const int wanted = cost < ParallelWork ? 1 : std::min(count, pool->maxThreadCount());
@@ -395,10 +396,9 @@ CurveRun CalculatePreparedAt(const PreparedCurve &prepared, const QList<double> 
     s.CharacteristicRunning = false;
     if (run.points.isEmpty())
         return run;
-    const auto [lo, hi] = std::minmax_element(run.points.cbegin(), run.points.cend(),
-                                              [](const auto &a, const auto &b) {
-                                                  return a.PressureLoss < b.PressureLoss;
-                                              });
+    const auto [lo, hi] = std::minmax_element(
+        run.points.cbegin(), run.points.cend(),
+        [](const auto &a, const auto &b) { return a.PressureLoss < b.PressureLoss; });
     run.minLoss = lo->PressureLoss;
     run.maxLoss = hi->PressureLoss;
     return run;
@@ -423,7 +423,8 @@ QString CurveValuesText(const CurvePoints &points)
     QString text = QStringLiteral("Volumenstrom in m³/h\tDruckverlust in bar") + eol;
     for (const TALKL_Datensatz_Object &p : points) {
         const double loss = p.PressureLoss;
-        const QString lossText = (loss > 9999 || loss < 0.01) ? ExponentText(loss, 3) : FormatDecimal(loss, 3);
+        const QString lossText = (loss > 9999 || loss < 0.01) ? ExponentText(loss, 3)
+                                                              : FormatDecimal(loss, 3);
         text += FormatLarge(p.Flow, 3, false) + QLatin1Char('\t') + lossText + eol;
     }
     return text;
@@ -457,8 +458,9 @@ QString CurveUnknownElementMessage(const QString &elementName, int col)
 
 QString CurveColumnMessage(const QString &elementName, int col, const QString &reason)
 {
-    return QStringLiteral("Das Element \"%1\" in Spalte %2 der Wertetabelle kann nicht berechnet werden:\n%3\n"
-                          "Die Kennlinie wird daher nicht berechnet.")
+    return QStringLiteral(
+               "Das Element \"%1\" in Spalte %2 der Wertetabelle kann nicht berechnet werden:\n%3\n"
+               "Die Kennlinie wird daher nicht berechnet.")
         .arg(elementName, QString::number(col), reason);
 }
 

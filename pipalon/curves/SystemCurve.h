@@ -36,11 +36,11 @@ struct CurveRun
     // Cancelled: the user stopped the run (CurveProgress::cancel); no points, no message.
     enum class Status { Done, GasTooLarge, Laminar, Refused, Cancelled };
     Status status = Status::Done;
-    QString elementName;   // the element that stopped the run
-    QString message;       // Refused: the whole text for the user
-    CurvePoints points;    // empty unless Done
-    double minLoss = 0;    // bar
-    double maxLoss = 0;    // bar
+    QString elementName; // the element that stopped the run
+    QString message;     // Refused: the whole text for the user
+    CurvePoints points;  // empty unless Done
+    double minLoss = 0;  // bar
+    double maxLoss = 0;  // bar
 };
 
 // Loads the element of one table column into the state: element identity (kept when the name is

@@ -22,11 +22,11 @@ struct CalcState
     double Ausgangstemperatur_K = 0;
 
     // Further engine inputs.
-    double Rauhigkeit = 0;  // mm, from the roughness dialog
+    double Rauhigkeit = 0; // mm, from the roughness dialog
     // Selected index (0 or 1) of the element's two-choice group; for the rectangular bend the
     // surface choice of the extra element window.
     int OptionChoice = 0;
-    bool GasFlag = false;   // the medium is gaseous
+    bool GasFlag = false; // the medium is gaseous
 
     // Numeric results.
     double Geschwindigkeit = 0;  // m/s

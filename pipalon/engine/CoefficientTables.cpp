@@ -21,11 +21,11 @@ double CoefficientTable::at(double x) const
 }
 
 namespace {
-constexpr CurvePoint rectangle[] = {{0, 1.5},   {0.1, 1.34}, {0.2, 1.2}, {0.3, 1.1},
+constexpr CurvePoint rectangle[] = {{0, 1.5},    {0.1, 1.34}, {0.2, 1.2},  {0.3, 1.1},
                                     {0.4, 1.02}, {0.5, 0.97}, {0.6, 0.94}, {0.7, 0.92},
                                     {0.8, 0.9},  {0.9, 0.89}, {1.0, 0.88}};
 constexpr CurvePoint ring[] = {{1, 1.5}, {5, 1.45}, {10, 1.4}, {20, 1.35}, {50, 1.28}, {100, 1.25}};
-constexpr CurvePoint diffuser[] = {{0, 0},     {5, 0.13},   {7.5, 0.14}, {10, 0.16},
+constexpr CurvePoint diffuser[] = {{0, 0},     {5, 0.13},  {7.5, 0.14}, {10, 0.16},
                                    {15, 0.27}, {20, 0.43}, {40, 1.0}};
 constexpr CurvePoint bendAngle[] = {{0, 0},      {30, 0.4},  {60, 0.7}, {90, 1.0},
                                     {120, 1.25}, {150, 1.5}, {180, 1.7}};
@@ -33,15 +33,13 @@ constexpr CurvePoint bendSmooth[] = {{1, 0.21}, {2, 0.14}, {4, 0.11}, {6, 0.09},
 constexpr CurvePoint bendRough[] = {{1, 0.51}, {2, 0.3}, {4, 0.23}, {6, 0.18}, {10, 0.2}};
 constexpr CurvePoint segment[] = {{0, 0}, {30, 0.1}, {45, 0.15}, {60, 0.2}, {90, 0.25}};
 constexpr CurvePoint castIron[] = {{50, 1.3}, {100, 1.5}, {200, 1.8}, {300, 2.1}, {400, 2.2}};
-constexpr CurvePoint kneeSmooth[] = {{0, 0},     {22.5, 0.07}, {30, 0.11},
-                                     {45, 0.24}, {60, 0.47},   {90, 1.13}};
-constexpr CurvePoint kneeRough[] = {{0, 0},     {22.5, 0.11}, {30, 0.17},
-                                    {45, 0.32}, {60, 0.68},   {90, 1.27}};
+constexpr CurvePoint kneeSmooth[] = {{0, 0}, {22.5, 0.07}, {30, 0.11}, {45, 0.24}, {60, 0.47}, {90, 1.13}};
+constexpr CurvePoint kneeRough[] = {{0, 0}, {22.5, 0.11}, {30, 0.17}, {45, 0.32}, {60, 0.68}, {90, 1.27}};
 constexpr CurvePoint kneeRect[] = {{0, 0}, {30, 0.15}, {45, 0.52}, {60, 1.08}, {75, 1.48}, {90, 1.6}};
-constexpr CurvePoint separationThrough45[] = {{0, 0.04},  {0.2, -0.06}, {0.4, -0.04},
-                                              {0.6, 0.07}, {0.8, 0.2},  {1.0, 0.33}};
-constexpr CurvePoint separationThrough90[] = {{0, 0.04},  {0.2, -0.08}, {0.4, -0.05},
-                                              {0.6, 0.07}, {0.8, 0.21}, {1.0, 0.35}};
+constexpr CurvePoint separationThrough45[] = {{0, 0.04},   {0.2, -0.06}, {0.4, -0.04},
+                                              {0.6, 0.07}, {0.8, 0.2},   {1.0, 0.33}};
+constexpr CurvePoint separationThrough90[] = {{0, 0.04},   {0.2, -0.08}, {0.4, -0.05},
+                                              {0.6, 0.07}, {0.8, 0.21},  {1.0, 0.35}};
 constexpr CurvePoint separationBranch45[] = {{0, 0.9},    {0.2, 0.68}, {0.4, 0.5},
                                              {0.6, 0.38}, {0.8, 0.35}, {1.0, 0.48}};
 constexpr CurvePoint separationBranch90[] = {{0, 0.95},   {0.2, 0.88}, {0.4, 0.89},
@@ -57,7 +55,7 @@ constexpr CurvePoint unionBranch90[] = {{0, -1.2},   {0.2, -0.4}, {0.4, 0.08},
 constexpr CurvePoint wye[] = {{0, 0}, {10, 0.1}, {30, 0.3}, {45, 0.7}, {60, 1.0}, {90, 1.4}};
 constexpr CurvePoint wyeBend[] = {{0.5, 1.1}, {0.75, 0.6}, {1, 0.4}, {1.5, 0.25}, {2, 0.2}};
 constexpr CurvePoint uBend[] = {{0, 0.33}, {2, 0.21}, {5, 0.21}};
-constexpr CurvePoint gate[] = {{0.125, 97.8}, {0.2, 35},  {0.3, 10},   {0.4, 4.6},  {0.5, 2.06},
+constexpr CurvePoint gate[] = {{0.125, 97.8}, {0.2, 35},   {0.3, 10},   {0.4, 4.6},  {0.5, 2.06},
                                {0.6, 0.98},   {0.7, 0.44}, {0.8, 0.17}, {0.9, 0.06}, {1.0, 0}};
 constexpr CurvePoint cock[] = {{0, 0}, {10, 0.31}, {20, 1.84}, {30, 6.15}, {40, 20.7}, {50, 95.3}};
 // The butterfly valve's classic series; 751 at 70 degrees keeps the growth toward the closed valve.

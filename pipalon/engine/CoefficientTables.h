@@ -25,10 +25,10 @@ struct CoefficientTable
 
 namespace Curves {
 // Laminar straight pipes.
-extern const CoefficientTable Rectangle;  // side ratio 0 .. 1
-extern const CoefficientTable Ring;       // D / Di 1 .. 100
+extern const CoefficientTable Rectangle; // side ratio 0 .. 1
+extern const CoefficientTable Ring;      // D / Di 1 .. 100
 // Changes of cross-section.
-extern const CoefficientTable Diffuser;   // full opening angle in degrees
+extern const CoefficientTable Diffuser; // full opening angle in degrees
 // Bends.
 extern const CoefficientTable BendAngle;  // degrees
 extern const CoefficientTable BendSmooth; // R / D
@@ -47,14 +47,14 @@ extern const CoefficientTable UnionThrough45;
 extern const CoefficientTable UnionThrough90;
 extern const CoefficientTable UnionBranch45;
 extern const CoefficientTable UnionBranch90;
-extern const CoefficientTable Wye;        // degrees
-extern const CoefficientTable WyeBend;    // R / D
+extern const CoefficientTable Wye;     // degrees
+extern const CoefficientTable WyeBend; // R / D
 // Compensators.
-extern const CoefficientTable UBend;      // L / D
+extern const CoefficientTable UBend; // L / D
 // Valves.
-extern const CoefficientTable Gate;       // H / D
-extern const CoefficientTable Cock;       // degrees
-extern const CoefficientTable Flap;       // degrees
+extern const CoefficientTable Gate; // H / D
+extern const CoefficientTable Cock; // degrees
+extern const CoefficientTable Flap; // degrees
 // Check flap over D in mm; 1.0 from 200 mm on (see CheckFlapFactor).
 extern const CoefficientTable CheckFlap;
 // Throttling devices over the opening ratio m = (D2 / D1)².

@@ -29,5 +29,5 @@ class QuietEngineHost : public EngineHost
 {
 public:
     std::optional<double> askRoughness() override { return std::nullopt; }
-    void showMessage(EngineMessageKind, const QString &) override {}
+    void showMessage(EngineMessageKind, const QString &) override { }
 };

@@ -113,14 +113,16 @@ void branchPiece(CalcState &s, bool separation)
     const double x = s.Volumenstrom_abzw / s.Volumenstrom;
     if (determinesOption(s)) {
         s.FirstOption = s.OptionChoice == 0; // 45 degrees
-        const CoefficientTable &through =
-            separation ? (s.FirstOption ? Curves::SeparationThrough45 : Curves::SeparationThrough90)
-                       : (s.FirstOption ? Curves::UnionThrough45 : Curves::UnionThrough90);
+        const CoefficientTable &through = separation ? (s.FirstOption ? Curves::SeparationThrough45
+                                                                      : Curves::SeparationThrough90)
+                                                     : (s.FirstOption ? Curves::UnionThrough45
+                                                                      : Curves::UnionThrough90);
         ZetaWriter{s}.value(through.at(x), 2);
     }
-    const CoefficientTable &branch =
-        separation ? (s.FirstOption ? Curves::SeparationBranch45 : Curves::SeparationBranch90)
-                   : (s.FirstOption ? Curves::UnionBranch45 : Curves::UnionBranch90);
+    const CoefficientTable &branch = separation
+                                         ? (s.FirstOption ? Curves::SeparationBranch45
+                                                          : Curves::SeparationBranch90)
+                                         : (s.FirstOption ? Curves::UnionBranch45 : Curves::UnionBranch90);
     s.Zeta_abzw = branch.at(x);
     if (s.ResultTexts)
         storeText(s.ZetaAbzwText, FormatDecimal(s.Zeta_abzw, 2), TextLength::Zeta);
@@ -130,8 +132,14 @@ void branchPiece(CalcState &s, bool separation)
 
 } // namespace
 
-double OptionCoefficient::SharpInlet(const CalcState &, int option) { return option == 0 ? 0.5 : 0.25; }
-double OptionCoefficient::ProtrudingInlet(const CalcState &, int option) { return option == 0 ? 3.0 : 1.0; }
+double OptionCoefficient::SharpInlet(const CalcState &, int option)
+{
+    return option == 0 ? 0.5 : 0.25;
+}
+double OptionCoefficient::ProtrudingInlet(const CalcState &, int option)
+{
+    return option == 0 ? 3.0 : 1.0;
+}
 double OptionCoefficient::CircularBend(const CalcState &s, int option)
 {
     return bendFactor(s.Va3, s.Va2 / s.Va1, option);
@@ -144,8 +152,14 @@ double OptionCoefficient::CircularKnee(const CalcState &s, int option)
 {
     return (option == 0 ? Curves::KneeSmooth : Curves::KneeRough).at(s.Va2);
 }
-double OptionCoefficient::LyreBend(const CalcState &, int option) { return option == 0 ? 0.7 : 1.4; }
-double OptionCoefficient::GlobeValve(const CalcState &, int option) { return option == 0 ? 6.5 : 4.0; }
+double OptionCoefficient::LyreBend(const CalcState &, int option)
+{
+    return option == 0 ? 0.7 : 1.4;
+}
+double OptionCoefficient::GlobeValve(const CalcState &, int option)
+{
+    return option == 0 ? 6.5 : 4.0;
+}
 double OptionCoefficient::VenturiNozzle(const CalcState &s, int option)
 {
     return (option == 0 ? Curves::Venturi15 : Curves::Venturi30).at(throttleOpening(s));
@@ -174,11 +188,15 @@ void CalcFittingLoss(EngineHost &host, CalcState &s)
 void Loss::SharpInlet(EngineHost &, CalcState &s)
 {
     if (determinesOption(s))
-        ZetaWriter{s}.fixed(OptionCoefficient::SharpInlet(s, s.OptionChoice), s.OptionChoice == 0 ? "0,5" : "0,25");
+        ZetaWriter{s}.fixed(OptionCoefficient::SharpInlet(s, s.OptionChoice),
+                            s.OptionChoice == 0 ? "0,5" : "0,25");
     lossAt(s, s.Geschwindigkeit);
 }
 
-void Loss::RoundedInlet(EngineHost &, CalcState &s) { fixedZeta(s, 0.05, "0,05"); }
+void Loss::RoundedInlet(EngineHost &, CalcState &s)
+{
+    fixedZeta(s, 0.05, "0,05");
+}
 
 void Loss::InletAtAngle(EngineHost &, CalcState &s)
 {
@@ -189,7 +207,8 @@ void Loss::InletAtAngle(EngineHost &, CalcState &s)
 void Loss::ProtrudingInlet(EngineHost &, CalcState &s)
 {
     if (determinesOption(s))
-        ZetaWriter{s}.fixed(OptionCoefficient::ProtrudingInlet(s, s.OptionChoice), s.OptionChoice == 0 ? "3,0" : "1,0");
+        ZetaWriter{s}.fixed(OptionCoefficient::ProtrudingInlet(s, s.OptionChoice),
+                            s.OptionChoice == 0 ? "3,0" : "1,0");
     lossAt(s, s.Geschwindigkeit);
 }
 
@@ -224,39 +243,123 @@ void Loss::GradualContraction(EngineHost &host, CalcState &s)
     lossAt(s, s.Geschwindigkeit2);
 }
 
-void Loss::CircularBend(EngineHost &, CalcState &s) { optionZetaOf(s, &OptionCoefficient::CircularBend); }
-void Loss::SegmentBend(EngineHost &, CalcState &s) { zetaOf(s, Curves::Segment.at(s.Va2)); }
-void Loss::CastIronBend(EngineHost &, CalcState &s) { zetaOf(s, Curves::CastIron.at(s.Va1)); }
-void Loss::RectangularBend(EngineHost &, CalcState &s) { optionZetaOf(s, &OptionCoefficient::RectangularBend); }
-void Loss::CircularKnee(EngineHost &, CalcState &s) { optionZetaOf(s, &OptionCoefficient::CircularKnee); }
-void Loss::RectangularKnee(EngineHost &, CalcState &s) { zetaOf(s, Curves::KneeRect.at(s.Va3)); }
+void Loss::CircularBend(EngineHost &, CalcState &s)
+{
+    optionZetaOf(s, &OptionCoefficient::CircularBend);
+}
+void Loss::SegmentBend(EngineHost &, CalcState &s)
+{
+    zetaOf(s, Curves::Segment.at(s.Va2));
+}
+void Loss::CastIronBend(EngineHost &, CalcState &s)
+{
+    zetaOf(s, Curves::CastIron.at(s.Va1));
+}
+void Loss::RectangularBend(EngineHost &, CalcState &s)
+{
+    optionZetaOf(s, &OptionCoefficient::RectangularBend);
+}
+void Loss::CircularKnee(EngineHost &, CalcState &s)
+{
+    optionZetaOf(s, &OptionCoefficient::CircularKnee);
+}
+void Loss::RectangularKnee(EngineHost &, CalcState &s)
+{
+    zetaOf(s, Curves::KneeRect.at(s.Va3));
+}
 
-void Loss::TeeSharp(EngineHost &, CalcState &s) { zetaOf(s, 1.3); }
-void Loss::TeeSpherical(EngineHost &, CalcState &s) { zetaOf(s, 5.0); }
-void Loss::TeeRoundedFlatBottom(EngineHost &, CalcState &s) { zetaOf(s, 0.7); }
-void Loss::TeeSphericalRoundedNeck(EngineHost &, CalcState &s) { zetaOf(s, 0.9); }
-void Loss::BranchSeparation(EngineHost &, CalcState &s) { branchPiece(s, true); }
-void Loss::BranchUnion(EngineHost &, CalcState &s) { branchPiece(s, false); }
-void Loss::Wye(EngineHost &, CalcState &s) { zetaOf(s, Curves::Wye.at(s.Va2)); }
-void Loss::CurvedWye(EngineHost &, CalcState &s) { zetaOf(s, Curves::WyeBend.at(s.Va2 / s.Va1)); }
+void Loss::TeeSharp(EngineHost &, CalcState &s)
+{
+    zetaOf(s, 1.3);
+}
+void Loss::TeeSpherical(EngineHost &, CalcState &s)
+{
+    zetaOf(s, 5.0);
+}
+void Loss::TeeRoundedFlatBottom(EngineHost &, CalcState &s)
+{
+    zetaOf(s, 0.7);
+}
+void Loss::TeeSphericalRoundedNeck(EngineHost &, CalcState &s)
+{
+    zetaOf(s, 0.9);
+}
+void Loss::BranchSeparation(EngineHost &, CalcState &s)
+{
+    branchPiece(s, true);
+}
+void Loss::BranchUnion(EngineHost &, CalcState &s)
+{
+    branchPiece(s, false);
+}
+void Loss::Wye(EngineHost &, CalcState &s)
+{
+    zetaOf(s, Curves::Wye.at(s.Va2));
+}
+void Loss::CurvedWye(EngineHost &, CalcState &s)
+{
+    zetaOf(s, Curves::WyeBend.at(s.Va2 / s.Va1));
+}
 
-void Loss::CorrugatedCompensator(EngineHost &, CalcState &s) { zetaOf(s, 0.2 * s.Va2); }
-void Loss::LyreBend(EngineHost &, CalcState &s) { optionZetaOf(s, &OptionCoefficient::LyreBend); }
-void Loss::UBend(EngineHost &, CalcState &s) { zetaOf(s, Curves::UBend.at(s.Va2 / s.Va1)); }
+void Loss::CorrugatedCompensator(EngineHost &, CalcState &s)
+{
+    zetaOf(s, 0.2 * s.Va2);
+}
+void Loss::LyreBend(EngineHost &, CalcState &s)
+{
+    optionZetaOf(s, &OptionCoefficient::LyreBend);
+}
+void Loss::UBend(EngineHost &, CalcState &s)
+{
+    zetaOf(s, Curves::UBend.at(s.Va2 / s.Va1));
+}
 
-void Loss::GlobeValve(EngineHost &, CalcState &s) { optionZetaOf(s, &OptionCoefficient::GlobeValve); }
-void Loss::ObliqueValve(EngineHost &, CalcState &s) { zetaOf(s, 2.0); }
-void Loss::AngleValve(EngineHost &, CalcState &s) { zetaOf(s, 3.0); }
-void Loss::GateValve(EngineHost &, CalcState &s) { zetaOf(s, Curves::Gate.at(s.Va2 / s.Va1)); }
-void Loss::Cock(EngineHost &, CalcState &s) { zetaOf(s, Curves::Cock.at(s.Va2)); }
-void Loss::Flap(EngineHost &, CalcState &s) { zetaOf(s, Curves::Flap.at(s.Va2)); }
+void Loss::GlobeValve(EngineHost &, CalcState &s)
+{
+    optionZetaOf(s, &OptionCoefficient::GlobeValve);
+}
+void Loss::ObliqueValve(EngineHost &, CalcState &s)
+{
+    zetaOf(s, 2.0);
+}
+void Loss::AngleValve(EngineHost &, CalcState &s)
+{
+    zetaOf(s, 3.0);
+}
+void Loss::GateValve(EngineHost &, CalcState &s)
+{
+    zetaOf(s, Curves::Gate.at(s.Va2 / s.Va1));
+}
+void Loss::Cock(EngineHost &, CalcState &s)
+{
+    zetaOf(s, Curves::Cock.at(s.Va2));
+}
+void Loss::Flap(EngineHost &, CalcState &s)
+{
+    zetaOf(s, Curves::Flap.at(s.Va2));
+}
 
-void Loss::CheckValveStraight(EngineHost &, CalcState &s) { zetaOf(s, 5.5); }
-void Loss::CheckValveOblique(EngineHost &, CalcState &s) { zetaOf(s, 2.5); }
-void Loss::CheckFlap(EngineHost &, CalcState &s) { zetaOf(s, CheckFlapFactor(s.Va1)); }
+void Loss::CheckValveStraight(EngineHost &, CalcState &s)
+{
+    zetaOf(s, 5.5);
+}
+void Loss::CheckValveOblique(EngineHost &, CalcState &s)
+{
+    zetaOf(s, 2.5);
+}
+void Loss::CheckFlap(EngineHost &, CalcState &s)
+{
+    zetaOf(s, CheckFlapFactor(s.Va1));
+}
 
-void Loss::Orifice(EngineHost &, CalcState &s) { zetaOf(s, Curves::Orifice.at(throttleOpening(s))); }
-void Loss::Nozzle(EngineHost &, CalcState &s) { zetaOf(s, Curves::Nozzle.at(throttleOpening(s))); }
+void Loss::Orifice(EngineHost &, CalcState &s)
+{
+    zetaOf(s, Curves::Orifice.at(throttleOpening(s)));
+}
+void Loss::Nozzle(EngineHost &, CalcState &s)
+{
+    zetaOf(s, Curves::Nozzle.at(throttleOpening(s)));
+}
 
 void Loss::VenturiNozzle(EngineHost &, CalcState &s)
 {
@@ -276,4 +379,7 @@ void Loss::HeightDifference(EngineHost &, CalcState &s)
         s.ZetaText.clear();
 }
 
-void Loss::KnownZeta(EngineHost &, CalcState &s) { zetaOf(s, s.Va2); }
+void Loss::KnownZeta(EngineHost &, CalcState &s)
+{
+    zetaOf(s, s.Va2);
+}

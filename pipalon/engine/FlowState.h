@@ -18,7 +18,7 @@ constexpr bool InTransitionRange(double reynolds)
 
 struct FlowPoint
 {
-    double velocity = 0;          // m/s
+    double velocity = 0; // m/s
     double reynolds = 0;
     double hydraulicDiameter = 0; // mm
 };

@@ -46,8 +46,8 @@ std::string roundedFixed(double magnitude, int decimals)
 QString exponentForm(double magnitude)
 {
     char buffer[64];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                   std::chars_format::scientific, 25);
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific,
+                                   25);
     std::string s(buffer, end);
     const auto e = s.find('e');
     int exponent = std::stoi(s.substr(e + 1));

@@ -65,10 +65,11 @@ QString shortNumber(double value)
 
 QString FrictionNotConvergedMessage(double k, double d, bool circular)
 {
-    return QStringLiteral("Die Rohrreibungszahl läßt sich mit den angegebenen Daten nicht berechnen, da die "
-                          "Iteration zu keinem Ergebnis führt!\nWahrscheinlich ist die Rohrrauhigkeit von %1 mm "
-                          "zu groß für den %2Durchmesser von %3 mm. Bitte prüfen Sie die Rauhigkeit "
-                          "(Eingabe in mm, nicht in µm)!")
+    return QStringLiteral(
+               "Die Rohrreibungszahl läßt sich mit den angegebenen Daten nicht berechnen, da die "
+               "Iteration zu keinem Ergebnis führt!\nWahrscheinlich ist die Rohrrauhigkeit von %1 mm "
+               "zu groß für den %2Durchmesser von %3 mm. Bitte prüfen Sie die Rauhigkeit "
+               "(Eingabe in mm, nicht in µm)!")
         .arg(shortNumber(k), circular ? QString() : QStringLiteral("hydraulischen "), shortNumber(d));
 }
 

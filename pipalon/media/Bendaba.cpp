@@ -86,8 +86,7 @@ TBen_Daba_Dlg::TBen_Daba_Dlg(QWidget *parent)
     SpeedButton3 = stepButton(this, "SpeedButton3", Qt::UpArrow, QStringLiteral("5"),
                               tr("5 Datensätze zurück"));
     SpeedButton1 = stepButton(this, "SpeedButton1", Qt::UpArrow, QString(), tr("1 Datensatz zurück"));
-    SpeedButton2 = stepButton(this, "SpeedButton2", Qt::DownArrow, QString(),
-                              tr("1 Datensatz nach vorne"));
+    SpeedButton2 = stepButton(this, "SpeedButton2", Qt::DownArrow, QString(), tr("1 Datensatz nach vorne"));
     SpeedButton4 = stepButton(this, "SpeedButton4", Qt::DownArrow, QStringLiteral("5"),
                               tr("5 Datensätze nach vorne"));
 
@@ -164,8 +163,8 @@ void TBen_Daba_Dlg::ShowRecord()
         return;
     }
     for (QWidget *widget : std::initializer_list<QWidget *>{
-             Edit_Medium, Rbtn_fluessig, RBTn_gas, GroupBox1, Edit_Dichte, Edit_Visko, Memo1,
-             SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, BitBtn2, BitBtn3})
+             Edit_Medium, Rbtn_fluessig, RBTn_gas, GroupBox1, Edit_Dichte, Edit_Visko, Memo1, SpeedButton1,
+             SpeedButton2, SpeedButton3, SpeedButton4, BitBtn2, BitBtn3})
         widget->setEnabled(true);
     const UserMedium &medium = m_database.current();
     Label8->setText(tr("Datensatz %1 von %2").arg(m_database.currentRecord()).arg(m_database.count()));
@@ -188,8 +187,8 @@ void TBen_Daba_Dlg::showEmptyState()
     Memo1->clear();
     Rbtn_fluessig->setChecked(true);
     for (QWidget *widget : std::initializer_list<QWidget *>{
-             Edit_Medium, Rbtn_fluessig, RBTn_gas, GroupBox1, Edit_Dichte, Edit_Visko, Memo1,
-             SpeedButton1, SpeedButton2, SpeedButton3, SpeedButton4, BitBtn2, BitBtn3})
+             Edit_Medium, Rbtn_fluessig, RBTn_gas, GroupBox1, Edit_Dichte, Edit_Visko, Memo1, SpeedButton1,
+             SpeedButton2, SpeedButton3, SpeedButton4, BitBtn2, BitBtn3})
         widget->setEnabled(false);
 }
 
@@ -210,9 +209,9 @@ bool TBen_Daba_Dlg::StoreRecord()
         problem->record = m_database.currentRecord();
         UiServices::error(this, UserMediaCharacterProblem(*problem));
         const std::pair<QString, QWidget *> fields[] = {
-            {medium.name, Edit_Medium},         {medium.temperature, Edit_Temperatur},
-            {medium.pressure, Edit_Druck},      {medium.density, Edit_Dichte},
-            {medium.viscosity, Edit_Visko},     {medium.remarks, Memo1}};
+            {medium.name, Edit_Medium},     {medium.temperature, Edit_Temperatur},
+            {medium.pressure, Edit_Druck},  {medium.density, Edit_Dichte},
+            {medium.viscosity, Edit_Visko}, {medium.remarks, Memo1}};
         for (const auto &[text, widget] : fields) {
             if (text.left(UserTextMaxLength).contains(problem->character)) {
                 widget->setFocus();
@@ -262,7 +261,8 @@ void TBen_Daba_Dlg::BitBtn1Click()
     if (!StoreRecord())
         return;
     if (m_database.count() >= MaxUserMedia) {
-        UiServices::error(this, tr("Die Datenbank kann höchstens %1 Datensätze aufnehmen.").arg(MaxUserMedia));
+        UiServices::error(this,
+                          tr("Die Datenbank kann höchstens %1 Datensätze aufnehmen.").arg(MaxUserMedia));
         return;
     }
     m_database.appendEmpty();
@@ -296,9 +296,9 @@ void TBen_Daba_Dlg::OKBtnClick()
     // Another program (a second Pipalon) saved the database since it was read here: its records
     // would go without a word.
     if (m_database.changedOnDisk(databasePath())) {
-        const auto answer = UiServices::instance().message(this, QMessageBox::Question, tr("Achtung!"),
-                                                           ChangedMeanwhileQuestion(shown),
-                                                           QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        const auto answer = UiServices::instance().message(
+            this, QMessageBox::Question, tr("Achtung!"), ChangedMeanwhileQuestion(shown),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
         if (answer != QMessageBox::Yes)
             return;
     }

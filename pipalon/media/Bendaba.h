@@ -27,7 +27,7 @@ public:
     QLineEdit *Edit_Medium;
     QRadioButton *Rbtn_fluessig;
     QRadioButton *RBTn_gas;
-    QGroupBox *GroupBox1; // "Angaben für Gase:"
+    QGroupBox *GroupBox1;       // "Angaben für Gase:"
     QLineEdit *Edit_Temperatur; // °C
     QLineEdit *Edit_Druck;      // mbar
     QLineEdit *Edit_Dichte;     // kg/m³

@@ -34,8 +34,8 @@ struct GasSlot
 
 struct GasRow
 {
-    const char *name;    // UTF-8
-    double molarMass;    // kg/kmol
+    const char *name; // UTF-8
+    double molarMass; // kg/kmol
     std::array<GasSlot, GasSlotCount> entries;
 };
 

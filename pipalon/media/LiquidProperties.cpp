@@ -89,8 +89,7 @@ bool inTable(int medium, int slot)
     return medium >= 0 && medium < LiquidCount && slot >= 0 && slot < LiquidSlotCount;
 }
 
-QString slotText(int medium, int slot,
-                 std::array<const char *, LiquidSlotCount> LiquidMedium::*column)
+QString slotText(int medium, int slot, std::array<const char *, LiquidSlotCount> LiquidMedium::*column)
 {
     return inTable(medium, slot) ? QString::fromUtf8((kMedia[medium].*column)[slot]) : QString();
 }

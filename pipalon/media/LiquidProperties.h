@@ -13,7 +13,7 @@ constexpr int LiquidSlotCount = 6;
 
 struct LiquidMedium
 {
-    const char *name;                                // UTF-8
+    const char *name;                                      // UTF-8
     std::array<const char *, LiquidSlotCount> temperature; // °C
     std::array<const char *, LiquidSlotCount> density;     // kg/m³
     std::array<const char *, LiquidSlotCount> viscosity;   // 10^-6 Pa s

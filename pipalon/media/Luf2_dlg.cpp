@@ -25,8 +25,8 @@ bool acceptPressureText(QLineEdit *edit, QLabel *unit)
     return true;
 }
 
-void buildPressureForm(QDialog *dialog, QLabel *&caption, QLineEdit *&edit, QLabel *&unit,
-                       QLabel *note, QPushButton *&ok, QPushButton *&cancel)
+void buildPressureForm(QDialog *dialog, QLabel *&caption, QLineEdit *&edit, QLabel *&unit, QLabel *note,
+                       QPushButton *&ok, QPushButton *&cancel)
 {
     caption = makeLabel(dialog, "Label1", QDialog::tr("Druck ändern auf:"));
     edit = makeEdit(dialog, "Edit_Druck", {}, 0);
@@ -75,8 +75,9 @@ void TLuftDialog2::OKBtnClick()
     if (!acceptPressureText(Edit_Druck, Label2))
         return;
     if (!AirDensitiesShowableAt(Edit_Druck->text())) {
-        UiServices::error(this, tr("Mit diesem Druck ergibt sich keine darstellbare Dichte, da der Zahlenbereich "
-                                   "überschritten wird!\nBitte prüfen Sie den Druck!"));
+        UiServices::error(this,
+                          tr("Mit diesem Druck ergibt sich keine darstellbare Dichte, da der Zahlenbereich "
+                             "überschritten wird!\nBitte prüfen Sie den Druck!"));
         Edit_Druck->setFocus();
         return;
     }

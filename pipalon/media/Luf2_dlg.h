@@ -37,16 +37,15 @@ bool acceptPressureText(QLineEdit *edit, QLabel *unit);
 
 // The form of both pressure dialogs: caption, field and unit over the OK/Cancel row. `note` (may
 // be null) takes a line of its own under the field. Cancel rejects; what OK does is the dialog's.
-void buildPressureForm(QDialog *dialog, QLabel *&caption, QLineEdit *&edit, QLabel *&unit,
-                       QLabel *note, QPushButton *&ok, QPushButton *&cancel);
+void buildPressureForm(QDialog *dialog, QLabel *&caption, QLineEdit *&edit, QLabel *&unit, QLabel *note,
+                       QPushButton *&ok, QPushButton *&cancel);
 
 // Each showing of a pressure dialog: centred, starting from the gas dialog's pressure (when there
 // is a gas dialog), the focus on the field.
 void startPressureInput(QDialog *dialog, QLineEdit *edit, const QLineEdit *gasPressure);
 
 // Hands an accepted pressure to its gas dialog, which then computes the density for it.
-template <class GasDialog>
-void handPressureTo(GasDialog *gasDialog, const QString &pressure)
+template <class GasDialog> void handPressureTo(GasDialog *gasDialog, const QString &pressure)
 {
     if (!gasDialog)
         return;

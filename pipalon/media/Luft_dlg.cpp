@@ -85,7 +85,6 @@ QPlainTextEdit *makeGasNote(QWidget *parent, const QStringList &lines, bool scro
     return memo;
 }
 
-
 void takeOverGas(const QString &name, const QString &density, const QString &viscosity,
                  const QString &temperature, const QString &pressure)
 {

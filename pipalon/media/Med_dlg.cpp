@@ -54,8 +54,7 @@ TMedienDialog::TMedienDialog(QWidget *parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(MediumListbox, &QListWidget::currentRowChanged, this, &TMedienDialog::MediumListboxClick);
-    connect(TemperaturListbox, &QListWidget::currentRowChanged, this,
-            &TMedienDialog::TemperaturListboxClick);
+    connect(TemperaturListbox, &QListWidget::currentRowChanged, this, &TMedienDialog::TemperaturListboxClick);
     connect(OKBtn, &QPushButton::clicked, this, &TMedienDialog::OKBtnClick);
 
     MediumListbox->setCurrentRow(0);

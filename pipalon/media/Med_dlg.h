@@ -16,13 +16,13 @@ public:
     explicit TMedienDialog(QWidget *parent = nullptr);
 
     QLabel *Label1;
-    QListWidget *MediumListbox;     // the selection of medium and temperature stays between showings
+    QListWidget *MediumListbox; // the selection of medium and temperature stays between showings
     QLabel *Label2;
     QListWidget *TemperaturListbox; // six rows, empty temperatures as empty rows
     QLabel *Label3;
-    QLineEdit *DichteEdit;          // kg/m³
+    QLineEdit *DichteEdit; // kg/m³
     QLabel *Label4;
-    QLineEdit *ViskoEdit;           // 10^-6 Pa s
+    QLineEdit *ViskoEdit; // 10^-6 Pa s
     QPushButton *OKBtn;
     QPushButton *CancelBtn;
 

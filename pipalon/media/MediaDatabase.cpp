@@ -79,7 +79,8 @@ QByteArray EncodeUserMedium(const UserMedium &medium)
         // A line end read as "\n" would be written back as CR LF: a lone CR or LF would grow by a
         // byte and, in a full field, push the last character out.
         if (hasStored && getText(medium.stored, field.offset) == text)
-            std::copy_n(medium.stored.cbegin() + field.offset, UserTextFieldSize, record.begin() + field.offset);
+            std::copy_n(medium.stored.cbegin() + field.offset, UserTextFieldSize,
+                        record.begin() + field.offset);
         else
             putText(record, field.offset, text);
     }
@@ -177,7 +178,8 @@ bool WriteUserMedia(const QString &path, const UserMediaList &media, QString *re
         return false;
     if (media.size() > MaxUserMedia) {
         if (reason)
-            *reason = QStringLiteral("Die Datenbank kann höchstens %1 Datensätze aufnehmen.").arg(MaxUserMedia);
+            *reason = QStringLiteral("Die Datenbank kann höchstens %1 Datensätze aufnehmen.")
+                          .arg(MaxUserMedia);
         return false;
     }
     QByteArray bytes;
@@ -229,7 +231,8 @@ QString UserMediaSaveProblem(const QString &fileName, const QString &reason)
 
 QString ChangedMeanwhileQuestion(const QString &fileName)
 {
-    return QStringLiteral("Die Datei %1 wurde inzwischen von einem anderen Programm geändert. Trotzdem speichern?")
+    return QStringLiteral(
+               "Die Datei %1 wurde inzwischen von einem anderen Programm geändert. Trotzdem speichern?")
         .arg(fileName);
 }
 

@@ -52,8 +52,8 @@ UserMedium NormalizedUserMedium(const UserMedium &medium);
 // A character of a record that Windows-1252 cannot hold, and where it is.
 struct UnwritableUserCharacter
 {
-    int record = 0;    // 1-based position in the list
-    QString field;     // the field's caption in the editor, without its colon
+    int record = 0; // 1-based position in the list
+    QString field;  // the field's caption in the editor, without its colon
     QString character;
 };
 

@@ -35,7 +35,6 @@ QHBoxLayout *makeTakeOverButtons(QDialog *dialog, QPushButton *&okButton, QPushB
     return makeButtonRow(okButton, cancelButton);
 }
 
-
 QVBoxLayout *makeCaptioned(QLabel *caption, QWidget *widget)
 {
     auto *column = new QVBoxLayout;

@@ -57,8 +57,7 @@ QString RoughnessLine(int row)
 {
     const RoughnessRow &r = kRows.at(row);
     return QString::fromUtf8(r.material).leftJustified(RoughnessColumnWidth)
-         + QString::fromUtf8(r.condition).leftJustified(RoughnessColumnWidth)
-         + QString::fromUtf8(r.range);
+           + QString::fromUtf8(r.condition).leftJustified(RoughnessColumnWidth) + QString::fromUtf8(r.range);
 }
 
 QStringList RoughnessLines()

@@ -18,11 +18,11 @@ public:
     QLabel *Label1;
     QListWidget *Listbox_Temperatur; // the selection stays between showings
     QLabel *Label2;
-    QLineEdit *Edit_Dichte;          // kg/m³
+    QLineEdit *Edit_Dichte; // kg/m³
     QLabel *Label3;
-    QLineEdit *Edit_Visko;           // 10^-6 Pa s
+    QLineEdit *Edit_Visko; // 10^-6 Pa s
     QLabel *Label4;
-    QLineEdit *Edit_Druck;           // saturation pressure, mbar absolute
+    QLineEdit *Edit_Druck; // saturation pressure, mbar absolute
     QPushButton *OKBtn;
     QPushButton *CancelBtn;
 

@@ -60,11 +60,10 @@ TSonstigeGase_Dialog::TSonstigeGase_Dialog(QWidget *parent)
     Memo1 = makeGasNote(this,
                         {tr("* Der Dichtewert ist berechnet"), tr("unter der Voraussetzung, daß es"),
                          tr("sich um ein ideales Gas handelt."), tr("In der Nähe des Siedepunktes"),
-                         tr("können die berechneten Werte"), tr("etwas von der Realität"),
-                         tr("abweichen."), QString(), tr("** Die Viskositätsangaben sind"),
-                         tr("Meßwerte bei Normaldruck."), tr("Die Viskosität ist unabhängig vom"),
-                         tr("Druck, es sei denn, das Gas"), tr("befindet sich in der Nähe des"),
-                         tr("Siedepunktes.")},
+                         tr("können die berechneten Werte"), tr("etwas von der Realität"), tr("abweichen."),
+                         QString(), tr("** Die Viskositätsangaben sind"), tr("Meßwerte bei Normaldruck."),
+                         tr("Die Viskosität ist unabhängig vom"), tr("Druck, es sei denn, das Gas"),
+                         tr("befindet sich in der Nähe des"), tr("Siedepunktes.")},
                         false);
 
     OKBtn = makeOkButton(this, tr("Daten übernehmen"));
@@ -88,10 +87,12 @@ TSonstigeGase_Dialog::TSonstigeGase_Dialog(QWidget *parent)
     Listbox_Medium->setCurrentRow(0);
     Listbox_MediumClick();
 
-    connect(Listbox_Medium, &QListWidget::currentRowChanged, this, &TSonstigeGase_Dialog::Listbox_MediumClick);
+    connect(Listbox_Medium, &QListWidget::currentRowChanged, this,
+            &TSonstigeGase_Dialog::Listbox_MediumClick);
     connect(Listbox_Temperatur, &QListWidget::currentRowChanged, this,
             &TSonstigeGase_Dialog::Listbox_TemperaturClick);
-    connect(Listbox_Temperatur, &QListWidget::itemClicked, this, &TSonstigeGase_Dialog::Listbox_TemperaturClick);
+    connect(Listbox_Temperatur, &QListWidget::itemClicked, this,
+            &TSonstigeGase_Dialog::Listbox_TemperaturClick);
     connect(Btn_Druck_aendern, &QPushButton::clicked, this, &TSonstigeGase_Dialog::Btn_Druck_aendernClick);
     connect(OKBtn, &QPushButton::clicked, this, &TSonstigeGase_Dialog::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
@@ -131,7 +132,8 @@ void TSonstigeGase_Dialog::Listbox_TemperaturClick()
 {
     const GasRow &gas = GasRows()[selectedGas()];
     const GasSlot &slot = gas.entries[selectedSlot()];
-    Edit_Dichte->setText(IdealGasDensity(QString::fromUtf8(slot.temperature), Edit_Druck->text(), gas.molarMass));
+    Edit_Dichte->setText(
+        IdealGasDensity(QString::fromUtf8(slot.temperature), Edit_Druck->text(), gas.molarMass));
     Edit_Visko->setText(QString::fromUtf8(slot.viscosity));
 }
 
@@ -139,7 +141,8 @@ void TSonstigeGase_Dialog::RecalcDensity()
 {
     const GasRow &gas = GasRows()[selectedGas()];
     const GasSlot &slot = gas.entries[selectedSlot()];
-    Edit_Dichte->setText(IdealGasDensity(QString::fromUtf8(slot.temperature), Edit_Druck->text(), gas.molarMass));
+    Edit_Dichte->setText(
+        IdealGasDensity(QString::fromUtf8(slot.temperature), Edit_Druck->text(), gas.molarMass));
 }
 
 void TSonstigeGase_Dialog::Btn_Druck_aendernClick()

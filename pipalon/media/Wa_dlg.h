@@ -18,9 +18,9 @@ public:
     QLabel *Label1;
     QListWidget *TemperaturListBox; // the selection stays between showings
     QLabel *Label2;
-    QLineEdit *DichteEdit;          // kg/m³
+    QLineEdit *DichteEdit; // kg/m³
     QLabel *Label3;
-    QLineEdit *ViskoEdit;           // 10^-6 Pa s
+    QLineEdit *ViskoEdit; // 10^-6 Pa s
     QPushButton *OKBtn;
     QPushButton *CancelBtn;
 

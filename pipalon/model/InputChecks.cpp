@@ -90,7 +90,9 @@ CheckFindings CheckElementInputs(int group, int type, const ElementValues &va,
     return c.findings();
 }
 
-void Checks::Nothing(ElementChecker &) {}
+void Checks::Nothing(ElementChecker &)
+{
+}
 
 // The diameter D (or D1, DN, the element's diameter) of field 1 alone.
 void Checks::Diameter(ElementChecker &c)
@@ -176,8 +178,8 @@ void Checks::RectangularBend(ElementChecker &c)
     if (c.v(1) > 0 && c.v(2) > 0) {
         // the radius R over the hydraulic diameter 2BH/(B+H)
         const double x = c.v(3) * (c.v(1) + c.v(2)) / (2 * c.v(1) * c.v(2));
-        const QString noCalculation =
-            QStringLiteral("Mit den angegebenen Daten kann keine Berechnung durchgeführt werden!\n");
+        const QString noCalculation = QStringLiteral(
+            "Mit den angegebenen Daten kann keine Berechnung durchgeführt werden!\n");
         c.refuseIf(below(x, 1),
                    noCalculation
                        + QStringLiteral("Bitte vergrößern Sie den Radius R oder verkleinern Sie die "

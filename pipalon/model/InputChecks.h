@@ -31,7 +31,8 @@ class ElementChecker
 {
 public:
     ElementChecker(const ElementValues &va, const ElementCaptions &captions)
-        : m_va(va), m_captions(captions)
+        : m_va(va),
+          m_captions(captions)
     {
     }
 

@@ -147,8 +147,7 @@ constexpr qsizetype kPieceBytes = 64 * 1024;
 
 // The project in the bytes `nextPiece` hands out one piece after the other (false when there are
 // no more); nullopt when they are no project file.
-template <class NextPiece>
-std::optional<ProjectData> decodeProject(const NextPiece &nextPiece)
+template <class NextPiece> std::optional<ProjectData> decodeProject(const NextPiece &nextPiece)
 {
     QStringDecoder decode(kCodePage);
     ProjectLines text;
@@ -178,7 +177,8 @@ std::optional<ProjectData> decodeProject(const NextPiece &nextPiece)
     ProjectTableSettings &s = data.settings;
     const auto width = readInteger(lines.at(0), 1, kLargestSize);
     const auto height = readInteger(lines.at(1), 1, kLargestSize);
-    const auto color = readInteger(lines.at(3), std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max());
+    const auto color = readInteger(lines.at(3), std::numeric_limits<qint32>::min(),
+                                   std::numeric_limits<qint32>::max());
     const auto size = readInteger(lines.at(4), 1, kLargestSize);
     if (!width || !height || !color || !size || lines.at(2).trimmed().isEmpty())
         return std::nullopt;
@@ -203,9 +203,15 @@ std::optional<QByteArray> EncodeProject(int columns, const std::function<QString
 {
     constexpr int Rows = ProjectData::RowsPerColumn;
     columns = qMax(0, columns);
-    const QString settingLines[] = {QString::number(s.colWidth), QString::number(s.rowHeight), s.fontName,
-                                    QString::number(s.fontColor), QString::number(s.fontSize), flag(s.bold),
-                                    flag(s.italic), flag(s.underline), flag(s.strikeOut)};
+    const QString settingLines[] = {QString::number(s.colWidth),
+                                    QString::number(s.rowHeight),
+                                    s.fontName,
+                                    QString::number(s.fontColor),
+                                    QString::number(s.fontSize),
+                                    flag(s.bold),
+                                    flag(s.italic),
+                                    flag(s.underline),
+                                    flag(s.strikeOut)};
     const qsizetype cellLines = qsizetype(columns) * Rows;
     const qsizetype lineCount = cellLines + qsizetype(std::size(settingLines));
     const auto line = [&](qsizetype i) -> QStringView {
@@ -276,7 +282,8 @@ bool WriteProjectFile(const QString &path, const ProjectData &data, QString &err
     return WriteProjectFile(path, int(data.columns.size()), columnCells(data), data.settings, error);
 }
 
-bool WriteProjectFile(const QString &path, int columns, const std::function<QStringView(int col, int row)> &cell,
+bool WriteProjectFile(const QString &path, int columns,
+                      const std::function<QStringView(int col, int row)> &cell,
                       const ProjectTableSettings &settings, QString &error, FileProgress *progress)
 {
     const auto stopped = [progress] {
@@ -300,9 +307,10 @@ bool WriteProjectFile(const QString &path, int columns, const std::function<QStr
             progress->done = col;
         for (int row = 0; row < ProjectData::RowsPerColumn; ++row) {
             if (cell(col, row).size() > MaxProjectLineLength) {
-                error = QStringLiteral("Die Tabelle enthält in Spalte %1, Zeile %2 einen Text von mehr als %3 "
-                                       "Zeichen; so lange Texte kann eine Projektdatei nicht aufnehmen.\n"
-                                       "Das Projekt wurde nicht gespeichert.")
+                error = QStringLiteral(
+                            "Die Tabelle enthält in Spalte %1, Zeile %2 einen Text von mehr als %3 "
+                            "Zeichen; so lange Texte kann eine Projektdatei nicht aufnehmen.\n"
+                            "Das Projekt wurde nicht gespeichert.")
                             .arg(col + 1)
                             .arg(row)
                             .arg(MaxProjectLineLength);
@@ -314,8 +322,9 @@ bool WriteProjectFile(const QString &path, int columns, const std::function<QStr
     QString badCharacter;
     const std::optional<QByteArray> bytes = EncodeProject(columns, cell, settings, &badCell, &badCharacter);
     if (!bytes) {
-        error = QStringLiteral("Die Tabelle enthält in Spalte %1, Zeile %2 %3, das in einer "
-                               "Projektdatei nicht gespeichert werden kann.\nDas Projekt wurde nicht gespeichert.")
+        error = QStringLiteral(
+                    "Die Tabelle enthält in Spalte %1, Zeile %2 %3, das in einer "
+                    "Projektdatei nicht gespeichert werden kann.\nDas Projekt wurde nicht gespeichert.")
                     .arg(badCell.first)
                     .arg(badCell.second)
                     .arg(CharacterDescription(badCharacter));

@@ -25,8 +25,8 @@ constexpr qint64 MaxProjectFileBytes = 256LL * 1024 * 1024;
 // Display settings of the table as the file stores them.
 struct ProjectTableSettings
 {
-    int colWidth = 150;  // default column width, pixels
-    int rowHeight = 16;  // default row height, pixels
+    int colWidth = 150; // default column width, pixels
+    int rowHeight = 16; // default row height, pixels
     QString fontName = QStringLiteral("MS Sans Serif");
     qint32 fontColor = 0; // 0x00BBGGRR; negative values name system colours
     int fontSize = 8;     // points
@@ -55,7 +55,8 @@ std::optional<QByteArray> EncodeProject(const ProjectData &data, std::pair<int, 
 // 0 to 24), read where they are held: a large table is written without a copy of its texts.
 std::optional<QByteArray> EncodeProject(int columns, const std::function<QStringView(int col, int row)> &cell,
                                         const ProjectTableSettings &settings,
-                                        std::pair<int, int> *badCell = nullptr, QString *badCharacter = nullptr);
+                                        std::pair<int, int> *badCell = nullptr,
+                                        QString *badCharacter = nullptr);
 
 // The project in the bytes; nullopt when they are no project file.
 std::optional<ProjectData> DecodeProject(const QByteArray &bytes);
@@ -75,6 +76,8 @@ struct FileProgress
     std::atomic<bool> cancelled{false};
 };
 bool WriteProjectFile(const QString &path, const ProjectData &data, QString &error);
-bool WriteProjectFile(const QString &path, int columns, const std::function<QStringView(int col, int row)> &cell,
+bool WriteProjectFile(const QString &path, int columns,
+                      const std::function<QStringView(int col, int row)> &cell,
                       const ProjectTableSettings &settings, QString &error, FileProgress *progress = nullptr);
-std::optional<ProjectData> ReadProjectFile(const QString &path, QString &error, FileProgress *progress = nullptr);
+std::optional<ProjectData> ReadProjectFile(const QString &path, QString &error,
+                                           FileProgress *progress = nullptr);

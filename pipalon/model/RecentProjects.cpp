@@ -49,14 +49,31 @@ QByteArray escaped(const QString &text)
         }
         hexBefore = false;
         switch (c) {
-        case '\0': out += "\\0"; hexBefore = true; break;
-        case '\a': out += "\\a"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        case '\v': out += "\\v"; break;
+        case '\0':
+            out += "\\0";
+            hexBefore = true;
+            break;
+        case '\a':
+            out += "\\a";
+            break;
+        case '\b':
+            out += "\\b";
+            break;
+        case '\f':
+            out += "\\f";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\v':
+            out += "\\v";
+            break;
         case '"':
         case '\\':
             out += '\\';
@@ -106,7 +123,8 @@ QStringList unescapedList(const QByteArray &value, bool &isList)
             const QChar e = text[i++];
             const char escapes[] = "abfnrtv";
             const char values[] = "\a\b\f\n\r\t\v";
-            if (const char *at = e.unicode() < 128 ? strchr(escapes, char(e.unicode())) : nullptr; at && *at) {
+            if (const char *at = e.unicode() < 128 ? strchr(escapes, char(e.unicode())) : nullptr;
+                at && *at) {
                 current += QLatin1Char(values[at - escapes]);
             } else if (e == QLatin1Char('x')) {
                 char32_t code = 0;
@@ -171,8 +189,7 @@ QList<QByteArray> iniLines(const QByteArray &ini)
 
 QString problemText(const QString &what, const QString &reason)
 {
-    return QStringLiteral("%1\n%2\n%3")
-        .arg(what, QDir::toNativeSeparators(RecentProjectsFile()), reason);
+    return QStringLiteral("%1\n%2\n%3").arg(what, QDir::toNativeSeparators(RecentProjectsFile()), reason);
 }
 
 } // namespace
@@ -297,8 +314,9 @@ QStringList LoadRecentProjects(QString *problem)
     const std::optional<QByteArray> ini = ReadRegularFile(file, kMaxRecentProjectsFileBytes, &reason);
     if (!ini) {
         if (problem)
-            *problem = problemText(QStringLiteral("Die Liste der zuletzt verwendeten Projekte kann nicht gelesen werden:"),
-                                   reason);
+            *problem = problemText(
+                QStringLiteral("Die Liste der zuletzt verwendeten Projekte kann nicht gelesen werden:"),
+                reason);
         return {};
     }
     // A list edited by hand may hold empty entries, doubles or more than four names.
@@ -322,20 +340,24 @@ bool StoreRecentProjects(const QStringList &list, QString *problem)
         if (!ini) {
             if (problem)
                 *problem = problemText(
-                    QStringLiteral("Die Liste der zuletzt verwendeten Projekte kann nicht gespeichert werden:"), reason);
+                    QStringLiteral(
+                        "Die Liste der zuletzt verwendeten Projekte kann nicht gespeichert werden:"),
+                    reason);
             return false;
         }
         old = *ini;
     } else if (!QDir().mkpath(QFileInfo(file).absolutePath())) {
         if (problem)
-            *problem = problemText(QStringLiteral("Die Liste der zuletzt verwendeten Projekte kann nicht gespeichert werden:"),
-                                   QStringLiteral("Der Ordner kann nicht angelegt werden."));
+            *problem = problemText(
+                QStringLiteral("Die Liste der zuletzt verwendeten Projekte kann nicht gespeichert werden:"),
+                QStringLiteral("Der Ordner kann nicht angelegt werden."));
         return false;
     }
     if (!WriteFileSafely(file, IniWithRecentProjects(old, list), &reason)) {
         if (problem)
-            *problem = problemText(QStringLiteral("Die Liste der zuletzt verwendeten Projekte kann nicht gespeichert werden:"),
-                                   reason);
+            *problem = problemText(
+                QStringLiteral("Die Liste der zuletzt verwendeten Projekte kann nicht gespeichert werden:"),
+                reason);
         return false;
     }
     return true;

@@ -154,7 +154,9 @@ QString SystemErrorReason(int error, bool writing)
     case ENFILE:
         return QStringLiteral("Es sind zu viele Dateien gleichzeitig geöffnet.");
     default:
-        return QStringLiteral("Systemfehler %1 (%2).").arg(error).arg(QString::fromLocal8Bit(std::strerror(error)));
+        return QStringLiteral("Systemfehler %1 (%2).")
+            .arg(error)
+            .arg(QString::fromLocal8Bit(std::strerror(error)));
     }
 }
 
@@ -176,9 +178,10 @@ bool WriteFileSafely(const QString &path, const QByteArray &bytes, QString *reas
     int fd = -1;
     QByteArray temporary;
     for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-        temporary = nativePath(QDir(folder).filePath(
-            QStringLiteral(".%1.%2.tmp").arg(info.fileName()).arg(QRandomGenerator::global()->generate(), 8, 16,
-                                                                    QLatin1Char('0'))));
+        temporary = nativePath(
+            QDir(folder).filePath(QStringLiteral(".%1.%2.tmp")
+                                      .arg(info.fileName())
+                                      .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))));
         // A new file gets the user's usual permissions (the umask applies), a replaced one keeps its own.
         fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, exists ? 0600 : 0666);
         if (fd < 0 && errno != EEXIST)
@@ -228,7 +231,9 @@ bool OpenRegularFile(const QString &path, QFile &file, QString *reason)
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         const QString kind = kindOfMode(st.st_mode);
         ::close(fd);
-        return fail(reason, NonRegularReason(kind.isEmpty() ? QStringLiteral("ein besonderer Eintrag des Systems") : kind));
+        return fail(
+            reason,
+            NonRegularReason(kind.isEmpty() ? QStringLiteral("ein besonderer Eintrag des Systems") : kind));
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
@@ -238,7 +243,8 @@ bool OpenRegularFile(const QString &path, QFile &file, QString *reason)
     return true;
 }
 
-std::optional<QByteArray> ReadRegularFile(const QString &path, qint64 maxBytes, QString *reason, bool *tooLarge)
+std::optional<QByteArray> ReadRegularFile(const QString &path, qint64 maxBytes, QString *reason,
+                                          bool *tooLarge)
 {
     if (tooLarge)
         *tooLarge = false;

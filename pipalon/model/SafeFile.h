@@ -53,9 +53,9 @@ struct FileStamp
 };
 FileStamp StampOfFile(const QString &path);
 
-// The files hold their texts in Windows-1252. The first character of the text that Windows-1252 cannot hold; with `plainLine` also a line
-// break or another control character but the tab, which a line of a project file cannot hold (a
-// reader takes a file with them for no project). nullopt when there is none.
+// The files hold their texts in Windows-1252. The first character of the text that Windows-1252 cannot hold;
+// with `plainLine` also a line break or another control character but the tab, which a line of a project file
+// cannot hold (a reader takes a file with them for no project). nullopt when there is none.
 std::optional<QString> FirstUnwritableCharacter(const QString &text, bool plainLine);
 // The character for a message: "das Zeichen "水" (U+6C34)", "einen Zeilenumbruch".
 QString CharacterDescription(const QString &character);

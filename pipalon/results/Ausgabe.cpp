@@ -56,18 +56,18 @@ const TAusgabe_Fenster::TableCommandSpec TAusgabe_Fenster::TableCommands[] = {
      &TAusgabe_Fenster::chooseTableFont},
     {TableCommand::ZoomIn, "SpeedButton3", &TAusgabe_Fenster::SpeedButton3, Glyph::ZoomIn, "Ansicht größer",
      &TAusgabe_Fenster::zoomIn},
-    {TableCommand::ZoomOut, "SpeedButton4", &TAusgabe_Fenster::SpeedButton4, Glyph::ZoomOut, "Ansicht kleiner",
-     &TAusgabe_Fenster::zoomOut},
+    {TableCommand::ZoomOut, "SpeedButton4", &TAusgabe_Fenster::SpeedButton4, Glyph::ZoomOut,
+     "Ansicht kleiner", &TAusgabe_Fenster::zoomOut},
     {TableCommand::ColumnWidth, "SpeedButton5", &TAusgabe_Fenster::SpeedButton5, Glyph::ColumnWidth,
      "Spaltenbreite ändern", &TAusgabe_Fenster::chooseColumnWidth},
     {TableCommand::RemoveColumn, "SpeedButton6", &TAusgabe_Fenster::SpeedButton6, Glyph::RemoveColumn,
      "Gewählte Spalte entfernen", &TAusgabe_Fenster::removeSelectedColumn},
-    {TableCommand::OpenProject, "SpeedButton7", &TAusgabe_Fenster::SpeedButton7, Glyph::Open, "Projekt öffnen",
-     &TAusgabe_Fenster::openProject},
-    {TableCommand::SaveProject, "SpeedButton8", &TAusgabe_Fenster::SpeedButton8, Glyph::Save, "Projekt speichern",
-     &TAusgabe_Fenster::saveProject},
-    {TableCommand::CopyTable, "SpeedButton9", &TAusgabe_Fenster::SpeedButton9, Glyph::CopyTable, "Tabelle kopieren",
-     &TAusgabe_Fenster::copyTable},
+    {TableCommand::OpenProject, "SpeedButton7", &TAusgabe_Fenster::SpeedButton7, Glyph::Open,
+     "Projekt öffnen", &TAusgabe_Fenster::openProject},
+    {TableCommand::SaveProject, "SpeedButton8", &TAusgabe_Fenster::SpeedButton8, Glyph::Save,
+     "Projekt speichern", &TAusgabe_Fenster::saveProject},
+    {TableCommand::CopyTable, "SpeedButton9", &TAusgabe_Fenster::SpeedButton9, Glyph::CopyTable,
+     "Tabelle kopieren", &TAusgabe_Fenster::copyTable},
     {TableCommand::CopyIntoInputs, "SpeedButton10", &TAusgabe_Fenster::SpeedButton10, Glyph::CopyToInputs,
      "Kopieren in Eingabefelder", &TAusgabe_Fenster::copyIntoInputs},
 };
@@ -274,9 +274,8 @@ int TAusgabe_Fenster::selectedColumn() const
 
 void TAusgabe_Fenster::UpdateSum()
 {
-    const LossSum total = SumOfLosses(colCount(), [this](int col) {
-        return StringGrid1->table()->textView(col, RowDpMbar);
-    });
+    const LossSum total = SumOfLosses(
+        colCount(), [this](int col) { return StringGrid1->table()->textView(col, RowDpMbar); });
     Summe = total.sum;
     SummeMbarText = total.mbarText;
     SummeBarText = total.barText;
@@ -354,7 +353,8 @@ void TAusgabe_Fenster::setDefaultColWidth(int width)
 
 int TAusgabe_Fenster::cellMargins() const
 {
-    return 2 * (StringGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, StringGrid1) + 1) + 2;
+    return 2 * (StringGrid1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, StringGrid1) + 1)
+           + 2;
 }
 
 int TAusgabe_Fenster::neededWidth(int col)
@@ -378,11 +378,13 @@ void TAusgabe_Fenster::fitAllColumns(int width)
 {
     const ResultTableModel &table = *StringGrid1->table();
     const std::vector<int> widest = m_textWidths.widest(
-        StringGrid1->font(), colCount(), RowCount, [&table](int col, int row) { return table.textView(col, row); });
+        StringGrid1->font(), colCount(), RowCount,
+        [&table](int col, int row) { return table.textView(col, row); });
     const int margins = cellMargins();
     QList<int> widths(colCount());
     for (int col = 0; col < colCount(); ++col)
-        widths[col] = qMax(width > 0 ? width : StringGrid1->columnWidth(col), widest[std::size_t(col)] + margins);
+        widths[col] = qMax(width > 0 ? width : StringGrid1->columnWidth(col),
+                           widest[std::size_t(col)] + margins);
     StringGrid1->setColumnWidths(widths, width);
 }
 
@@ -428,8 +430,9 @@ void TAusgabe_Fenster::printProjectTable()
     PageProgress progress;
     bool printed = false;
     RunWithProgress(
-        this, tr("Tabelle wird gedruckt..."), 0, [&progress] { return progress.done.load(); }, progress.cancel,
-        [&] { printed = printTable(printer, table, &progress); }, PageProgressText(progress, tr("Tabelle wird gedruckt...")),
+        this, tr("Tabelle wird gedruckt..."), 0, [&progress] { return progress.done.load(); },
+        progress.cancel, [&] { printed = printTable(printer, table, &progress); },
+        PageProgressText(progress, tr("Tabelle wird gedruckt...")),
         [&progress] { return progress.pages.load(); });
     if (progress.cancelled)
         UiServices::information(this, tr("Der Druck wurde abgebrochen."));
@@ -607,8 +610,7 @@ void TAusgabe_Fenster::copyTable()
     const ResultTableModel &table = *StringGrid1->table();
     const int columns = colCount() - 1; // without the empty last column
     UiServices::instance().setClipboardText(TableClipboardText(
-        columns, RowCount,
-        [&table](int col, int row) { return table.textView(col, row); },
+        columns, RowCount, [&table](int col, int row) { return table.textView(col, row); },
         [&table, columns](int row) { return table.rowTextLength(row, columns); }, Label1->text(),
         Label_Summe->text()));
 }
@@ -668,8 +670,8 @@ bool TAusgabe_Fenster::canRun(TableCommand command) const
 
 void TAusgabe_Fenster::updateActions(bool elementColumns)
 {
-    for (TableCommand command : {TableCommand::RemoveColumn, TableCommand::SaveProject, TableCommand::CopyTable,
-                                 TableCommand::CopyIntoInputs})
+    for (TableCommand command : {TableCommand::RemoveColumn, TableCommand::SaveProject,
+                                 TableCommand::CopyTable, TableCommand::CopyIntoInputs})
         setCommandEnabled(command, elementColumns);
 }
 
@@ -684,16 +686,46 @@ void TAusgabe_Fenster::setCommandEnabled(TableCommand command, bool enabled)
     }
 }
 
-void TAusgabe_Fenster::SpeedButton1Click() { printProjectTable(); }
-void TAusgabe_Fenster::SpeedButton2Click() { chooseTableFont(); }
-void TAusgabe_Fenster::SpeedButton3Click() { zoomIn(); }
-void TAusgabe_Fenster::SpeedButton4Click() { zoomOut(); }
-void TAusgabe_Fenster::SpeedButton5Click() { chooseColumnWidth(); }
-void TAusgabe_Fenster::SpeedButton6Click() { removeSelectedColumn(); }
-void TAusgabe_Fenster::SpeedButton7Click() { openProject(); }
-void TAusgabe_Fenster::SpeedButton8Click() { saveProject(); }
-void TAusgabe_Fenster::SpeedButton9Click() { copyTable(); }
-void TAusgabe_Fenster::SpeedButton10Click() { copyIntoInputs(); }
+void TAusgabe_Fenster::SpeedButton1Click()
+{
+    printProjectTable();
+}
+void TAusgabe_Fenster::SpeedButton2Click()
+{
+    chooseTableFont();
+}
+void TAusgabe_Fenster::SpeedButton3Click()
+{
+    zoomIn();
+}
+void TAusgabe_Fenster::SpeedButton4Click()
+{
+    zoomOut();
+}
+void TAusgabe_Fenster::SpeedButton5Click()
+{
+    chooseColumnWidth();
+}
+void TAusgabe_Fenster::SpeedButton6Click()
+{
+    removeSelectedColumn();
+}
+void TAusgabe_Fenster::SpeedButton7Click()
+{
+    openProject();
+}
+void TAusgabe_Fenster::SpeedButton8Click()
+{
+    saveProject();
+}
+void TAusgabe_Fenster::SpeedButton9Click()
+{
+    copyTable();
+}
+void TAusgabe_Fenster::SpeedButton10Click()
+{
+    copyIntoInputs();
+}
 
 bool TAusgabe_Fenster::StringGrid1KeyPress(QKeyEvent *event)
 {

@@ -18,7 +18,7 @@ namespace {
 
 struct ExportKind
 {
-    const char *caption;   // of the file dialog and the overwrite question
+    const char *caption; // of the file dialog and the overwrite question
     const char *filter;
     const char *extension; // without the dot
     const char *done;      // the message after writing, %1 the file
@@ -34,30 +34,35 @@ QString exportFileName(QWidget *parent, const ExportKind &kind)
 {
     const QString extension = QString::fromLatin1(kind.extension);
     const QFileInfo project(Project::current().caption());
-    const QString suggested = QFileInfo(project.absolutePath(), project.completeBaseName() + QLatin1Char('.') + extension)
+    const QString suggested = QFileInfo(project.absolutePath(),
+                                        project.completeBaseName() + QLatin1Char('.') + extension)
                                   .absoluteFilePath();
-    return ChooseExportFile(parent, QString::fromUtf8(kind.caption), suggested, QString::fromUtf8(kind.filter),
-                            extension);
+    return ChooseExportFile(parent, QString::fromUtf8(kind.caption), suggested,
+                            QString::fromUtf8(kind.filter), extension);
 }
 
 bool refuseEmptyTable(const TAusgabe_Fenster &table, QWidget *parent)
 {
     if (table.hasElementColumns())
         return false;
-    UiServices::information(parent, QObject::tr("In der Tabelle sind noch keine Daten vorhanden, ein Export ist "
-                                                "deshalb nicht möglich!"));
+    UiServices::information(parent,
+                            QObject::tr("In der Tabelle sind noch keine Daten vorhanden, ein Export ist "
+                                        "deshalb nicht möglich!"));
     return true;
 }
 
-void reportExport(bool written, const QString &path, QWidget *parent, const ExportKind &kind, const QString &reason)
+void reportExport(bool written, const QString &path, QWidget *parent, const ExportKind &kind,
+                  const QString &reason)
 {
     const QString shown = QDir::toNativeSeparators(path);
     if (written)
         UiServices::information(parent, QObject::tr(kind.done).arg(shown));
     else
-        UiServices::error(parent, ExportFailure(QObject::tr("Die Tabelle kann nicht in die Datei \"%1\" exportiert werden.")
-                                                    .arg(shown),
-                                                reason));
+        UiServices::error(
+            parent,
+            ExportFailure(
+                QObject::tr("Die Tabelle kann nicht in die Datei \"%1\" exportiert werden.").arg(shown),
+                reason));
 }
 
 } // namespace
@@ -65,19 +70,23 @@ void reportExport(bool written, const QString &path, QWidget *parent, const Expo
 bool WriteTableCsv(const TAusgabe_Fenster &table, const QString &path, QString *reason)
 {
     const PrintedTable shown = table.printedTable();
-    return WriteFileSafely(path, TableCsvBytes(shown.columns, TAusgabe_Fenster::RowCount,
-                                               table.Label1->text(), shown.sumText), reason);
+    return WriteFileSafely(
+        path, TableCsvBytes(shown.columns, TAusgabe_Fenster::RowCount, table.Label1->text(), shown.sumText),
+        reason);
 }
 
 bool WriteTablePdf(const PrintedTable &table, const QString &docName, const QString &path, QString *reason,
                    PageProgress *progress)
 {
-    return WritePdfSafely(path, [&](QPrinter &printer) {
-        printer.setPageOrientation(QPageLayout::Landscape);
-        printer.setDocName(docName);
-        printer.setCreator(QStringLiteral("Pipalon"));
-        return printTable(printer, table, progress);
-    }, reason);
+    return WritePdfSafely(
+        path,
+        [&](QPrinter &printer) {
+            printer.setPageOrientation(QPageLayout::Landscape);
+            printer.setDocName(docName);
+            printer.setCreator(QStringLiteral("Pipalon"));
+            return printTable(printer, table, progress);
+        },
+        reason);
 }
 
 void ExportTableCsv(TAusgabe_Fenster &table, QWidget *parent)
@@ -108,8 +117,8 @@ void ExportTablePdf(TAusgabe_Fenster &table, QWidget *parent)
     const QString label = QObject::tr("PDF-Datei wird erzeugt...");
     RunWithProgress(
         parent, label, 0, [&progress] { return progress.done.load(); }, progress.cancel,
-        [&] { written = WriteTablePdf(shown, docName, path, &reason, &progress); }, PageProgressText(progress, label),
-        [&progress] { return progress.pages.load(); });
+        [&] { written = WriteTablePdf(shown, docName, path, &reason, &progress); },
+        PageProgressText(progress, label), [&progress] { return progress.pages.load(); });
     if (progress.cancelled) {
         UiServices::information(parent, QObject::tr("Der PDF-Export wurde abgebrochen."));
         return;

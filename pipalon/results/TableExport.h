@@ -18,5 +18,5 @@ void ExportTablePdf(TAusgabe_Fenster &table, QWidget *parent);
 
 // The writing alone; false when the file could not be written (an old file then stays as it was).
 bool WriteTableCsv(const TAusgabe_Fenster &table, const QString &path, QString *reason = nullptr);
-bool WriteTablePdf(const PrintedTable &table, const QString &docName, const QString &path, QString *reason = nullptr,
-                   PageProgress *progress = nullptr);
+bool WriteTablePdf(const PrintedTable &table, const QString &docName, const QString &path,
+                   QString *reason = nullptr, PageProgress *progress = nullptr);

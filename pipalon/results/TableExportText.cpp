@@ -75,10 +75,11 @@ LossSum SumOfLosses(int columns, const std::function<QStringView(int col)> &loss
     LossSum result;
     // Counting such a column as 0 would show a total that lacks its loss.
     if (notANumber || !std::isfinite(sum) || !std::isfinite(sum * 1000)) {
-        result.label = notANumber ? QStringLiteral("nicht bestimmbar, da Spalte %1 in Zeile %2 keine Zahl enthält")
-                                        .arg(notANumber)
-                                        .arg(ResultRow::DpMbar)
-                                  : QStringLiteral("nicht bestimmbar, da die Summe den Zahlenbereich überschreitet");
+        result.label = notANumber
+                           ? QStringLiteral("nicht bestimmbar, da Spalte %1 in Zeile %2 keine Zahl enthält")
+                                 .arg(notANumber)
+                                 .arg(ResultRow::DpMbar)
+                           : QStringLiteral("nicht bestimmbar, da die Summe den Zahlenbereich überschreitet");
         return result;
     }
     constexpr int kSumTextLength = 11;

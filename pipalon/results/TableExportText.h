@@ -21,7 +21,7 @@ struct LossSum
     double sum = 0;   // mbar
     QString mbarText; // at most 11 characters
     QString barText;
-    QString label;    // "12,345 mbar oder 0,012 bar"
+    QString label; // "12,345 mbar oder 0,012 bar"
 };
 LossSum SumOfLosses(int columns, const std::function<QStringView(int col)> &lossMbar);
 

@@ -26,18 +26,18 @@ struct TablePrintSizes
 // Where everything of a printed page goes; pixel positions relative to the printable area.
 struct TablePrintLayout
 {
-    int top = 0;             // a: top and bottom margin
-    int left = 0;            // c: left and right margin
-    int right = 0;           // W - c
-    int bottom = 0;          // H - a
-    int lineHeight = 0;      // h
-    int inset = 0;           // text inset from the left edge of its column
-    int textDrop = 0;        // text top below the top of its line
-    int captionColumn = 0;   // L
-    int columnWidth = 0;     // w: what one element column needs
-    int columnsPerPage = 0;  // k
-    int slotWidth = 0;       // printed width of one element column
-    int pages = 0;           // p
+    int top = 0;            // a: top and bottom margin
+    int left = 0;           // c: left and right margin
+    int right = 0;          // W - c
+    int bottom = 0;         // H - a
+    int lineHeight = 0;     // h
+    int inset = 0;          // text inset from the left edge of its column
+    int textDrop = 0;       // text top below the top of its line
+    int captionColumn = 0;  // L
+    int columnWidth = 0;    // w: what one element column needs
+    int columnsPerPage = 0; // k
+    int slotWidth = 0;      // printed width of one element column
+    int pages = 0;          // p
     int elementColumns = 0;
 
     // Top of text line `line` (0 the title line, r + 1 table row r, 26 the footer line).
@@ -114,7 +114,8 @@ std::optional<QString> WriteSized(int columnCount, int rowCount, const Cell &cel
         out[at] = QLatin1Char('\r');
         out[at + 1] = QLatin1Char('\n');
     }
-    std::copy(sumText.cbegin(), sumText.cend(), std::copy(sumCaption.cbegin(), sumCaption.cend(), out + length));
+    std::copy(sumText.cbegin(), sumText.cend(),
+              std::copy(sumCaption.cbegin(), sumCaption.cend(), out + length));
     return text;
 }
 
@@ -146,8 +147,8 @@ QString TableClipboardText(int columnCount, int rowCount, const Cell &cell, cons
 {
     columnCount = qMax(0, columnCount);
     rowCount = qMax(0, rowCount);
-    if (std::optional<QString> text =
-            TableClipboardDetail::WriteSized(columnCount, rowCount, cell, rowLength, sumCaption, sumText))
+    if (std::optional<QString> text = TableClipboardDetail::WriteSized(columnCount, rowCount, cell, rowLength,
+                                                                       sumCaption, sumText))
         return *std::move(text);
     return TableClipboardText(columnCount, rowCount, cell, sumCaption, sumText);
 }

@@ -39,10 +39,13 @@ TablePrintLayout layoutTableOnPage(QPainter &painter, const QSize &page, const P
     sizes.pageWidth = page.width();
     sizes.pageHeight = page.height();
     sizes.letterM = metrics.horizontalAdvance(QLatin1Char('M'));
-    sizes.captionWidth = table.columns.isEmpty() ? 0 : metrics.horizontalAdvance(table.columns[0].value(ResultRow::Element));
+    sizes.captionWidth = table.columns.isEmpty()
+                             ? 0
+                             : metrics.horizontalAdvance(table.columns[0].value(ResultRow::Element));
     for (int col = 1; col < table.columns.size(); ++col) {
         for (int row = ResultRow::PipeTag; row <= ResultRow::Option; ++row)
-            sizes.widestCell = qMax(sizes.widestCell, metrics.horizontalAdvance(table.columns[col].value(row)));
+            sizes.widestCell = qMax(sizes.widestCell,
+                                    metrics.horizontalAdvance(table.columns[col].value(row)));
     }
     sizes.elementColumns = table.elementColumns();
     return LayoutTablePrint(sizes);
@@ -90,7 +93,8 @@ void paintTablePage(QPainter &painter, const QRect &pageRect, const TablePrintLa
             drawTextAt(painter, l.slotLeft(slot) + l.inset, l.textTop(row + 1), cells.value(row));
     }
 
-    drawTextAt(painter, captionEdge + l.inset, l.textTop(kPrintedLines - 1), PrintFooterText(l.pages, table.sumText));
+    drawTextAt(painter, captionEdge + l.inset, l.textTop(kPrintedLines - 1),
+               PrintFooterText(l.pages, table.sumText));
     drawTextAt(painter, textLeft, l.bottom + kPageNumberGap, PrintPageNumberText(page, l.pages));
     painter.restore();
 }

@@ -61,7 +61,8 @@ void TZellbreiteDlg::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (Ausgabe_Fenster)
-        Edit1->setText(QString::number(Ausgabe_Fenster->StringGrid1->horizontalHeader()->defaultSectionSize()));
+        Edit1->setText(
+            QString::number(Ausgabe_Fenster->StringGrid1->horizontalHeader()->defaultSectionSize()));
     Edit1->selectAll();
     Edit1->setFocus();
     centreOnScreen(this);

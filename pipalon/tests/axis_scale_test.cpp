@@ -16,7 +16,9 @@ struct StepCase
     int decimals;
 };
 
-class NiceStepTest : public testing::TestWithParam<StepCase> {};
+class NiceStepTest : public testing::TestWithParam<StepCase>
+{
+};
 
 TEST_P(NiceStepTest, StepAndDecimals)
 {
@@ -30,23 +32,20 @@ constexpr auto P = LargeStepRule::PressureAxis;
 constexpr auto F = LargeStepRule::FlowAxis;
 
 INSTANTIATE_TEST_SUITE_P(Table, NiceStepTest,
-                         testing::Values(StepCase{0.5, P, 0.5, 1},     // 5 stays
-                                         StepCase{0.74, P, 0.5, 1},    // 7 gives 5
-                                         StepCase{0.25, P, 0.25, 2},   // 2,5 takes one more decimal
-                                         StepCase{0.0849, P, 0.1, 2},  // 8 gives 10
-                                         StepCase{1.0, P, 1, 0},
-                                         StepCase{2.6, P, 2.5, 1},     // 3 gives 2,5
-                                         StepCase{4.4, P, 5, 0},
-                                         StepCase{8.7, P, 10, 0},
+                         testing::Values(StepCase{0.5, P, 0.5, 1},    // 5 stays
+                                         StepCase{0.74, P, 0.5, 1},   // 7 gives 5
+                                         StepCase{0.25, P, 0.25, 2},  // 2,5 takes one more decimal
+                                         StepCase{0.0849, P, 0.1, 2}, // 8 gives 10
+                                         StepCase{1.0, P, 1, 0}, StepCase{2.6, P, 2.5, 1}, // 3 gives 2,5
+                                         StepCase{4.4, P, 5, 0}, StepCase{8.7, P, 10, 0},
                                          StepCase{60, P, 50, 0},
                                          StepCase{0.000012, P, 0.00001, 4}, // four decimals at most
                                          StepCase{0.00003, P, 0.000025, 5}, // ... plus one for 2,5
                                          StepCase{2500, P, 2000, 0},        // 2,5 rounds to 2 (even)
                                          StepCase{30000, P, 25000, 4},      // pressure: k of 4
                                          StepCase{3000, P, 2500, 1},
-                                         StepCase{3000, F, 2500, 4},        // flow: t above 1000
-                                         StepCase{20000, F, 20000, 4},
-                                         StepCase{1000, F, 1000, 0}));
+                                         StepCase{3000, F, 2500, 4}, // flow: t above 1000
+                                         StepCase{20000, F, 20000, 4}, StepCase{1000, F, 1000, 0}));
 
 TEST(NiceStep, RoughStepsWithoutRangeGiveOne)
 {

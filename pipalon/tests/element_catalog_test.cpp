@@ -70,9 +70,12 @@ int pictureBase(int group)
 QString extraName(ExtraWindow extra)
 {
     switch (extra) {
-    case ExtraWindow::Zusatzelement: return QStringLiteral("ZusatzElementfenster");
-    case ExtraWindow::ZusatzVolumenstrom: return QStringLiteral("ZusatzVolumenstromfenster");
-    case ExtraWindow::None: break;
+    case ExtraWindow::Zusatzelement:
+        return QStringLiteral("ZusatzElementfenster");
+    case ExtraWindow::ZusatzVolumenstrom:
+        return QStringLiteral("ZusatzVolumenstromfenster");
+    case ExtraWindow::None:
+        break;
     }
     return QStringLiteral("-");
 }

@@ -36,7 +36,10 @@ ElementCaptions captionsOf(int group, int type)
     return captions;
 }
 
-QString caption(int group, int type, int k) { return captionsOf(group, type)[k - 1]; }
+QString caption(int group, int type, int k)
+{
+    return captionsOf(group, type)[k - 1];
+}
 
 Expect zero(int g, int t, int k)
 {
@@ -69,14 +72,19 @@ const char *Max70 = "Der Winkel w darf maximal 70 Grad betragen!";
 const char *Kink90 = "Der Abknickwinkel w darf maximal 90 Grad betragen!";
 const char *BendRatio = "Das Verhältnis von Radius R zum Rohrdurchmsser D muß im folgenden Bereich liegen:\n"
                         "Maximalwert: 10\nMinimalwert:  1";
-const char *DnRange = "Die Nennweite DN muß im folgenden Bereich liegen:\nMaximalwert: 500 mm\nMinimalwert:  50 mm";
-const char *RectSmall = "Mit den angegebenen Daten kann keine Berechnung durchgeführt werden!\n"
-                        "Bitte vergrößern Sie den Radius R oder verkleinern Sie die Rohrbreite B oder die Rohrhöhe H.";
-const char *RectLarge = "Mit den angegebenen Daten kann keine Berechnung durchgeführt werden!\n"
-                        "Bitte verkleinern Sie den Radius R oder vergrößern Sie die Rohrbreite B oder die Rohrhöhe H.";
-const char *TrouserRatio = "Das Verhältnis von Radius R zum Rohrdurchmesser D muß im folgenden Bereich liegen:\n"
-                           "Maximalwert: 2,0\nMinimalwert: 0,5";
-const char *URatio = "Das Verhältnis von Rohrlänge L zum Rohrdurchmesser D darf den Wert von 10 nicht übersteigen!";
+const char *DnRange
+    = "Die Nennweite DN muß im folgenden Bereich liegen:\nMaximalwert: 500 mm\nMinimalwert:  50 mm";
+const char *RectSmall
+    = "Mit den angegebenen Daten kann keine Berechnung durchgeführt werden!\n"
+      "Bitte vergrößern Sie den Radius R oder verkleinern Sie die Rohrbreite B oder die Rohrhöhe H.";
+const char *RectLarge
+    = "Mit den angegebenen Daten kann keine Berechnung durchgeführt werden!\n"
+      "Bitte verkleinern Sie den Radius R oder vergrößern Sie die Rohrbreite B oder die Rohrhöhe H.";
+const char *TrouserRatio
+    = "Das Verhältnis von Radius R zum Rohrdurchmesser D muß im folgenden Bereich liegen:\n"
+      "Maximalwert: 2,0\nMinimalwert: 0,5";
+const char *URatio
+    = "Das Verhältnis von Rohrlänge L zum Rohrdurchmesser D darf den Wert von 10 nicht übersteigen!";
 const char *GateRatio = "Das Verhältnis von Höhe H zum Rohrdurchmesser D muß im folgenden Bereich liegen:\n"
                         "Maximalwert: 1,0\nMinimalwert: 0,125";
 const char *Orifice = "Das Öffnungsverhältnis der Blende (D2/D1)^2 muß im folgenden Bereich liegen:\n"
@@ -107,7 +115,10 @@ std::vector<CheckCase> cases()
         {"ring ratio 100 from decimals", 1, 3, {230, 2.3, 1, 0}, {}},
         {"ring Di zero: no ratio", 1, 3, {100, 0, 1, 0}, {zero(1, 3, 2)}},
         {"ring D zero", 1, 3, {0, 50, 1, 0}, {zero(1, 3, 1), wrong(DGreaterDi, 1)}},
-        {"ring all checks in order", 1, 3, {0, 0, 0, 0},
+        {"ring all checks in order",
+         1,
+         3,
+         {0, 0, 0, 0},
          {zero(1, 3, 1), zero(1, 3, 2), zero(1, 3, 3), wrong(DGreaterDi, 1)}},
         // inlets
         {"sharp inlet", 2, 1, {100, 0, 0, 0}, {}},
@@ -157,7 +168,11 @@ std::vector<CheckCase> cases()
         {"rectangular bend X = 10", 4, 4, {100, 100, 1000, 90}, {}},
         {"rectangular bend X above 10", 4, 4, {100, 100, 1001, 90}, {wrong(RectLarge, 1)}},
         {"rectangular bend w 180", 4, 4, {50, 20, 100, 180}, {}},
-        {"rectangular bend w 181 and R 0", 4, 4, {50, 20, 0, 181}, {zero(4, 4, 3), wrong(Max180, 4), wrong(RectSmall, 1)}},
+        {"rectangular bend w 181 and R 0",
+         4,
+         4,
+         {50, 20, 0, 181},
+         {zero(4, 4, 3), wrong(Max180, 4), wrong(RectSmall, 1)}},
         {"circular knee w 90", 4, 5, {100, 90, 0, 0}, {}},
         {"circular knee w 90,1", 4, 5, {100, 90.1, 0, 0}, {wrong(Kink90, 2)}},
         {"circular knee w 0", 4, 5, {100, 0, 0, 0}, {zero(4, 5, 2)}},
@@ -269,7 +284,8 @@ TEST(ElementChecksCaptions, MessageUsesTheGivenCaption)
     ElementCaptions captions = {QStringLiteral("A:"), QStringLiteral("B:"), QString(), QString()};
     const CheckFindings found = CheckElementInputs(1, 1, {0, 0, 0, 0}, captions);
     ASSERT_EQ(found.size(), 2);
-    EXPECT_EQ(found[1].message, QStringLiteral("Der Wert im Eingabefeld \n>> B: << \nmuß größer als Null sein!"));
+    EXPECT_EQ(found[1].message,
+              QStringLiteral("Der Wert im Eingabefeld \n>> B: << \nmuß größer als Null sein!"));
     EXPECT_TRUE(CheckElementInputs(6, 4, {0, 0, 0, 0}, captions).isEmpty());
 }
 
@@ -285,6 +301,7 @@ TEST(ElementChecksCatalogue, TheDefaultsOfEveryElementPass)
             captions[k] = elementText(e.fields[k].caption);
         }
         const CheckFindings found = CheckElementInputs(e.group, e.type, va, captions);
-        EXPECT_TRUE(found.isEmpty()) << e.name << ": " << (found.isEmpty() ? "" : qPrintable(found.first().message));
+        EXPECT_TRUE(found.isEmpty()) << e.name << ": "
+                                     << (found.isEmpty() ? "" : qPrintable(found.first().message));
     }
 }

@@ -24,7 +24,10 @@ constexpr int MediumLength = 10;
 class Inputs
 {
 public:
-    explicit Inputs(unsigned seed) : m_random(seed) {}
+    explicit Inputs(unsigned seed)
+        : m_random(seed)
+    {
+    }
 
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
 
@@ -32,7 +35,8 @@ public:
     // and then with a blank or a sign, over many orders of magnitude.
     QString numberText(int length, double lowExponent, double highExponent)
     {
-        const double value = std::pow(10.0, std::uniform_real_distribution<double>(lowExponent, highExponent)(m_random));
+        const double value = std::pow(
+            10.0, std::uniform_real_distribution<double>(lowExponent, highExponent)(m_random));
         QString text;
         switch (below(4)) {
         case 0:
@@ -146,9 +150,11 @@ TEST(EngineProperty, EveryWrittenTextReadsBackAsItsNumber)
         ElementCaptions captions;
         for (int k = 0; k < 4; ++k)
             captions[size_t(k)] = elementText(element.fields[size_t(k)].caption);
-        CheckFindings findings = CheckElementInputs(s.ElementGroup, s.ElementType, {s.Va1, s.Va2, s.Va3, s.Va4}, captions);
+        CheckFindings findings = CheckElementInputs(s.ElementGroup, s.ElementType,
+                                                    {s.Va1, s.Va2, s.Va3, s.Va4}, captions);
         for (double medium : {s.Volumenstrom, s.Dichte, s.Viskositaet}) {
-            if (auto finding = CheckRange(medium, std::nullopt, QStringLiteral("Wert"), QStringLiteral("Feld")))
+            if (auto finding = CheckRange(medium, std::nullopt, QStringLiteral("Wert"),
+                                          QStringLiteral("Feld")))
                 findings << *finding;
         }
         if (!findings.isEmpty()) {
@@ -163,7 +169,10 @@ TEST(EngineProperty, EveryWrittenTextReadsBackAsItsNumber)
         CalcFlowState(s);
         CalcPressureLoss(host, s);
         const QString where = QStringLiteral("seed %1, element %2/%3, inputs %4")
-                                  .arg(seed).arg(s.ElementGroup).arg(s.ElementType).arg(texts.join(QLatin1Char('|')));
+                                  .arg(seed)
+                                  .arg(s.ElementGroup)
+                                  .arg(s.ElementType)
+                                  .arg(texts.join(QLatin1Char('|')));
         SCOPED_TRACE(qPrintable(where));
         if (s.CalculationAborted) {
             // A refusal is said, never silent.

@@ -103,7 +103,9 @@ QList<Node> nodes()
         {"FIFO", [](const QString &p) { return mkfifo(QFile::encodeName(p).constData(), 0600) == 0; },
          QStringLiteral("eine benannte Pipe (FIFO)"), false},
         {"character device",
-         [](const QString &p) { return mknod(QFile::encodeName(p).constData(), S_IFCHR | 0600, makedev(1, 5)) == 0; },
+         [](const QString &p) {
+             return mknod(QFile::encodeName(p).constData(), S_IFCHR | 0600, makedev(1, 5)) == 0;
+         },
          QStringLiteral("ein Gerät"), true},
         {"folder", [](const QString &p) { return QDir().mkdir(p); }, QStringLiteral("ein Ordner"), false},
         {"socket",
@@ -158,8 +160,9 @@ TEST(WritersRefuse, NonRegularTargetsDirectlyAndBehindLinks)
                 const int result = runInChild([&] { return writer.write(path, message) ? 1 : 0; });
                 EXPECT_EQ(result, 0) << "1: written, -1: hung or crashed";
                 EXPECT_FALSE(writer.write(path, message));
-                const bool named = message.contains(QStringLiteral("Dort steht keine gewöhnliche Datei, sondern %1.")
-                                                        .arg(node.reason))
+                const bool named = message.contains(
+                                       QStringLiteral("Dort steht keine gewöhnliche Datei, sondern %1.")
+                                           .arg(node.reason))
                                    || message.contains(QStringLiteral("ist keine gewöhnliche Datei"));
                 EXPECT_TRUE(named) << message.toStdString();
                 EXPECT_EQ(typeOf(target), type);
@@ -188,8 +191,9 @@ TEST(WritersRefuse, LinkToRegularFileIsWrittenWhereItPoints)
         EXPECT_TRUE(writer.write(link, message)) << message.toStdString();
         EXPECT_EQ(typeOf(link), mode_t(S_IFLNK));
         EXPECT_NE(bytesOf(target), QByteArray("alt"));
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
-                  (QStringList{QStringLiteral("verknuepfung"), QStringLiteral("ziel")}));
+        EXPECT_EQ(
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+            (QStringList{QStringLiteral("verknuepfung"), QStringLiteral("ziel")}));
     }
     // A replaced file keeps its permissions.
     QTemporaryDir dir;
@@ -230,7 +234,8 @@ TEST(SystemReasons, CommonFailuresInGerman)
     if (geteuid() != 0) {
         ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("zu")));
         ASSERT_EQ(chmod(QFile::encodeName(dir.filePath(QStringLiteral("zu"))).constData(), 0500), 0);
-        EXPECT_FALSE(WritePumpFile(dir.filePath(QStringLiteral("zu/a.PKL")), {{0, 1}, {1, 1}, {2, 0}}, message));
+        EXPECT_FALSE(
+            WritePumpFile(dir.filePath(QStringLiteral("zu/a.PKL")), {{0, 1}, {1, 1}, {2, 0}}, message));
         EXPECT_TRUE(message.contains(QStringLiteral("Keine Berechtigung"))) << message.toStdString();
     }
 }
@@ -246,8 +251,8 @@ TEST(HugeFiles, ProjectFilesAreGivenUpAtOnce)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_TRUE(file.resize(qint64(2) * 1024 * 1024 * 1024));
     }
-    const QString notProject =
-        QStringLiteral("Die Datei \"%1\" ist keine Projektdatei oder ist beschädigt.\nDas aktuelle Projekt bleibt unverändert.");
+    const QString notProject = QStringLiteral("Die Datei \"%1\" ist keine Projektdatei oder ist "
+                                              "beschädigt.\nDas aktuelle Projekt bleibt unverändert.");
     // A child with 512 MiB of address space at most: reading the whole file would fail there.
     const rlimit memory{512u << 20, 512u << 20};
     const auto refusedInChild = [&](const QString &path) {
@@ -280,9 +285,10 @@ TEST(HugeFiles, ProjectFilesAreGivenUpAtOnce)
     // A longer one is not written, as it could not be opened again.
     data.columns[0][6] += QLatin1Char('a');
     EXPECT_FALSE(WriteProjectFile(fits, data, error));
-    EXPECT_EQ(error, QStringLiteral("Die Tabelle enthält in Spalte 1, Zeile 6 einen Text von mehr als 250000 Zeichen; "
-                                    "so lange Texte kann eine Projektdatei nicht aufnehmen.\nDas Projekt wurde nicht "
-                                    "gespeichert."));
+    EXPECT_EQ(error, QStringLiteral(
+                         "Die Tabelle enthält in Spalte 1, Zeile 6 einen Text von mehr als 250000 Zeichen; "
+                         "so lange Texte kann eine Projektdatei nicht aufnehmen.\nDas Projekt wurde nicht "
+                         "gespeichert."));
 
     // The pump file beside it.
     QString pumpError;
@@ -305,9 +311,10 @@ TEST(HugeFiles, MediaDatabaseStopsAtItsLimit)
     EXPECT_EQ(load.status, UserMediaLoad::Status::TooLarge);
     EXPECT_EQ(load.media.size(), MaxUserMedia);
     EXPECT_EQ(UserMediaLoadProblem(load, QStringLiteral("BENU.DAT")),
-              QStringLiteral("Die Datenbankdatei \"BENU.DAT\" enthält mehr als 10000 Datensätze, so viele kann keine "
-                             "Datenbank dieses Programms haben.\nEs wurden die ersten 10000 Datensätze geladen. Wenn "
-                             "Sie jetzt speichern, enthält die Datei nur noch diese Datensätze."));
+              QStringLiteral(
+                  "Die Datenbankdatei \"BENU.DAT\" enthält mehr als 10000 Datensätze, so viele kann keine "
+                  "Datenbank dieses Programms haben.\nEs wurden die ersten 10000 Datensätze geladen. Wenn "
+                  "Sie jetzt speichern, enthält die Datei nur noch diese Datensätze."));
 
     // Exactly the limit is a whole database; one more is not written.
     QFile file(path);
@@ -344,7 +351,8 @@ TEST(ChangedFiles, StampSeesAnotherProgramsSave)
     ASSERT_TRUE(database.save(path));
     EXPECT_FALSE(database.changedOnDisk(path));
     EXPECT_EQ(ChangedMeanwhileQuestion(QStringLiteral("/a/BENU.DAT")),
-              QStringLiteral("Die Datei /a/BENU.DAT wurde inzwischen von einem anderen Programm geändert. Trotzdem speichern?"));
+              QStringLiteral("Die Datei /a/BENU.DAT wurde inzwischen von einem anderen Programm geändert. "
+                             "Trotzdem speichern?"));
 }
 
 class RecentListFile : public ::testing::Test
@@ -386,7 +394,8 @@ TEST_F(RecentListFile, SameFileAndFormatAsBefore)
     // Other lines of the file stay as they were.
     put(file(), "; eigene Notiz\n[Fenster]\nBreite=3\n[Projekte]\nZuletzt=/p/a.PIP\nAnderes=1\n");
     ASSERT_TRUE(StoreRecentProjects({QStringLiteral("/p/b.PIP")}));
-    EXPECT_EQ(bytesOf(file()), QByteArray("; eigene Notiz\n[Fenster]\nBreite=3\n[Projekte]\nZuletzt=/p/b.PIP\nAnderes=1\n"));
+    EXPECT_EQ(bytesOf(file()),
+              QByteArray("; eigene Notiz\n[Fenster]\nBreite=3\n[Projekte]\nZuletzt=/p/b.PIP\nAnderes=1\n"));
 }
 
 // A FIFO there neither hangs the program nor is replaced; a 2 GiB file is not read; a failed
@@ -394,12 +403,16 @@ TEST_F(RecentListFile, SameFileAndFormatAsBefore)
 TEST_F(RecentListFile, HostileFilesAreRefusedWithAMessage)
 {
     ASSERT_EQ(mkfifo(QFile::encodeName(file()).constData(), 0600), 0);
-    const int result = runInChild([] {
-        QString problem;
-        const QStringList list = LoadRecentProjects(&problem);
-        const bool stored = StoreRecentProjects({QStringLiteral("/p/a.PIP")}, &problem);
-        return list.isEmpty() && !stored && problem.contains(QStringLiteral("eine benannte Pipe (FIFO)")) ? 0 : 1;
-    }, RLIM_INFINITY, 10);
+    const int result = runInChild(
+        [] {
+            QString problem;
+            const QStringList list = LoadRecentProjects(&problem);
+            const bool stored = StoreRecentProjects({QStringLiteral("/p/a.PIP")}, &problem);
+            return list.isEmpty() && !stored && problem.contains(QStringLiteral("eine benannte Pipe (FIFO)"))
+                       ? 0
+                       : 1;
+        },
+        RLIM_INFINITY, 10);
     EXPECT_EQ(result, 0) << "-1: hung";
     EXPECT_EQ(typeOf(file()), mode_t(S_IFIFO));
     QFile::remove(file());
@@ -411,9 +424,10 @@ TEST_F(RecentListFile, HostileFilesAreRefusedWithAMessage)
     }
     QString problem;
     EXPECT_TRUE(LoadRecentProjects(&problem).isEmpty());
-    EXPECT_EQ(problem, QStringLiteral("Die Liste der zuletzt verwendeten Projekte kann nicht gelesen werden:\n%1\n"
-                                      "Die Datei ist zu groß.")
-                           .arg(file()));
+    EXPECT_EQ(problem,
+              QStringLiteral("Die Liste der zuletzt verwendeten Projekte kann nicht gelesen werden:\n%1\n"
+                             "Die Datei ist zu groß.")
+                  .arg(file()));
     EXPECT_FALSE(StoreRecentProjects({QStringLiteral("/p/a.PIP")}, &problem));
     EXPECT_EQ(QFileInfo(file()).size(), qint64(2) * 1024 * 1024 * 1024);
     QFile::remove(file());
@@ -423,8 +437,10 @@ TEST_F(RecentListFile, HostileFilesAreRefusedWithAMessage)
     const int shortWrite = runUnderFileSizeLimit(10, [] {
         QString childProblem;
         const bool stored = StoreRecentProjects({QStringLiteral("/p/lang/und/länger/c.PIP")}, &childProblem);
-        return !stored && childProblem.endsWith(QStringLiteral("Die Datei würde größer, als der Datenträger oder das "
-                                                               "System erlaubt."))
+        return !stored
+                       && childProblem.endsWith(
+                           QStringLiteral("Die Datei würde größer, als der Datenträger oder das "
+                                          "System erlaubt."))
                    ? 0
                    : 1;
     });

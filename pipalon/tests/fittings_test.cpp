@@ -100,8 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         FittingCase{2, 3, {100, 45}, 0, 0.5 + 0.3 * std::cos(std::numbers::pi / 4) + 0.1, "0,8"},
         FittingCase{2, 4, {100}, 0, 3.0, "3,0"}, FittingCase{2, 4, {100}, 1, 1.0, "1,0"},
         // Changes of cross-section.
-        FittingCase{3, 1, {50, 100}, 0, 9, "9,0", true},
-        FittingCase{3, 2, {50, 100, 20}, 0, 0.5625, "0,6"},
+        FittingCase{3, 1, {50, 100}, 0, 9, "9,0", true}, FittingCase{3, 2, {50, 100, 20}, 0, 0.5625, "0,6"},
         FittingCase{3, 2, {50, 100, 5}, 0, 0.16 * 0.5625, "0,1"},
         FittingCase{3, 3, {100, 50}, 0, 0.75 * (1 / 0.63 - 1) * (1 / 0.63 - 1), "0,3", true},
         FittingCase{3, 4, {100, 50, 10}, 0, 0.05, "0,05", true},
@@ -109,8 +108,9 @@ INSTANTIATE_TEST_SUITE_P(
         FittingCase{4, 1, {50, 500, 180}, 0, 1.7 * 0.11, "0,19"},
         FittingCase{4, 1, {50, 100, 90}, 1, 0.3, "0,30"},
         FittingCase{4, 1, {50, 150, 45}, 0, 0.55 * 0.125, "0,07"},
-        FittingCase{4, 2, {100, 90}, 0, 0.25, "0,25"}, FittingCase{4, 2, {100, 50}, 0, 0.15 + 0.05 / 3, "0,17"},
-        FittingCase{4, 3, {150}, 0, 1.65, "1,65"}, FittingCase{4, 3, {600}, 0, 2.2, "2,20"},
+        FittingCase{4, 2, {100, 90}, 0, 0.25, "0,25"},
+        FittingCase{4, 2, {100, 50}, 0, 0.15 + 0.05 / 3, "0,17"}, FittingCase{4, 3, {150}, 0, 1.65, "1,65"},
+        FittingCase{4, 3, {600}, 0, 2.2, "2,20"},
         FittingCase{4, 4, {50, 20, 100, 90}, 0, rectBendSmooth * 0.4, "0,05"},
         FittingCase{4, 4, {50, 20, 100, 90}, 1, rectBendRough * 0.4, "0,10"},
         FittingCase{4, 5, {100, 45}, 0, 0.24, "0,24"}, FittingCase{4, 5, {100, 45}, 1, 0.32, "0,32"},
@@ -136,8 +136,10 @@ INSTANTIATE_TEST_SUITE_P(
         FittingCase{8, 3, {200}, 0, 1.0, "1,00"}, FittingCase{8, 3, {20}, 0, 2.2, "2,20"},
         FittingCase{8, 3, {125}, 0, 1.4, "1,40"},
         // Throttling devices over m = (D2 / D1)².
-        FittingCase{9, 1, {100, 50}, 0, 34, "34,00"}, FittingCase{9, 1, {100, 80}, 0, 2, "2,00"}, // m = 0.64: the end value
-        FittingCase{9, 2, {100, 50}, 0, 11.5, "11,50"}, FittingCase{9, 2, {100, 77.459666924148337}, 0, 0.6, "0,60"},
+        FittingCase{9, 1, {100, 50}, 0, 34, "34,00"},
+        FittingCase{9, 1, {100, 80}, 0, 2, "2,00"}, // m = 0.64: the end value
+        FittingCase{9, 2, {100, 50}, 0, 11.5, "11,50"},
+        FittingCase{9, 2, {100, 77.459666924148337}, 0, 0.6, "0,60"},
         FittingCase{9, 3, {100, 50}, 0, 2, "2,00"}, FittingCase{9, 3, {100, 50}, 1, 3.4, "3,40"},
         // Known coefficient.
         FittingCase{10, 2, {100, 2.5}, 0, 2.5, "2,50"}));
@@ -182,10 +184,10 @@ struct BranchCase
 TEST(Fittings, BranchPiecesComputeThroughPassageAndBranchPipe)
 {
     const BranchCase cases[] = {
-        {5, 0, 1.0, 0.33, 0.48},  {5, 1, 1.0, 0.35, 1.28},   {5, 0, 0.5, 0.015, 0.44},
-        {5, 1, 0.1, -0.02, 0.915}, {6, 0, 0.4, 0.19, 0},       {6, 1, 0.4, 0.3, 0.08},
-        {6, 0, 1.0, -0.54, 0.37}, {6, 1, 0.0, 0.04, -1.2},
-        {5, 0, 1.5, 0.33, 0.48},  {6, 1, -0.5, 0.04, -1.2}, // branch flow beyond the total or negative: end values
+        {5, 0, 1.0, 0.33, 0.48},   {5, 1, 1.0, 0.35, 1.28}, {5, 0, 0.5, 0.015, 0.44},
+        {5, 1, 0.1, -0.02, 0.915}, {6, 0, 0.4, 0.19, 0},    {6, 1, 0.4, 0.3, 0.08},
+        {6, 0, 1.0, -0.54, 0.37},  {6, 1, 0.0, 0.04, -1.2}, {5, 0, 1.5, 0.33, 0.48},
+        {6, 1, -0.5, 0.04, -1.2}, // branch flow beyond the total or negative: end values
     };
     for (const BranchCase &c : cases) {
         CalcState s = fittingState(5, c.type, {100}, c.option);
@@ -218,7 +220,8 @@ TEST(Fittings, NegativeCoefficientsGiveAPressureGain)
 // During the characteristic run the option elements keep the coefficient loaded from the table.
 TEST(Fittings, CharacteristicRunKeepsTheLoadedCoefficientOfOptionElements)
 {
-    const int optionElements[][2] = {{2, 1}, {2, 4}, {4, 1}, {4, 4}, {4, 5}, {6, 2}, {7, 1}, {9, 3}, {5, 5}, {5, 6}};
+    const int optionElements[][2] = {{2, 1}, {2, 4}, {4, 1}, {4, 4}, {4, 5},
+                                     {6, 2}, {7, 1}, {9, 3}, {5, 5}, {5, 6}};
     for (const auto &e : optionElements) {
         CalcState s = fittingState(e[0], e[1], {100, 50, 100, 90}, 1);
         s.CharacteristicRunning = true;

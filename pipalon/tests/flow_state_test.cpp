@@ -130,8 +130,8 @@ TEST(CalcFlowState, BendsAndKneesOfRectangularSectionStoreTheHydraulicDiameter)
 
 TEST(CalcFlowState, EveryCircularFittingUsesVa1)
 {
-    const int circular[][2] = {{2, 1}, {2, 4}, {4, 1}, {4, 5}, {5, 1}, {5, 8}, {6, 3},
-                               {7, 6}, {8, 3}, {9, 3}, {10, 2}};
+    const int circular[][2] = {{2, 1}, {2, 4}, {4, 1}, {4, 5}, {5, 1}, {5, 8},
+                               {6, 3}, {7, 6}, {8, 3}, {9, 3}, {10, 2}};
     for (const auto &e : circular) {
         CalcState s = water(e[0], e[1], 50, 7);
         CalcFlowState(s);

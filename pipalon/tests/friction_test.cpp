@@ -138,17 +138,17 @@ struct FactorCase
 
 TEST(LaminarFactors, RectangleSideRatio)
 {
-    const FactorCase cases[] = {{1.0, 0.88},  {0.0, 1.5},    {0.05, 1.42}, {0.1, 1.34}, {0.25, 1.15},
-                                {0.5, 0.97},  {0.95, 0.885}, {0.3, 1.1},   {0.7, 0.92}, {-0.5, 1.5},
-                                {2.0, 0.88}};
+    const FactorCase cases[] = {{1.0, 0.88},  {0.0, 1.5},  {0.05, 1.42},  {0.1, 1.34},
+                                {0.25, 1.15}, {0.5, 0.97}, {0.95, 0.885}, {0.3, 1.1},
+                                {0.7, 0.92},  {-0.5, 1.5}, {2.0, 0.88}};
     for (const FactorCase &c : cases)
         EXPECT_NEAR(RectangleFactor(c.x), c.factor, 1e-12) << c.x;
 }
 
 TEST(LaminarFactors, RingDiameterRatio)
 {
-    const FactorCase cases[] = {{1, 1.5},     {3, 1.475}, {5, 1.45},  {15, 1.375}, {50, 1.28},
-                                {75, 1.265},  {100, 1.25}, {0.5, 1.5}, {200, 1.25}};
+    const FactorCase cases[] = {{1, 1.5},    {3, 1.475},  {5, 1.45},  {15, 1.375}, {50, 1.28},
+                                {75, 1.265}, {100, 1.25}, {0.5, 1.5}, {200, 1.25}};
     for (const FactorCase &c : cases)
         EXPECT_NEAR(RingFactor(c.x), c.factor, 1e-12) << c.x;
 }

@@ -10,7 +10,7 @@ struct ConversionCase
 {
     FlowCoefficient given;
     double value;
-    double diameter; // mm
+    double diameter;  // mm
     const char *zeta; // two decimals
     const char *kv;
     const char *cv;

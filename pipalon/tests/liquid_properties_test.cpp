@@ -31,16 +31,14 @@ TEST_P(LiquidSlotTest, GivesTheTextsAsWritten)
 
 INSTANTIATE_TEST_SUITE_P(
     Slots, LiquidSlotTest,
-    ::testing::Values(SlotCase{0, 0, "-40", "855", "713"},     // Aceton
-                      SlotCase{1, 0, "", "", ""},              // Ameisensäure: first slot empty
+    ::testing::Values(SlotCase{0, 0, "-40", "855", "713"}, // Aceton
+                      SlotCase{1, 0, "", "", ""},          // Ameisensäure: first slot empty
                       SlotCase{1, 3, "60", "1169", "890"},
-                      SlotCase{6, 1, "20", "1049", "1210"},    // Essigsäure: 1049, not 1490
+                      SlotCase{6, 1, "20", "1049", "1210"}, // Essigsäure: 1049, not 1490
                       SlotCase{6, 2, "40", "1028", "900"},
                       SlotCase{9, 1, "20", "1263", "1412000"}, // Glycerin: seven characters
-                      SlotCase{9, 2, "40", "1251", "284000"},
-                      SlotCase{9, 3, "60", "1237", "81600"},
-                      SlotCase{9, 4, "80", "1224", "31900"},
-                      SlotCase{9, 5, "100", "1210", "14800"},
+                      SlotCase{9, 2, "40", "1251", "284000"}, SlotCase{9, 3, "60", "1237", "81600"},
+                      SlotCase{9, 4, "80", "1224", "31900"}, SlotCase{9, 5, "100", "1210", "14800"},
                       SlotCase{10, 4, "80", "736", ""},        // Methanol: no viscosity
                       SlotCase{11, 0, "0", "960", ""},         // Methylchlorid
                       SlotCase{13, 0, "", "", "3091"},         // Nitrobenzol: value, no temperature
@@ -77,7 +75,8 @@ TEST(LiquidTable, EveryTextFitsItsWidthAndEveryNonEmptyTextIsANumber)
             EXPECT_LE(std::strlen(medium.density[slot]), 4u);
             // Glycerin at 20 °C needs seven characters (1412000).
             EXPECT_LE(std::strlen(medium.viscosity[slot]), 7u);
-            for (const char *text : {medium.temperature[slot], medium.density[slot], medium.viscosity[slot]}) {
+            for (const char *text :
+                 {medium.temperature[slot], medium.density[slot], medium.viscosity[slot]}) {
                 if (*text == '\0')
                     continue;
                 InputsValid = true;

@@ -60,9 +60,13 @@ TEST(UserMediumRecord, LayoutIsByteExact)
     EXPECT_EQ(bytes.mid(1, 4), QByteArray("\xD6l \x80"));
     EXPECT_EQ(bytes.mid(5, 251), QByteArray(251, '\0'));
     EXPECT_EQ(bytes[256], 1);
-    struct Field { int offset; QByteArray text; };
-    const Field fields[] = {{257, "20"}, {513, "1500"}, {769, "998,2"}, {1025, "1002"},
-                            {1281, "Zeile 1\r\nZeile 2"}};
+    struct Field
+    {
+        int offset;
+        QByteArray text;
+    };
+    const Field fields[] = {
+        {257, "20"}, {513, "1500"}, {769, "998,2"}, {1025, "1002"}, {1281, "Zeile 1\r\nZeile 2"}};
     for (const Field &field : fields) {
         SCOPED_TRACE(field.offset);
         EXPECT_EQ(quint8(bytes[field.offset]), field.text.size());
@@ -82,7 +86,11 @@ TEST(UserMediumRecord, ReadingIgnoresBytesAfterTheTextAndTakesOnlyOneAsLiquid)
         bytes[offset] = 0;
     bytes[0] = 3;
     bytes.replace(1, 3, "Gas");
-    const struct { char state; bool liquid; } states[] = {{1, true}, {0, false}, {2, false}, {'\xFF', false}};
+    const struct
+    {
+        char state;
+        bool liquid;
+    } states[] = {{1, true}, {0, false}, {2, false}, {'\xFF', false}};
     for (const auto &state : states) {
         bytes[256] = state.state;
         const UserMedium m = DecodeUserMedium(bytes);
@@ -103,7 +111,8 @@ TEST(UserMediumRecord, LongTextsAreCutTo255Characters)
     const UserMedium stored = NormalizedUserMedium(m);
     EXPECT_EQ(stored.name, QString(255, QLatin1Char('x')));
     // The line break takes two bytes on disk.
-    EXPECT_EQ(stored.remarks, QString(200, QLatin1Char('a')) + QStringLiteral("\n") + QString(53, QLatin1Char('b')));
+    EXPECT_EQ(stored.remarks,
+              QString(200, QLatin1Char('a')) + QStringLiteral("\n") + QString(53, QLatin1Char('b')));
     EXPECT_EQ(quint8(EncodeUserMedium(m)[1281]), 255);
 }
 
@@ -153,7 +162,8 @@ TEST_F(UserMediaFile, EmptyListWritesAnEmptyFile)
 
 TEST_F(UserMediaFile, TrailingPartOfARecordIsReportedAndDroppedOnSave)
 {
-    const QByteArray two = EncodeUserMedium(medium(QStringLiteral("A"))) + EncodeUserMedium(medium(QStringLiteral("B")));
+    const QByteArray two = EncodeUserMedium(medium(QStringLiteral("A")))
+                           + EncodeUserMedium(medium(QStringLiteral("B")));
     putBytes(path(), two + QByteArray(100, '\x07'));
     UserMediaDatabase database;
     const UserMediaLoad load = database.load(path());
@@ -229,9 +239,9 @@ TEST_F(UserMediaFile, UnchangedRecordsComeBackByteIdentical)
     UserMediaDatabase database;
     database.load(path());
     ASSERT_EQ(database.count(), 2);
-    EXPECT_EQ(database.current().remarks,
-              QString(120, QLatin1Char('a')) + QLatin1Char('\n') + QString(60, QLatin1Char('b')) + QLatin1Char('\n')
-                  + QString(73, QLatin1Char('c')));
+    EXPECT_EQ(database.current().remarks, QString(120, QLatin1Char('a')) + QLatin1Char('\n')
+                                              + QString(60, QLatin1Char('b')) + QLatin1Char('\n')
+                                              + QString(73, QLatin1Char('c')));
     // The editor stores the fields as shown, line ends as "\n".
     UserMedium shown = database.current();
     shown.stored.clear();
@@ -244,7 +254,8 @@ TEST_F(UserMediaFile, UnchangedRecordsComeBackByteIdentical)
     database.storeCurrent(shown);
     ASSERT_TRUE(database.save(path()));
     const QByteArray changed = fileBytes(path()).left(UserMediumSize);
-    EXPECT_EQ(changed.mid(769, 5), QByteArray("\x04" "1210"));
+    EXPECT_EQ(changed.mid(769, 5), QByteArray("\x04"
+                                              "1210"));
     EXPECT_EQ(changed.mid(774, 251), QByteArray(251, '\0'));
     EXPECT_EQ(changed.left(769), record.left(769));
     EXPECT_EQ(changed.mid(1025), record.mid(1025));
@@ -261,9 +272,10 @@ TEST_F(UserMediaFile, CharactersOutsideWindows1252AreRefusedBeforeWriting)
     EXPECT_EQ(problem->record, 2);
     EXPECT_EQ(problem->field, QStringLiteral("Bemerkungen"));
     EXPECT_EQ(UserMediaCharacterProblem(*problem),
-              QStringLiteral("Der Datensatz 2 enthält im Feld \"Bemerkungen\" das Zeichen \"\u2011\" (U+2011), das in "
-                             "der Datenbankdatei nicht gespeichert werden kann.\nBitte ändern Sie die Eingabe; die "
-                             "Datenbank wurde nicht gespeichert."));
+              QStringLiteral(
+                  "Der Datensatz 2 enthält im Feld \"Bemerkungen\" das Zeichen \"\u2011\" (U+2011), das in "
+                  "der Datenbankdatei nicht gespeichert werden kann.\nBitte ändern Sie die Eingabe; die "
+                  "Datenbank wurde nicht gespeichert."));
     EXPECT_FALSE(WriteUserMedia(path(), media));
     EXPECT_EQ(fileBytes(path()), old);
 
@@ -279,22 +291,26 @@ TEST_F(UserMediaFile, CharactersOutsideWindows1252AreRefusedBeforeWriting)
 
 TEST_F(UserMediaFile, ShortWriteLeavesTheOldFileByteIdentical)
 {
-    const QByteArray old = EncodeUserMedium(medium(QStringLiteral("alt"))) + EncodeUserMedium(medium(QStringLiteral("B")));
+    const QByteArray old = EncodeUserMedium(medium(QStringLiteral("alt")))
+                           + EncodeUserMedium(medium(QStringLiteral("B")));
     putBytes(path(), old);
     const UserMediaList media = names({"A", "B", "C"});
     const int result = runUnderFileSizeLimit(4096, [&] { return WriteUserMedia(path(), media) ? 1 : 0; });
     EXPECT_EQ(result, 0) << "1: the truncated file was reported as saved";
     EXPECT_EQ(fileBytes(path()), old);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("BENU.DAT")});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("BENU.DAT")});
 }
 
 TEST_F(UserMediaFile, FifoIsNotOpened)
 {
     ASSERT_EQ(mkfifo(QFile::encodeName(path()).constData(), 0600), 0);
-    const int result = runInChild([&] {
-        const UserMediaLoad load = ReadUserMedia(path());
-        return load.status == UserMediaLoad::Status::Unreadable && load.media.isEmpty() ? 0 : 1;
-    }, RLIM_INFINITY, 5);
+    const int result = runInChild(
+        [&] {
+            const UserMediaLoad load = ReadUserMedia(path());
+            return load.status == UserMediaLoad::Status::Unreadable && load.media.isEmpty() ? 0 : 1;
+        },
+        RLIM_INFINITY, 5);
     EXPECT_EQ(result, 0) << "-1: reading hung on the FIFO";
     EXPECT_FALSE(WriteUserMedia(path(), names({"A"})));
 }
@@ -337,10 +353,17 @@ UserMediaDatabase databaseOf(int count, const QString &dirPath)
 TEST(UserMediaNavigation, StepsStayInsideTheList)
 {
     QTemporaryDir dir;
-    struct Case { int count; int start; int steps; bool forward; int expected; };
+    struct Case
+    {
+        int count;
+        int start;
+        int steps;
+        bool forward;
+        int expected;
+    };
     const Case cases[] = {
-        {3, 3, 1, true, 3}, {3, 1, 1, false, 1}, {3, 2, 1, true, 3}, {3, 2, 1, false, 1},
-        {3, 3, 5, false, 1}, {3, 1, 5, true, 3}, {12, 6, 5, false, 1}, {12, 7, 5, false, 2},
+        {3, 3, 1, true, 3},   {3, 1, 1, false, 1}, {3, 2, 1, true, 3},   {3, 2, 1, false, 1},
+        {3, 3, 5, false, 1},  {3, 1, 5, true, 3},  {12, 6, 5, false, 1}, {12, 7, 5, false, 2},
         {12, 7, 5, true, 12}, {12, 2, 5, true, 7}, {1, 1, 5, true, 1},
     };
     for (const Case &c : cases) {

@@ -15,17 +15,17 @@ struct DiameterCase
 TEST(NominalWidth, EconomicDiameterInterpolatesAndRoundsHalvesToEven)
 {
     const DiameterCase cases[] = {
-        {&LiquidLowViscosity, 10, 43},      // 42.86
+        {&LiquidLowViscosity, 10, 43}, // 42.86
         {&LiquidHighViscosity, 10, 63},
-        {&LiquidHighViscosity, 1, 25},      // exactly between 0.52 (20) and 1.48 (30)
+        {&LiquidHighViscosity, 1, 25}, // exactly between 0.52 (20) and 1.48 (30)
         {&LiquidLowViscosity, 1, 17},
-        {&LiquidLowViscosity, 0.05, 1},     // below the first point
+        {&LiquidLowViscosity, 0.05, 1}, // below the first point
         {&LiquidHighViscosity, 0.05, 1},
         {&LiquidLowViscosity, 6000, 653},
-        {&LiquidHighViscosity, 6000, 2000}, // above the last point
+        {&LiquidHighViscosity, 6000, 2000},    // above the last point
         {&LiquidHighViscosity, 5654.87, 2000}, // the last point itself
-        {&LiquidLowViscosity, 0.22, 10},    // the first point itself
-        {&GasLowPressure, 100, 65},         // 64.67
+        {&LiquidLowViscosity, 0.22, 10},       // the first point itself
+        {&GasLowPressure, 100, 65},            // 64.67
         {&GasHighPressure, 100, 44},
         {&GasLowPressure, 0.71, 10},
         {&GasHighPressure, 0.71, 1},
@@ -48,8 +48,8 @@ TEST(NominalWidth, ExactHalfGoesToEvenNeighbour)
 
 TEST(NominalWidth, TablesAscend)
 {
-    for (const FlowTable *table : {&LiquidLowViscosity, &LiquidHighViscosity, &GasLowPressure,
-                                   &GasHighPressure}) {
+    for (const FlowTable *table :
+         {&LiquidLowViscosity, &LiquidHighViscosity, &GasLowPressure, &GasHighPressure}) {
         for (std::size_t k = 1; k < table->size(); ++k)
             EXPECT_LT((*table)[k - 1], (*table)[k]);
     }
@@ -62,7 +62,7 @@ TEST(NominalWidth, StandardNeighbours)
     EXPECT_TRUE(IsStandardWidth(1000));
     EXPECT_FALSE(IsStandardWidth(43));
     EXPECT_FALSE(IsStandardWidth(1));
-    const int cases[][3] = {{43, 40, 50}, {11, 10, 15}, {999, 900, 1000}, {653, 600, 700},
+    const int cases[][3] = {{43, 40, 50}, {11, 10, 15}, {999, 900, 1000},   {653, 600, 700},
                             {9, 1, 1},    {1, 1, 1},    {1001, 2000, 2000}, {2000, 2000, 2000}};
     for (const auto &c : cases) {
         EXPECT_EQ(LowerStandardWidth(c[0]), c[1]) << c[0];
@@ -107,17 +107,21 @@ TEST(NominalWidth, ResultBlocks)
         QStringList lines;
     };
     const BlockCase cases[] = {
-        {25, 1,
+        {25,
+         1,
          {QStringLiteral("Optimaler Rohrdurchmesser ca.: 25 mm"),
           QStringLiteral("Möglicher Rohrdurchmesser: DN 25 ==> Geschwindigkeit 0,57 m/s")}},
-        {17, 1,
+        {17,
+         1,
          {QStringLiteral("Optimaler Rohrdurchmesser ca.: 17 mm"),
           QStringLiteral("Möglicher Rohrdurchmesser: DN 15 ==> Geschwindigkeit 1,57 m/s"),
           QStringLiteral("Möglicher Rohrdurchmesser: DN 20 ==> Geschwindigkeit 0,88 m/s")}},
-        {10, 0.71,
+        {10,
+         0.71,
          {QStringLiteral("Optimaler Rohrdurchmesser ca.: 10 mm"),
           QStringLiteral("Möglicher Rohrdurchmesser: DN 10 ==> Geschwindigkeit 2,51 m/s")}},
-        {1000, 30000,
+        {1000,
+         30000,
          {QStringLiteral("Optimaler Rohrdurchmesser ca.: 1000 mm"),
           QStringLiteral("Möglicher Rohrdurchmesser: DN 1000 ==> Geschwindigkeit 10,61 m/s")}},
         {9, 1, {QStringLiteral("Optimaler Rohrdurchmesser < 10 mm!!")}},

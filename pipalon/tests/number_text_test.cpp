@@ -37,20 +37,20 @@ TEST_P(TextToRealTest, ReadsOrNamesTheFirstBadCharacter)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, TextToRealTest,
-    ::testing::Values(ReadCase{"", true, 0.0, 0}, ReadCase{"  ", false, 0, 1},
-                      ReadCase{"1 000,5", true, 1000.5, 0}, ReadCase{"1.000,5", false, 0, 6},
-                      ReadCase{"1,5E-3", true, 0.0015, 0}, ReadCase{",5", true, 0.5, 0},
-                      ReadCase{"-2,5", true, -2.5, 0}, ReadCase{"1,e2", true, 100, 0},
-                      ReadCase{"1,", false, 0, 3}, ReadCase{"-", false, 0, 2},
-                      ReadCase{"12a", false, 0, 3}, ReadCase{"+7", true, 7, 0},
-                      ReadCase{"1e", false, 0, 3}, ReadCase{"1e+", false, 0, 4},
-                      ReadCase{"1e5x", false, 0, 4}, ReadCase{"e5", false, 0, 1},
-                      ReadCase{"1\t", false, 0, 2}, ReadCase{"998,2", true, 998.2, 0},
-                      ReadCase{"1e400", false, 0, 6}, ReadCase{"1e-400", true, 0.0, 0},
-                      // positions count in the text without its blanks
-                      ReadCase{"1 2 a", false, 0, 3}, ReadCase{" - ", false, 0, 2}));
+INSTANTIATE_TEST_SUITE_P(Texts, TextToRealTest,
+                         ::testing::Values(ReadCase{"", true, 0.0, 0}, ReadCase{"  ", false, 0, 1},
+                                           ReadCase{"1 000,5", true, 1000.5, 0},
+                                           ReadCase{"1.000,5", false, 0, 6},
+                                           ReadCase{"1,5E-3", true, 0.0015, 0}, ReadCase{",5", true, 0.5, 0},
+                                           ReadCase{"-2,5", true, -2.5, 0}, ReadCase{"1,e2", true, 100, 0},
+                                           ReadCase{"1,", false, 0, 3}, ReadCase{"-", false, 0, 2},
+                                           ReadCase{"12a", false, 0, 3}, ReadCase{"+7", true, 7, 0},
+                                           ReadCase{"1e", false, 0, 3}, ReadCase{"1e+", false, 0, 4},
+                                           ReadCase{"1e5x", false, 0, 4}, ReadCase{"e5", false, 0, 1},
+                                           ReadCase{"1\t", false, 0, 2}, ReadCase{"998,2", true, 998.2, 0},
+                                           ReadCase{"1e400", false, 0, 6}, ReadCase{"1e-400", true, 0.0, 0},
+                                           // positions count in the text without its blanks
+                                           ReadCase{"1 2 a", false, 0, 3}, ReadCase{" - ", false, 0, 2}));
 
 TEST(ReadDecimal, SkipsLeadingBlanksAndCountsThemInThePosition)
 {
@@ -65,14 +65,15 @@ TEST(ReadDecimal, SkipsLeadingBlanksAndCountsThemInThePosition)
 
 TEST(ReplaceChar, ReplacesEveryOccurrence)
 {
-    EXPECT_EQ(ReplaceChar(QStringLiteral("1,2,3"), QLatin1Char(','), QLatin1Char('.')), QStringLiteral("1.2.3"));
+    EXPECT_EQ(ReplaceChar(QStringLiteral("1,2,3"), QLatin1Char(','), QLatin1Char('.')),
+              QStringLiteral("1.2.3"));
     EXPECT_EQ(ReplaceChar(QStringLiteral("123"), QLatin1Char(','), QLatin1Char('.')), QStringLiteral("123"));
 }
 
 TEST(IntegerDigits, CountsDigitsOfTheMagnitude)
 {
-    const std::pair<double, int> cases[] = {{0, 1},       {9.99, 1},  {10, 2},     {99999, 5},
-                                            {2.5e10, 11}, {-123, 3},  {9.99e9, 10}, {1e9, 10}};
+    const std::pair<double, int> cases[] = {{0, 1},       {9.99, 1}, {10, 2},      {99999, 5},
+                                            {2.5e10, 11}, {-123, 3}, {9.99e9, 10}, {1e9, 10}};
     for (auto [value, digits] : cases)
         EXPECT_EQ(IntegerDigits(value), digits) << value;
 }
@@ -86,10 +87,17 @@ struct FormatCase
 
 TEST(FormatDecimal, RoundsHalvesAwayFromZero)
 {
-    const FormatCase cases[] = {{0.5, 2, "0,50"},     {-0.06, 2, "-0,06"},  {2346.4, 0, "2346"},
-                                {2.5, 0, "3"},        {-2.5, 0, "-3"},      {0.125, 2, "0,13"},
-                                {0.145, 2, "0,14"},   {9.995, 2, "9,99"},   {9.9951, 2, "10,00"},
-                                {-0.001, 2, "0,00"},  {1234.5678, 3, "1234,568"},
+    const FormatCase cases[] = {{0.5, 2, "0,50"},
+                                {-0.06, 2, "-0,06"},
+                                {2346.4, 0, "2346"},
+                                {2.5, 0, "3"},
+                                {-2.5, 0, "-3"},
+                                {0.125, 2, "0,13"},
+                                {0.145, 2, "0,14"},
+                                {9.995, 2, "9,99"},
+                                {9.9951, 2, "10,00"},
+                                {-0.001, 2, "0,00"},
+                                {1234.5678, 3, "1234,568"},
                                 {1e20, 1, "100000000000000000000,0"}};
     for (const auto &c : cases)
         EXPECT_EQ(FormatDecimal(c.value, c.decimals), QString::fromUtf8(c.text)) << c.value;
@@ -120,7 +128,8 @@ TEST(FormatDecimal, LargestNumbersReadBack)
     EXPECT_EQ(FormatDecimal(9.996e307, 1), QStringLiteral("1,00E+0308"));
     for (double value : {largest, -largest, 1.797e308, -1.797e308, 1.795e308, 1.7951e308, 9.996e307, 1e308,
                          -5e307, 1e36, 9.9999e35}) {
-        for (const QString &text : {FormatDecimal(value, 3), FormatLarge(value, 3, false), FormatLarge(value, 0, true)}) {
+        for (const QString &text :
+             {FormatDecimal(value, 3), FormatLarge(value, 3, false), FormatLarge(value, 0, true)}) {
             InputsValid = true;
             const double back = TextToReal(text);
             EXPECT_TRUE(InputsValid) << value << " as " << text.toStdString();

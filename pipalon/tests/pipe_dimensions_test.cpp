@@ -63,10 +63,12 @@ TEST(PipeDimensions, EveryStandardHasItsSeriesAndNoSizeTwiceInASeries)
         {"Stahlrohr EN 10220", {QStringLiteral("übliche Wanddicke")}},
         {"Gewinderohr EN 10255", {QStringLiteral("mittel (M)"), QStringLiteral("schwer (H)")}},
         {"PE 100 EN 12201", {QStringLiteral("SDR 11 (PN 16)"), QStringLiteral("SDR 17 (PN 10)")}},
-        {"PP-R DIN 8077", {QStringLiteral("PN 10 (SDR 11)"), QStringLiteral("PN 16 (SDR 7,4)"),
-                           QStringLiteral("PN 20 (SDR 6)")}},
+        {"PP-R DIN 8077",
+         {QStringLiteral("PN 10 (SDR 11)"), QStringLiteral("PN 16 (SDR 7,4)"),
+          QStringLiteral("PN 20 (SDR 6)")}},
         {"PVC-U EN 1452", {QStringLiteral("PN 10"), QStringLiteral("PN 16")}},
-        {"Stahlrohr ASME B36.10M", {QStringLiteral("Sch 10"), QStringLiteral("Sch 40"), QStringLiteral("Sch 80")}},
+        {"Stahlrohr ASME B36.10M",
+         {QStringLiteral("Sch 10"), QStringLiteral("Sch 40"), QStringLiteral("Sch 80")}},
         {"Edelstahlrohr ASME B36.19M",
          {QStringLiteral("Sch 10S"), QStringLiteral("Sch 40S"), QStringLiteral("Sch 80S")}},
     };
@@ -105,9 +107,9 @@ TEST(PipeDimensions, SizesMissingFromASeriesAreNotFound)
 
 TEST(PipeDimensions, DimensionTextKeepsOneDecimalAtLeast)
 {
-    const std::pair<double, const char *> cases[] = {
-        {52.48, "52,48"}, {90.0, "90,0"}, {53.1, "53,1"}, {20.0, "20,0"}, {0.5, "0,5"}, {597.3, "597,3"},
-        {102.26, "102,26"}};
+    const std::pair<double, const char *> cases[] = {{52.48, "52,48"},  {90.0, "90,0"}, {53.1, "53,1"},
+                                                     {20.0, "20,0"},    {0.5, "0,5"},   {597.3, "597,3"},
+                                                     {102.26, "102,26"}};
     for (const auto &[mm, text] : cases)
         EXPECT_EQ(PipeDimensionText(mm), QString::fromUtf8(text)) << mm;
 }

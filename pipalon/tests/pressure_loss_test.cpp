@@ -25,7 +25,10 @@ struct ShownMessage
 class ScriptedHost : public EngineHost
 {
 public:
-    explicit ScriptedHost(CalcState &state) : m_state(state) {}
+    explicit ScriptedHost(CalcState &state)
+        : m_state(state)
+    {
+    }
 
     // Next answer of the roughness dialog: a roughness in mm, or cancel.
     void answerRoughness(double mm) { m_answers.push_back(mm); }
@@ -172,7 +175,8 @@ TEST(CalcPressureLoss, LaminarRectangleAndAnnulusUseTheirShapeFactors)
         int type;
         double va1, va2;
         double factor;
-    } cases[] = {{2, 100, 100, 0.88}, {4, 100, 5, 1.42}, {2, 10, 40, 1.15}, {3, 100, 1, 1.25}, {3, 100, 50, 1.4875}};
+    } cases[] = {
+        {2, 100, 100, 0.88}, {4, 100, 5, 1.42}, {2, 10, 40, 1.15}, {3, 100, 1, 1.25}, {3, 100, 50, 1.4875}};
     for (const Case &c : cases) {
         CalcState s = element(1, c.type, c.va1, c.va2, 2);
         s.Volumenstrom = 0.01;
@@ -447,44 +451,226 @@ INSTANTIATE_TEST_SUITE_P(
     Elements, HandComputed,
     ::testing::Values(
         // 200 × 100 mm duct, 50 m, 100 m³/h, k = 0.1 mm: d_h = 133.3 mm.
-        HandCase{"RectangleDuct", 1, 2, {200, 100, 50}, 0, 100, 0, false, 1, 0.1, 1.3888888888888886,
-                 0.020105865440451634, 7.539699540169363, 0.07258996991702407, none, "7,5"},
+        HandCase{"RectangleDuct",
+                 1,
+                 2,
+                 {200, 100, 50},
+                 0,
+                 100,
+                 0,
+                 false,
+                 1,
+                 0.1,
+                 1.3888888888888886,
+                 0.020105865440451634,
+                 7.539699540169363,
+                 0.07258996991702407,
+                 none,
+                 "7,5"},
         // The same kind of duct, 200 × 50 mm, laminar: r = 0.25, factor 1.15.
-        HandCase{"RectangleDuctLaminar", 1, 2, {200, 50, 10}, 0, 0.05, 0, false, 1, none, 0.0013888888888888887,
-                 0.664921658986175, none, 8.002083333333329e-07, none, ""},
+        HandCase{"RectangleDuctLaminar",
+                 1,
+                 2,
+                 {200, 50, 10},
+                 0,
+                 0.05,
+                 0,
+                 false,
+                 1,
+                 none,
+                 0.0013888888888888887,
+                 0.664921658986175,
+                 none,
+                 8.002083333333329e-07,
+                 none,
+                 ""},
         // Open channel 1000 mm wide, 500 mm deep, 100 m, 1800 m³/h, k = 1 mm: w = 1 m/s and
         // d_h = 4 · 0.5 m² / 2 m = 1000 mm (the closed duct's 667 mm gave 0.0165 bar).
-        HandCase{"Channel", 1, 4, {1000, 500, 100}, 0, 1800, 0, false, 1, 1, 1.0, 0.019923210147264947,
-                 1.9923210147264947, 0.009943674184499936, none, "2,0"},
+        HandCase{"Channel",
+                 1,
+                 4,
+                 {1000, 500, 100},
+                 0,
+                 1800,
+                 0,
+                 false,
+                 1,
+                 1,
+                 1.0,
+                 0.019923210147264947,
+                 1.9923210147264947,
+                 0.009943674184499936,
+                 none,
+                 "2,0"},
         // Annulus 100 / 60 mm, 10 m, 20 m³/h, k = 0.05 mm: d_h = 40 mm.
-        HandCase{"Annulus", 1, 3, {100, 60, 10}, 0, 20, 0, false, 1, 0.05, 1.105242660360384, 0.025078755686686986,
-                 6.269688921671746, 0.03822511866249095, none, "6,3"},
+        HandCase{"Annulus",
+                 1,
+                 3,
+                 {100, 60, 10},
+                 0,
+                 20,
+                 0,
+                 false,
+                 1,
+                 0.05,
+                 1.105242660360384,
+                 0.025078755686686986,
+                 6.269688921671746,
+                 0.03822511866249095,
+                 none,
+                 "6,3"},
         // Laminar annulus: D / Di = 5/3, ring factor 1.4917.
-        HandCase{"AnnulusLaminar", 1, 3, {100, 60, 10}, 0, 0.1, 0, false, 1, none, 0.00552621330180192,
-                 0.43352513256345904, none, 1.6519509423076482e-05, none, ""},
+        HandCase{"AnnulusLaminar",
+                 1,
+                 3,
+                 {100, 60, 10},
+                 0,
+                 0.1,
+                 0,
+                 false,
+                 1,
+                 none,
+                 0.00552621330180192,
+                 0.43352513256345904,
+                 none,
+                 1.6519509423076482e-05,
+                 none,
+                 ""},
         // 50 → 100 mm: Borda-Carnot (A2/A1 − 1)² = 9 with the velocity of the wider pipe.
-        HandCase{"SuddenExpansion", 3, 1, {50, 100}, 0, 10, 0, false, 1, none, 1.4147106052612919, 0, 9,
-                 0.005618822528432311, none, "9,0"},
+        HandCase{"SuddenExpansion",
+                 3,
+                 1,
+                 {50, 100},
+                 0,
+                 10,
+                 0,
+                 false,
+                 1,
+                 none,
+                 1.4147106052612919,
+                 0,
+                 9,
+                 0.005618822528432311,
+                 none,
+                 "9,0"},
         // Smooth bend D 100, R 300, 45°: 0.55 · 0.125.
-        HandCase{"Bend", 4, 1, {100, 300, 45}, 0, 50, 0, false, 1, none, 1.7683882565766147, 0, 0.06875,
-                 0.0010730390245270035, none, "0,07"},
+        HandCase{"Bend",
+                 4,
+                 1,
+                 {100, 300, 45},
+                 0,
+                 50,
+                 0,
+                 false,
+                 1,
+                 none,
+                 1.7683882565766147,
+                 0,
+                 0.06875,
+                 0.0010730390245270035,
+                 none,
+                 "0,07"},
         // Rough rectangular bend 100 × 200, R 300, 90°: R / d_h = 2.25, H / B = 2.
-        HandCase{"RectangularBend", 4, 4, {100, 200, 300, 90}, 1, 50, 0, false, 1, none, 0.6944444444444443, 0,
-                 0.411889700041164, 0.0009913876798348037, none, "0,41"},
+        HandCase{"RectangularBend",
+                 4,
+                 4,
+                 {100, 200, 300, 90},
+                 1,
+                 50,
+                 0,
+                 false,
+                 1,
+                 none,
+                 0.6944444444444443,
+                 0,
+                 0.411889700041164,
+                 0.0009913876798348037,
+                 none,
+                 "0,41"},
         // Separation at 90°, 15 of 50 m³/h into the branch: x = 0.3.
-        HandCase{"BranchPiece", 5, 5, {100}, 1, 50, 15, false, 1, none, 1.7683882565766147, 0, -0.065,
-                 -0.001014509623189167, 13.812938715729427, nullptr},
+        HandCase{"BranchPiece",
+                 5,
+                 5,
+                 {100},
+                 1,
+                 50,
+                 15,
+                 false,
+                 1,
+                 none,
+                 1.7683882565766147,
+                 0,
+                 -0.065,
+                 -0.001014509623189167,
+                 13.812938715729427,
+                 nullptr},
         // Flap at 35° and a gate valve a quarter open.
-        HandCase{"Flap", 7, 6, {100, 35}, 0, 50, 0, false, 1, none, 1.7683882565766147, 0, 7.355,
-                 0.11479566582394342, none, nullptr},
-        HandCase{"GateValve", 7, 4, {100, 25}, 0, 50, 0, false, 1, none, 1.7683882565766147, 0, 22.5,
-                 0.35117640802701927, none, "22,50"},
+        HandCase{"Flap",
+                 7,
+                 6,
+                 {100, 35},
+                 0,
+                 50,
+                 0,
+                 false,
+                 1,
+                 none,
+                 1.7683882565766147,
+                 0,
+                 7.355,
+                 0.11479566582394342,
+                 none,
+                 nullptr},
+        HandCase{"GateValve",
+                 7,
+                 4,
+                 {100, 25},
+                 0,
+                 50,
+                 0,
+                 false,
+                 1,
+                 none,
+                 1.7683882565766147,
+                 0,
+                 22.5,
+                 0.35117640802701927,
+                 none,
+                 "22,50"},
         // Orifice 60 in 100 mm: m = 0.36.
-        HandCase{"Orifice", 9, 1, {100, 60}, 0, 50, 0, false, 1, none, 1.7683882565766147, 0, 12,
-                 0.18729408428107697, none, "12,00"},
+        HandCase{"Orifice",
+                 9,
+                 1,
+                 {100, 60},
+                 0,
+                 50,
+                 0,
+                 false,
+                 1,
+                 none,
+                 1.7683882565766147,
+                 0,
+                 12,
+                 0.18729408428107697,
+                 none,
+                 "12,00"},
         // Air, 500 m³/h through 100 m of DN 100, k = 0.05 mm; three such pipes, each corrected alone.
-        HandCase{"GasPipe", 1, 1, {100, 100}, 0, 500, 0, true, 3, 0.05, 17.683882565766147, 0.019925810329490375,
-                 none, 0.11235228278283504, none, nullptr}),
+        HandCase{"GasPipe",
+                 1,
+                 1,
+                 {100, 100},
+                 0,
+                 500,
+                 0,
+                 true,
+                 3,
+                 0.05,
+                 17.683882565766147,
+                 0.019925810329490375,
+                 none,
+                 0.11235228278283504,
+                 none,
+                 nullptr}),
     [](const ::testing::TestParamInfo<HandCase> &info) { return std::string(info.param.name); });
 
 // Gas correction.
@@ -548,8 +734,8 @@ TEST(GasCorrection, CasesWithoutARealSolutionCountAsTooLarge)
 {
     const CalcState cases[] = {
         gasLoss(4.5, 10, 300, 400), // warmer outlet: x = 1.05
-        gasLoss(-1, 0, 300, 300), // no inlet pressure
-        gasLoss(1, 10, 0, 300),   // no inlet temperature
+        gasLoss(-1, 0, 300, 300),   // no inlet pressure
+        gasLoss(1, 10, 0, 300),     // no inlet temperature
     };
     for (CalcState s : cases) {
         ScriptedHost host(s);
@@ -817,11 +1003,12 @@ TEST(FrictionNotConverged, RoughnessTooLargeForTheDiameterIsRefused)
     EXPECT_TRUE(s.CalculationAborted);
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].kind, EngineMessageKind::Error);
-    EXPECT_EQ(host.messages[0].text,
-              QStringLiteral("Die Rohrreibungszahl läßt sich mit den angegebenen Daten nicht berechnen, da die "
-                             "Iteration zu keinem Ergebnis führt!\nWahrscheinlich ist die Rohrrauhigkeit von "
-                             "100 mm zu groß für den Durchmesser von 25 mm. Bitte prüfen Sie die Rauhigkeit "
-                             "(Eingabe in mm, nicht in µm)!"));
+    EXPECT_EQ(
+        host.messages[0].text,
+        QStringLiteral("Die Rohrreibungszahl läßt sich mit den angegebenen Daten nicht berechnen, da die "
+                       "Iteration zu keinem Ergebnis führt!\nWahrscheinlich ist die Rohrrauhigkeit von "
+                       "100 mm zu groß für den Durchmesser von 25 mm. Bitte prüfen Sie die Rauhigkeit "
+                       "(Eingabe in mm, nicht in µm)!"));
     EXPECT_EQ(s.RefusalMessage, host.messages[0].text);
     EXPECT_EQ(s.Dp_bar, 0);
     EXPECT_EQ(s.DpBarText, QStringLiteral("0,000"));
@@ -895,10 +1082,11 @@ TEST(NotFiniteResults, AreRefusedWithAMessage)
                 << c.what << " " << text.toStdString();
         }
     }
-    EXPECT_EQ(NotFiniteResultMessage(),
-              QStringLiteral("Mit den angegebenen Daten ergibt sich kein darstellbares Rechenergebnis, da der "
-                             "Zahlenbereich überschritten wird!\nBitte prüfen Sie den Volumenstrom und die "
-                             "Abmessungen des Elements!"));
+    EXPECT_EQ(
+        NotFiniteResultMessage(),
+        QStringLiteral("Mit den angegebenen Daten ergibt sich kein darstellbares Rechenergebnis, da der "
+                       "Zahlenbereich überschritten wird!\nBitte prüfen Sie den Volumenstrom und die "
+                       "Abmessungen des Elements!"));
 
     // During the characteristic run the reason is kept for the curve's own message.
     CalcState quiet = valve;

@@ -101,8 +101,8 @@ TEST(ProjectFile, LineEndsAtEveryPieceBorderReadAlike)
             SCOPED_TRACE(testing::Message() << length << " " << QByteArray(ending).toHex().constData());
             QByteArray bytes = QByteArray(length, '\xe4') + "\r\n\r\n" + lines(23, "b") + settingLines();
             bytes.replace("\r\n", ending);
-            const QStringList expected = QStringList{QString(length, QChar(0xe4)), QString()} +
-                                         QStringList(23, QStringLiteral("b"));
+            const QStringList expected = QStringList{QString(length, QChar(0xe4)), QString()}
+                                         + QStringList(23, QStringLiteral("b"));
 
             const auto decoded = DecodeProject(bytes);
             ASSERT_TRUE(decoded);
@@ -158,7 +158,8 @@ TEST(ProjectFile, DamagedOrForeignFilesAreRefused)
         {"column width no integer", lines(25) + "breit\r\n16\r\nArial\r\n0\r\n8\r\n0\r\n0\r\n0\r\n0\r\n"},
         {"row height with a blank", lines(25) + "150\r\n 16\r\nArial\r\n0\r\n8\r\n0\r\n0\r\n0\r\n0\r\n"},
         {"font size zero", lines(25) + "150\r\n16\r\nArial\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n"},
-        {"colour beyond 32 bits", lines(25) + "150\r\n16\r\nArial\r\n4294967296\r\n8\r\n0\r\n0\r\n0\r\n0\r\n"},
+        {"colour beyond 32 bits",
+         lines(25) + "150\r\n16\r\nArial\r\n4294967296\r\n8\r\n0\r\n0\r\n0\r\n0\r\n"},
         {"no font name", lines(25) + "150\r\n16\r\n\r\n0\r\n8\r\n0\r\n0\r\n0\r\n0\r\n"},
         {"51 cell lines", lines(51) + settingLines()},
         {"24 cell lines", lines(24) + settingLines()},
@@ -251,9 +252,10 @@ TEST(ProjectFile, UnwritableCellIsNamedInTheMessage)
     data.columns << column(1, QStringLiteral("Ω/gasf."));
     QString error;
     EXPECT_FALSE(WriteProjectFile(path, data, error));
-    EXPECT_EQ(error, QStringLiteral("Die Tabelle enthält in Spalte 1, Zeile 1 das Zeichen \"Ω\" (U+03A9), das in "
-                                    "einer Projektdatei nicht gespeichert werden kann.\nDas Projekt wurde nicht "
-                                    "gespeichert."));
+    EXPECT_EQ(error,
+              QStringLiteral("Die Tabelle enthält in Spalte 1, Zeile 1 das Zeichen \"Ω\" (U+03A9), das in "
+                             "einer Projektdatei nicht gespeichert werden kann.\nDas Projekt wurde nicht "
+                             "gespeichert."));
     EXPECT_FALSE(QFile::exists(path));
 }
 
@@ -301,17 +303,20 @@ TEST(ProjectFile, ShortWriteLeavesTheOldFileByteIdentical)
     const int result = runUnderFileSizeLimit(100, [&] {
         QString error;
         const bool written = WriteProjectFile(path, second, error);
-        const bool reported = error == QStringLiteral("Das Projekt kann nicht in der Datei \"%1\" gespeichert "
-                                                      "werden.\nDie Datei würde größer, als der Datenträger oder das "
-                                                      "System erlaubt.\nEine bereits vorhandene Datei bleibt unverändert.")
-                                           .arg(path);
+        const bool reported = error
+                              == QStringLiteral(
+                                     "Das Projekt kann nicht in der Datei \"%1\" gespeichert "
+                                     "werden.\nDie Datei würde größer, als der Datenträger oder das "
+                                     "System erlaubt.\nEine bereits vorhandene Datei bleibt unverändert.")
+                                     .arg(path);
         return (written ? 1 : 0) | (reported ? 0 : 2);
     });
     EXPECT_EQ(result, 0) << "1: reported as written, 2: other message";
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("anlage.PIP")});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("anlage.PIP")});
 
     // Without the limit the same save goes through.
     QString error;

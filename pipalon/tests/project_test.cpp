@@ -9,14 +9,14 @@ TEST(Project, ModifiedIsTheCalculationStatesFlagAndSignalsEachChange)
     Project &project = Project::current();
     project.setModified(false);
     QList<bool> told;
-    const QMetaObject::Connection connection =
-        QObject::connect(&project, &Project::modifiedChanged, [&told](bool modified) { told << modified; });
+    const QMetaObject::Connection connection = QObject::connect(&project, &Project::modifiedChanged,
+                                                                [&told](bool modified) { told << modified; });
 
     project.setModified(true);
     EXPECT_TRUE(project.isModified());
     EXPECT_FALSE(Calc().ProjectSaved);
-    project.setModified(true); // no change, no signal
-    Calc().ProjectSaved = true;  // the flag itself is the state
+    project.setModified(true);  // no change, no signal
+    Calc().ProjectSaved = true; // the flag itself is the state
     EXPECT_FALSE(project.isModified());
     project.setModified(false);
     EXPECT_EQ(told, (QList<bool>{true}));

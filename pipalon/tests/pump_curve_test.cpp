@@ -114,9 +114,10 @@ TEST(PumpFit, FlowsTooCloseAreRefused)
     // steeper than anything a pump does, and its system is singular in the precision at hand.
     QString error;
     EXPECT_FALSE(FitPumpCurve({{0, 30}, {1e6, 20}, {1e6 + 1e-9, 10}}, &error));
-    EXPECT_EQ(error, QStringLiteral("Durch diese Punkte läßt sich keine Pumpenkennlinie legen: die Volumenströme "
-                                    "liegen zu dicht beieinander.\nBitte geben Sie deutlicher verschiedene "
-                                    "Volumenströme ein!"));
+    EXPECT_EQ(error,
+              QStringLiteral("Durch diese Punkte läßt sich keine Pumpenkennlinie legen: die Volumenströme "
+                             "liegen zu dicht beieinander.\nBitte geben Sie deutlicher verschiedene "
+                             "Volumenströme ein!"));
 }
 
 TEST(PumpPointsCheck, FaultsAreNamed)
@@ -129,29 +130,55 @@ TEST(PumpPointsCheck, FaultsAreNamed)
         int row;
         int column;
     };
-    const QString few = QStringLiteral("Die Pumpenkennlinie braucht mindestens 3 und höchstens 10 Punkte (eingegeben: 2)!");
+    const QString few = QStringLiteral(
+        "Die Pumpenkennlinie braucht mindestens 3 und höchstens 10 Punkte (eingegeben: 2)!");
     const std::vector<Case> cases = {
-        {"no number", {{"0", "40"}, {"1O", "30"}, {"20", "10"}},
-         QStringLiteral("Falsche Eingabe in Punkt 2, Feld \"Volumenstrom in m³/h\":\n\"1O\" ist keine Zahl!"), 1, 0},
+        {"no number",
+         {{"0", "40"}, {"1O", "30"}, {"20", "10"}},
+         QStringLiteral("Falsche Eingabe in Punkt 2, Feld \"Volumenstrom in m³/h\":\n\"1O\" ist keine Zahl!"),
+         1,
+         0},
         {"point instead of comma is read", {{"0", "40"}, {"10.5", "30"}, {"20", "10"}}, QString(), -1, -1},
-        {"head missing", {{"0", "40"}, {"10", ""}, {"20", "10"}},
-         QStringLiteral("In Punkt 2 fehlt der Wert \"Förderhöhe in m\"!"), 1, 1},
+        {"head missing",
+         {{"0", "40"}, {"10", ""}, {"20", "10"}},
+         QStringLiteral("In Punkt 2 fehlt der Wert \"Förderhöhe in m\"!"),
+         1,
+         1},
         {"two points", {{"0", "40"}, {"", ""}, {"20", "10"}}, few, -1, -1},
-        {"flows not increasing", {{"0", "40"}, {"10", "30"}, {"10,0", "10"}},
-         QStringLiteral("Die Volumenströme müssen von Punkt zu Punkt zunehmen:\nPunkt 3 (10 m³/h) ist nicht größer "
-                        "als Punkt 2 (10 m³/h)!"),
-         2, 0},
-        {"flows falling", {{"5", "40"}, {"1,5", "30"}, {"20", "10"}},
-         QStringLiteral("Die Volumenströme müssen von Punkt zu Punkt zunehmen:\nPunkt 2 (1,5 m³/h) ist nicht größer "
-                        "als Punkt 1 (5 m³/h)!"),
-         1, 0},
-        {"negative head", {{"0", "40"}, {"10", "30"}, {"20", "-0,5"}},
-         QStringLiteral("Die Förderhöhe in Punkt 3 darf nicht negativ sein!"), 2, 1},
-        {"negative flow", {{"-1", "40"}, {"10", "30"}, {"20", "5"}},
-         QStringLiteral("Der Volumenstrom in Punkt 1 darf nicht negativ sein!"), 0, 0},
-        {"beyond the range of numbers", {{"0", "40"}, {"10", "1e999"}, {"20", "5"}},
-         QStringLiteral("Falsche Eingabe in Punkt 2, Feld \"Förderhöhe in m\":\n\"1e999\" ist keine Zahl!"), 1, 1},
-        {"blank rows between are skipped", {{"0", "40"}, {" ", ""}, {"10", "30"}, {"20", "5"}}, QString(), -1, -1},
+        {"flows not increasing",
+         {{"0", "40"}, {"10", "30"}, {"10,0", "10"}},
+         QStringLiteral(
+             "Die Volumenströme müssen von Punkt zu Punkt zunehmen:\nPunkt 3 (10 m³/h) ist nicht größer "
+             "als Punkt 2 (10 m³/h)!"),
+         2,
+         0},
+        {"flows falling",
+         {{"5", "40"}, {"1,5", "30"}, {"20", "10"}},
+         QStringLiteral(
+             "Die Volumenströme müssen von Punkt zu Punkt zunehmen:\nPunkt 2 (1,5 m³/h) ist nicht größer "
+             "als Punkt 1 (5 m³/h)!"),
+         1,
+         0},
+        {"negative head",
+         {{"0", "40"}, {"10", "30"}, {"20", "-0,5"}},
+         QStringLiteral("Die Förderhöhe in Punkt 3 darf nicht negativ sein!"),
+         2,
+         1},
+        {"negative flow",
+         {{"-1", "40"}, {"10", "30"}, {"20", "5"}},
+         QStringLiteral("Der Volumenstrom in Punkt 1 darf nicht negativ sein!"),
+         0,
+         0},
+        {"beyond the range of numbers",
+         {{"0", "40"}, {"10", "1e999"}, {"20", "5"}},
+         QStringLiteral("Falsche Eingabe in Punkt 2, Feld \"Förderhöhe in m\":\n\"1e999\" ist keine Zahl!"),
+         1,
+         1},
+        {"blank rows between are skipped",
+         {{"0", "40"}, {" ", ""}, {"10", "30"}, {"20", "5"}},
+         QString(),
+         -1,
+         -1},
     };
     for (const Case &c : cases) {
         QString error;
@@ -168,7 +195,9 @@ TEST(PumpPointsCheck, FaultsAreNamed)
     QString error;
     int row, column;
     EXPECT_FALSE(ReadPumpRows(eleven, error, row, column));
-    EXPECT_EQ(error, QStringLiteral("Die Pumpenkennlinie braucht mindestens 3 und höchstens 10 Punkte (eingegeben: 11)!"));
+    EXPECT_EQ(
+        error,
+        QStringLiteral("Die Pumpenkennlinie braucht mindestens 3 und höchstens 10 Punkte (eingegeben: 11)!"));
 }
 
 // --- the operating point ---
@@ -218,7 +247,8 @@ TEST_F(OperatingPointTest, ZetaElementAgainstHandCalculation)
 
         const std::optional<PumpFit> fit = FitPumpCurve(threePoints());
         ASSERT_TRUE(fit);
-        const OperatingPoint point = FindOperatingPoint(*fit, 1000, run.points, EngineSystemLoss(table, host, s));
+        const OperatingPoint point = FindOperatingPoint(*fit, 1000, run.points,
+                                                        EngineSystemLoss(table, host, s));
         ASSERT_EQ(point.status, OperatingPoint::Status::Found) << c.name;
         EXPECT_NEAR(point.flow, q, 1e-7 * q) << c.name;
         EXPECT_NEAR(point.head, 40 - 0.001 * q * q, 1e-7) << c.name;
@@ -230,8 +260,8 @@ TEST_F(OperatingPointTest, ZetaElementAgainstHandCalculation)
 
 // The search as it was: bisection from the first bracket on the curve's points until the bracket
 // is narrower than 1e-10 relative; the midpoint, and the runs of the engine it took.
-double bisected(const PumpFit &fit, double density, const CurvePoints &system, const SystemLossFunction &lossAt,
-                int &runs)
+double bisected(const PumpFit &fit, double density, const CurvePoints &system,
+                const SystemLossFunction &lossAt, int &runs)
 {
     QString error;
     const auto diff = [&](double q) {
@@ -270,14 +300,34 @@ TEST_F(OperatingPointTest, FewRunsOfTheEngineForTheBisectionsPoint)
         PumpPoints pump;
     };
     const QList<Case> cases = {
-        {"zeta", {QStringLiteral("Zeta-Wert"), QStringLiteral("Elementdurchmesser D in mm: 100"), QStringLiteral("Zeta-Wert: 2,5")},
-         20, 220, 11, threePoints()},
-        {"pipe, few points", {QStringLiteral("kreisförmig"), QStringLiteral("Rohrdurchmesser D in mm: 50"), QStringLiteral("Rohrlänge L in Meter: 400")},
-         1, 30, 3, {{0, 60}, {10, 55}, {30, 20}}},
-        {"pipe, many points", {QStringLiteral("kreisförmig"), QStringLiteral("Rohrdurchmesser D in mm: 50"), QStringLiteral("Rohrlänge L in Meter: 400")},
-         1, 30, 200, {{0, 60}, {10, 55}, {30, 20}}},
-        {"pipe, steep pump", {QStringLiteral("kreisförmig"), QStringLiteral("Rohrdurchmesser D in mm: 80"), QStringLiteral("Rohrlänge L in Meter: 50")},
-         0, 100, 20, {{0, 200}, {50, 100}, {100, 1}}},
+        {"zeta",
+         {QStringLiteral("Zeta-Wert"), QStringLiteral("Elementdurchmesser D in mm: 100"),
+          QStringLiteral("Zeta-Wert: 2,5")},
+         20,
+         220,
+         11,
+         threePoints()},
+        {"pipe, few points",
+         {QStringLiteral("kreisförmig"), QStringLiteral("Rohrdurchmesser D in mm: 50"),
+          QStringLiteral("Rohrlänge L in Meter: 400")},
+         1,
+         30,
+         3,
+         {{0, 60}, {10, 55}, {30, 20}}},
+        {"pipe, many points",
+         {QStringLiteral("kreisförmig"), QStringLiteral("Rohrdurchmesser D in mm: 50"),
+          QStringLiteral("Rohrlänge L in Meter: 400")},
+         1,
+         30,
+         200,
+         {{0, 60}, {10, 55}, {30, 20}}},
+        {"pipe, steep pump",
+         {QStringLiteral("kreisförmig"), QStringLiteral("Rohrdurchmesser D in mm: 80"),
+          QStringLiteral("Rohrlänge L in Meter: 50")},
+         0,
+         100,
+         20,
+         {{0, 200}, {50, 100}, {100, 1}}},
     };
     for (const Case &c : cases) {
         Table t;
@@ -290,14 +340,16 @@ TEST_F(OperatingPointTest, FewRunsOfTheEngineForTheBisectionsPoint)
         ASSERT_TRUE(fit);
 
         int bisectionRuns = 0;
-        const double expected = bisected(*fit, 1000, run.points, EngineSystemLoss(table, host, s), bisectionRuns);
+        const double expected = bisected(*fit, 1000, run.points, EngineSystemLoss(table, host, s),
+                                         bisectionRuns);
         ASSERT_GT(expected, 0) << c.name;
         int runs = 0;
         const SystemLossFunction engine = EngineSystemLoss(table, host, s);
-        const OperatingPoint point = FindOperatingPoint(*fit, 1000, run.points, [&](double q, QString &error) {
-            ++runs;
-            return engine(q, error);
-        });
+        const OperatingPoint point = FindOperatingPoint(*fit, 1000, run.points,
+                                                        [&](double q, QString &error) {
+                                                            ++runs;
+                                                            return engine(q, error);
+                                                        });
         ASSERT_EQ(point.status, OperatingPoint::Status::Found) << c.name;
         EXPECT_NEAR(point.flow, expected, 1e-6 * expected) << c.name;
         // The search itself is as narrow as the bisection's, the loss the engine's at its flow.
@@ -319,7 +371,8 @@ TEST_F(OperatingPointTest, NoIntersectionInTheRange)
     const std::optional<PumpFit> elsewhere = FitPumpCurve({{40, 10}, {50, 8}, {60, 0}});
     for (const auto &fit : {weak, strong, elsewhere}) {
         ASSERT_TRUE(fit);
-        EXPECT_EQ(FindOperatingPoint(*fit, 1000, system, loss).status, OperatingPoint::Status::NoIntersection);
+        EXPECT_EQ(FindOperatingPoint(*fit, 1000, system, loss).status,
+                  OperatingPoint::Status::NoIntersection);
     }
     EXPECT_EQ(NoOperatingPointMessage(), QStringLiteral("Kein Betriebspunkt im Volumenstrombereich"));
 }
@@ -355,8 +408,10 @@ TEST(OperatingPointText, LabelInTheDiagramsUnit)
     p.flow = 123.456;
     p.head = 24.76;
     p.lossBar = 0.2429;
-    EXPECT_EQ(OperatingPointLabel(p, true), QStringLiteral("Betriebspunkt: Q = 123 m³/h, H = 24,8 m, Δp = 243 mbar"));
-    EXPECT_EQ(OperatingPointLabel(p, false), QStringLiteral("Betriebspunkt: Q = 123 m³/h, H = 24,8 m, Δp = 0,243 bar"));
+    EXPECT_EQ(OperatingPointLabel(p, true),
+              QStringLiteral("Betriebspunkt: Q = 123 m³/h, H = 24,8 m, Δp = 243 mbar"));
+    EXPECT_EQ(OperatingPointLabel(p, false),
+              QStringLiteral("Betriebspunkt: Q = 123 m³/h, H = 24,8 m, Δp = 0,243 bar"));
 }
 
 // --- the file beside the project ---
@@ -401,8 +456,12 @@ TEST(PumpFile, FaultyFilesAreNamed)
         QString reason;
     };
     const std::vector<Case> cases = {
-        {"empty", QByteArray(), QStringLiteral("Die erste Zeile ist nicht \"Pumpenkennlinie;Volumenstrom in m³/h;Förderhöhe in m\".")},
-        {"a project file", QByteArray("1\r\n2\r\n"), QStringLiteral("Die erste Zeile ist nicht \"Pumpenkennlinie;Volumenstrom in m³/h;Förderhöhe in m\".")},
+        {"empty", QByteArray(),
+         QStringLiteral(
+             "Die erste Zeile ist nicht \"Pumpenkennlinie;Volumenstrom in m³/h;Förderhöhe in m\".")},
+        {"a project file", QByteArray("1\r\n2\r\n"),
+         QStringLiteral(
+             "Die erste Zeile ist nicht \"Pumpenkennlinie;Volumenstrom in m³/h;Förderhöhe in m\".")},
         {"no number", header + "0;40\r\n10;x\r\n20;5\r\n",
          QStringLiteral("Zeile 3 enthält nicht zwei Zahlen, durch ein Semikolon getrennt.")},
         {"three fields", header + "0;40;1\r\n10;30\r\n20;5\r\n",
@@ -412,8 +471,9 @@ TEST(PumpFile, FaultyFilesAreNamed)
         {"binary", header + QByteArray("0;40\r\n\x81\x00\x00;1\r\n", 14),
          QStringLiteral("Die Datei ist keine Textdatei.")},
         {"falling flows", header + "0;40\r\n10;30\r\n5;5\r\n",
-         QStringLiteral("Die Volumenströme müssen von Punkt zu Punkt zunehmen:\nPunkt 3 (5 m³/h) ist nicht größer als "
-                        "Punkt 2 (10 m³/h)!")},
+         QStringLiteral(
+             "Die Volumenströme müssen von Punkt zu Punkt zunehmen:\nPunkt 3 (5 m³/h) ist nicht größer als "
+             "Punkt 2 (10 m³/h)!")},
     };
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Anlage.PKL"));
@@ -421,8 +481,10 @@ TEST(PumpFile, FaultyFilesAreNamed)
         writeAll(path, c.bytes);
         QString error;
         EXPECT_FALSE(ReadPumpFile(path, error)) << c.name;
-        EXPECT_EQ(error, QStringLiteral("Die Pumpenkennlinie in der Datei\n%1\nist fehlerhaft und wird nicht geladen:\n%2")
-                             .arg(QDir::toNativeSeparators(path), c.reason))
+        EXPECT_EQ(
+            error,
+            QStringLiteral("Die Pumpenkennlinie in der Datei\n%1\nist fehlerhaft und wird nicht geladen:\n%2")
+                .arg(QDir::toNativeSeparators(path), c.reason))
             << c.name << " got: " << error.toStdString();
     }
     // Lines ended by LF alone are read as well.
@@ -448,16 +510,18 @@ TEST(PumpFile, ShortWriteLeavesTheOldFile)
     const int result = runUnderFileSizeLimit(20, [&] {
         QString childError;
         const bool written = WritePumpFile(path, many, childError);
-        const bool reported = childError == QStringLiteral("Die Pumpenkennlinie kann nicht in der Datei \"%1\" "
-                                                           "gespeichert werden.\nDie Datei würde größer, als der "
-                                                           "Datenträger oder das System erlaubt.\nEine bereits "
-                                                           "vorhandene Datei bleibt unverändert.")
-                                                .arg(QDir::toNativeSeparators(path));
+        const bool reported = childError
+                              == QStringLiteral("Die Pumpenkennlinie kann nicht in der Datei \"%1\" "
+                                                "gespeichert werden.\nDie Datei würde größer, als der "
+                                                "Datenträger oder das System erlaubt.\nEine bereits "
+                                                "vorhandene Datei bleibt unverändert.")
+                                     .arg(QDir::toNativeSeparators(path));
         return (written ? 1 : 0) | (reported ? 0 : 2);
     });
     EXPECT_EQ(result, 0) << "1: reported as written, 2: other message";
     EXPECT_EQ(readAll(path), before);
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Anlage.PKL")});
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("Anlage.PKL")});
     // Without the limit the same save goes through.
     ASSERT_TRUE(WritePumpFile(path, many, error));
     EXPECT_EQ(readAll(path), EncodePumpFile(many));
@@ -528,23 +592,31 @@ TEST(PumpExport, CopyTextAndCsvBytes)
                              "Druckverlust in bar\t0,153\r\n")
                   .arg(h10, p10, h20, p20));
 
-    const auto csv = [](double v) { return QString::number(v, 'g', 12).replace(QLatin1Char('.'), QLatin1Char(',')); };
-    const QByteArray expected =
-        QByteArray("\xEF\xBB\xBF")
-        + QStringLiteral("Volumenstrom in m³/h;Druckverlust in bar;Förderhöhe der Pumpe in m;Pumpendruck in bar\r\n"
-                         "10;0,05;%1;%2\r\n20;0,2;%3;%4\r\n30;0,45;;\r\n\r\n"
-                         "Betriebspunkt;Volumenstrom in m³/h;Förderhöhe in m;Druckverlust in bar\r\n"
-                         ";17,5;3,25;0,153125\r\n")
-              .arg(csv(pump.fit.head(10)), csv(pump.pressureBar(10)), csv(pump.fit.head(20)), csv(pump.pressureBar(20)))
-              .toUtf8();
+    const auto csv = [](double v) {
+        return QString::number(v, 'g', 12).replace(QLatin1Char('.'), QLatin1Char(','));
+    };
+    const QByteArray expected
+        = QByteArray("\xEF\xBB\xBF")
+          + QStringLiteral(
+                "Volumenstrom in m³/h;Druckverlust in bar;Förderhöhe der Pumpe in m;Pumpendruck in bar\r\n"
+                "10;0,05;%1;%2\r\n20;0,2;%3;%4\r\n30;0,45;;\r\n\r\n"
+                "Betriebspunkt;Volumenstrom in m³/h;Förderhöhe in m;Druckverlust in bar\r\n"
+                ";17,5;3,25;0,153125\r\n")
+                .arg(csv(pump.fit.head(10)), csv(pump.pressureBar(10)), csv(pump.fit.head(20)),
+                     csv(pump.pressureBar(20)))
+                .toUtf8();
     EXPECT_EQ(CurveCsvBytes(system, pump), expected);
     EXPECT_EQ(CurveCsvBytes(system, std::nullopt),
-              QByteArray("\xEF\xBB\xBF") + QStringLiteral("Volumenstrom in m³/h;Druckverlust in bar\r\n10;0,05\r\n"
-                                                           "20;0,2\r\n30;0,45\r\n").toUtf8());
+              QByteArray("\xEF\xBB\xBF")
+                  + QStringLiteral("Volumenstrom in m³/h;Druckverlust in bar\r\n10;0,05\r\n"
+                                   "20;0,2\r\n30;0,45\r\n")
+                        .toUtf8());
 
     pump.point = OperatingPoint{};
-    EXPECT_TRUE(PumpValuesText(system, pump).endsWith(QStringLiteral("\r\n\r\nKein Betriebspunkt im Volumenstrombereich\r\n")));
-    EXPECT_TRUE(CurveCsvBytes(system, pump).endsWith("\r\n\r\nKein Betriebspunkt im Volumenstrombereich\r\n"));
+    EXPECT_TRUE(PumpValuesText(system, pump)
+                    .endsWith(QStringLiteral("\r\n\r\nKein Betriebspunkt im Volumenstrombereich\r\n")));
+    EXPECT_TRUE(
+        CurveCsvBytes(system, pump).endsWith("\r\n\r\nKein Betriebspunkt im Volumenstrombereich\r\n"));
 }
 
 // The curve's flows are sums of its step: the last of 1 to 40 m³/h in 20 points is
@@ -579,11 +651,13 @@ TEST(PumpExport, DensityAsTheFieldHoldsIt)
     PumpDiagram pump;
     pump.fit = *FitPumpCurve({{0, 5}, {15, 4}, {25, 0}});
     pump.density = 998.2;
-    EXPECT_TRUE(PumpValuesText({{10, 0.05}}, pump).startsWith(
-        QStringLiteral("\r\nPumpenkennlinie (Dichte 998,2 kg/m³, g = 9,81 m/s²)\r\n")));
+    EXPECT_TRUE(
+        PumpValuesText({{10, 0.05}}, pump)
+            .startsWith(QStringLiteral("\r\nPumpenkennlinie (Dichte 998,2 kg/m³, g = 9,81 m/s²)\r\n")));
     pump.densityText = QStringLiteral("998,20");
-    EXPECT_TRUE(PumpValuesText({{10, 0.05}}, pump).startsWith(
-        QStringLiteral("\r\nPumpenkennlinie (Dichte 998,20 kg/m³, g = 9,81 m/s²)\r\n")));
+    EXPECT_TRUE(
+        PumpValuesText({{10, 0.05}}, pump)
+            .startsWith(QStringLiteral("\r\nPumpenkennlinie (Dichte 998,20 kg/m³, g = 9,81 m/s²)\r\n")));
 }
 
 // Heads whose pressure rho g H overflows are refused with the density, in the point's field;
@@ -596,8 +670,9 @@ TEST(PumpPointsCheck, HeadsWhosePressureOverflowsAreRefused)
     int column = -2;
     EXPECT_TRUE(ReadPumpRows(rows, error, row, column)); // without a density nothing to check
     EXPECT_FALSE(ReadPumpRows(rows, error, row, column, 998.2));
-    EXPECT_EQ(error, QStringLiteral("Die Förderhöhe in Punkt 1 ist zu groß: der Pumpendruck (Dichte · g · H) läßt "
-                                    "sich damit nicht berechnen!"));
+    EXPECT_EQ(error,
+              QStringLiteral("Die Förderhöhe in Punkt 1 ist zu groß: der Pumpendruck (Dichte · g · H) läßt "
+                             "sich damit nicht berechnen!"));
     EXPECT_EQ(row, 0);
     EXPECT_EQ(column, 1);
 
@@ -608,9 +683,10 @@ TEST(PumpPointsCheck, HeadsWhosePressureOverflowsAreRefused)
     // The parabola through them rises above its highest point (1,8e304 m, a finite pressure) to
     // 1,85e304 m, whose pressure in water is no finite number.
     const PumpPoints high{{0, 1e304}, {10, 1.8e304}, {20, 0}};
-    EXPECT_EQ(CheckPumpPressure(*FitPumpCurve(high), high, 998.2),
-              QStringLiteral("Die Pumpenkennlinie erreicht zwischen den Punkten Förderhöhen, deren Pumpendruck "
-                             "(Dichte · g · H) sich nicht berechnen läßt!"));
+    EXPECT_EQ(
+        CheckPumpPressure(*FitPumpCurve(high), high, 998.2),
+        QStringLiteral("Die Pumpenkennlinie erreicht zwischen den Punkten Förderhöhen, deren Pumpendruck "
+                       "(Dichte · g · H) sich nicht berechnen läßt!"));
 
     PumpDiagram pump;
     pump.fit = *FitPumpCurve({{0, 1e306}, {10, 1e306}, {20, 0}});
@@ -642,8 +718,9 @@ TEST(PumpFile, SideFileInAnyLetterCase)
     writeAll(dir.filePath(QStringLiteral("NEU.Pkl")), "kaputt");
     LoadProjectPump(project, error, &note);
     EXPECT_EQ(ProjectPump().points, threePoints());
-    EXPECT_EQ(note, QStringLiteral("Neben der Projektdatei liegen mehrere Dateien einer Pumpenkennlinie, die sich nur "
-                                   "in der Groß- und Kleinschreibung unterscheiden:\nNEU.Pkl, neu.PKL, neu.pkl\n"
-                                   "Verwendet wird neu.pkl."));
+    EXPECT_EQ(note, QStringLiteral(
+                        "Neben der Projektdatei liegen mehrere Dateien einer Pumpenkennlinie, die sich nur "
+                        "in der Groß- und Kleinschreibung unterscheiden:\nNEU.Pkl, neu.PKL, neu.pkl\n"
+                        "Verwendet wird neu.pkl."));
     ClearProjectPump();
 }

@@ -63,7 +63,8 @@ TEST_F(RecentProjects, OtherNamesOfTheSameFileAreOneEntry)
     EXPECT_EQ(list, QStringList{dir.filePath("verweis.PIP")});
     // A file that is gone is still found under its own name.
     list = WithRecentProject(list, dir.filePath("weg.PIP"));
-    EXPECT_EQ(WithoutRecentProject(list, dir.filePath("sub/../weg.PIP")), QStringList{dir.filePath("verweis.PIP")});
+    EXPECT_EQ(WithoutRecentProject(list, dir.filePath("sub/../weg.PIP")),
+              QStringList{dir.filePath("verweis.PIP")});
 }
 
 TEST_F(RecentProjects, StoredListSurvivesAndIsCleanedWhenRead)

@@ -79,8 +79,8 @@ TEST(RoughnessTable, ValueIsTheUpperEndOfTheRange)
 {
     for (int row = 0; row < RoughnessRowCount; ++row) {
         const QString value = RoughnessValue(row);
-        const QStringList words = QString::fromUtf8(RoughnessRows()[row].range).split(
-            QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QStringList words = QString::fromUtf8(RoughnessRows()[row].range)
+                                      .split(QLatin1Char(' '), Qt::SkipEmptyParts);
         ASSERT_GE(words.size(), 2) << row + 1;
         EXPECT_EQ(words.last(), QStringLiteral("mm")) << row + 1;
         EXPECT_EQ(words[words.size() - 2], value) << row + 1;

@@ -29,15 +29,14 @@ TEST_P(SteamRowTest, GivesTheTextsAsWritten)
     EXPECT_EQ(SteamViscosity(c.row).toStdString(), c.viscosity);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, SteamRowTest,
-    ::testing::Values(SteamCase{0, "0,0", "6,112", "0,004850", "8,02"},
-                      SteamCase{5, "50", "123,34", "0,08300", "10,02"},
-                      SteamCase{10, "100", "1013,2", "0,5974", "12,02"},
-                      SteamCase{12, "120", "1985,4", "1,121", "12,80"},
-                      SteamCase{18, "180", "10003", "5,160", "14,96"},
-                      SteamCase{23, "230", "27979", "14,00", "16,70"},
-                      SteamCase{30, "300", "85917", "46,25", "19,84"}));
+INSTANTIATE_TEST_SUITE_P(Rows, SteamRowTest,
+                         ::testing::Values(SteamCase{0, "0,0", "6,112", "0,004850", "8,02"},
+                                           SteamCase{5, "50", "123,34", "0,08300", "10,02"},
+                                           SteamCase{10, "100", "1013,2", "0,5974", "12,02"},
+                                           SteamCase{12, "120", "1985,4", "1,121", "12,80"},
+                                           SteamCase{18, "180", "10003", "5,160", "14,96"},
+                                           SteamCase{23, "230", "27979", "14,00", "16,70"},
+                                           SteamCase{30, "300", "85917", "46,25", "19,84"}));
 
 TEST(SteamTable, Has31RowsInStepsOf10Kelvin)
 {

@@ -21,7 +21,11 @@ namespace {
 class RoughnessHost : public EngineHost
 {
 public:
-    RoughnessHost(CalcState &state, double roughness) : m_state(state), m_roughness(roughness) {}
+    RoughnessHost(CalcState &state, double roughness)
+        : m_state(state),
+          m_roughness(roughness)
+    {
+    }
     std::optional<double> askRoughness() override { return m_roughness; }
     void showMessage(EngineMessageKind, const QString &text) override { messages << text; }
     QStringList messages;
@@ -81,7 +85,8 @@ double Calculated(const ElementInput &in, double flow, QStringList *column = nul
         inputs.count = QStringLiteral("1");
         for (int k = 0; k < 4; ++k) {
             inputs.captions[k] = elementText(e->fields[k].caption);
-            inputs.values[k] = std::size_t(k) < in.values.size() ? FormatLarge(in.values[k], 0, true) : QString();
+            inputs.values[k] = std::size_t(k) < in.values.size() ? FormatLarge(in.values[k], 0, true)
+                                                                 : QString();
         }
         if (OptionInExtraWindow(in.group, in.type)) {
             inputs.optionCaption = elementText(ExtraWindowOptionCaption);
@@ -187,8 +192,8 @@ TEST_F(SystemCurveOptionTest, CurveAtTheProjectFlowGivesTheTablesSum)
 TEST_F(SystemCurveOptionTest, OptionOfTheColumnDecides)
 {
     const ElementInput cases[] = {
-        {2, 1, {50}, 1},          {2, 4, {50}, 0},          {4, 1, {50, 120, 45}, 1}, {4, 4, {40, 80, 120, 60}, 1},
-        {4, 5, {50, 30}, 1},      {6, 2, {50}, 1},          {7, 1, {50}, 1},          {9, 3, {100, 65}, 0},
+        {2, 1, {50}, 1},      {2, 4, {50}, 0}, {4, 1, {50, 120, 45}, 1}, {4, 4, {40, 80, 120, 60}, 1},
+        {4, 5, {50, 30}, 1},  {6, 2, {50}, 1}, {7, 1, {50}, 1},          {9, 3, {100, 65}, 0},
         {9, 3, {100, 65}, 1},
     };
     for (const ElementInput &in : cases) {
@@ -199,7 +204,8 @@ TEST_F(SystemCurveOptionTest, OptionOfTheColumnDecides)
         s.OptionChoice = 1 - in.option;
         const CurveRun run = CalculateCurveAt(view, {ProjectFlow}, host, s);
         ASSERT_EQ(run.status, CurveRun::Status::Done) << in.group << "/" << in.type;
-        EXPECT_NEAR(run.points[0].PressureLoss, loss, 1e-12 * loss) << in.group << "/" << in.type << " option " << in.option;
+        EXPECT_NEAR(run.points[0].PressureLoss, loss, 1e-12 * loss)
+            << in.group << "/" << in.type << " option " << in.option;
     }
 }
 

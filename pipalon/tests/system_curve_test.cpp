@@ -51,7 +51,8 @@ Table PipeTable(const QString &diameter = QStringLiteral("100"), const QString &
 {
     Table t;
     t.add(QStringLiteral("kreisförmig"), QStringLiteral("1"),
-          {QStringLiteral("Rohrdurchmesser D in mm: ") + diameter, QStringLiteral("Rohrlänge L in Meter: ") + length},
+          {QStringLiteral("Rohrdurchmesser D in mm: ") + diameter,
+           QStringLiteral("Rohrlänge L in Meter: ") + length},
           QStringLiteral("2,6"), QStringLiteral("0,1"));
     return t;
 }
@@ -133,7 +134,8 @@ TEST_F(SystemCurveTest, LossesOfAllColumnsAndTheirCountsAreSummed)
     ASSERT_EQ(run.points.size(), 4);
     for (int k = 0; k < 4; ++k) {
         const double q = 2 + 2 * k;
-        EXPECT_NEAR(run.points[k].PressureLoss, PipeLoss(q, 100, 10, 0.1) + 3 * PipeLoss(q, 50, 2.5, 0.05), 1e-14);
+        EXPECT_NEAR(run.points[k].PressureLoss, PipeLoss(q, 100, 10, 0.1) + 3 * PipeLoss(q, 50, 2.5, 0.05),
+                    1e-14);
     }
 }
 
@@ -144,8 +146,8 @@ TEST_F(SystemCurveTest, PointCounts)
         double entered;
         int points;
     };
-    for (const Case c : {Case{1, 10}, Case{-4, 10}, Case{2, 2}, Case{20.5, 20}, Case{21.5, 22},
-                         Case{1e12, MaxCurvePoints}})
+    for (const Case c :
+         {Case{1, 10}, Case{-4, 10}, Case{2, 2}, Case{20.5, 20}, Case{21.5, 22}, Case{1e12, MaxCurvePoints}})
         EXPECT_EQ(CurvePointCount(c.entered), c.points) << c.entered;
 
     const CurveRun run = CalculateCurvePoints(PipeTable().view(), 1, 10, 1, host, s);
@@ -156,7 +158,8 @@ TEST_F(SystemCurveTest, PointCounts)
 TEST_F(SystemCurveTest, AtZeroFlowOnlyAHeightDifferenceCounts)
 {
     Table t = PipeTable();
-    t.add(QStringLiteral("Höhenunterschied"), QStringLiteral("1"), {QStringLiteral("Höhendifferenz H in Meter: 10")});
+    t.add(QStringLiteral("Höhenunterschied"), QStringLiteral("1"),
+          {QStringLiteral("Höhendifferenz H in Meter: 10")});
     const CurveRun run = CalculateCurvePoints(t.view(), 0, 10, 11, host, s);
     ASSERT_EQ(run.status, CurveRun::Status::Done);
     const double head = 10 * 998.2 * 9.81 * 0.00001;
@@ -207,14 +210,16 @@ TEST_F(SystemCurveTest, GasLossTooLargeStopsWithoutPoints)
 TEST_F(SystemCurveTest, ColumnOfUnknownElementIsReported)
 {
     Table t = PipeTable();
-    t.add(QStringLiteral("Wasserrad"), QStringLiteral("1"), {QStringLiteral("Breite: 100")}, QStringLiteral("9"));
+    t.add(QStringLiteral("Wasserrad"), QStringLiteral("1"), {QStringLiteral("Breite: 100")},
+          QStringLiteral("9"));
     const CurveRun run = CalculateCurvePoints(t.view(), 1, 10, 10, host, s);
     EXPECT_EQ(run.status, CurveRun::Status::Refused);
     EXPECT_TRUE(run.points.isEmpty());
-    EXPECT_EQ(run.message,
-              QStringLiteral("Das Element \"Wasserrad\" in Spalte 2 der Wertetabelle ist im Elementkatalog nicht "
-                             "enthalten.\nDie Kennlinie wird nicht berechnet, da ihr der Druckverlust dieses "
-                             "Elements fehlen würde!"));
+    EXPECT_EQ(
+        run.message,
+        QStringLiteral("Das Element \"Wasserrad\" in Spalte 2 der Wertetabelle ist im Elementkatalog nicht "
+                       "enthalten.\nDie Kennlinie wird nicht berechnet, da ihr der Druckverlust dieses "
+                       "Elements fehlen würde!"));
     EXPECT_EQ(s.ElementGroup, 5);
     EXPECT_EQ(s.ElementType, 2);
     EXPECT_FALSE(s.CharacteristicRunning);
@@ -224,8 +229,9 @@ TEST_F(SystemCurveTest, ColumnOfUnknownElementIsReported)
 // guards as the calculate command; each stops the curve with a message naming the column.
 TEST_F(SystemCurveTest, EditedColumnsAreCheckedLikeInputs)
 {
-    const QString zetaFieldZero = QStringLiteral("Der Wert im Eingabefeld \n>> Elementdurchmesser D in mm: << \n"
-                                                 "muß größer als Null sein!");
+    const QString zetaFieldZero = QStringLiteral(
+        "Der Wert im Eingabefeld \n>> Elementdurchmesser D in mm: << \n"
+        "muß größer als Null sein!");
     struct Case
     {
         const char *what;
@@ -235,23 +241,28 @@ TEST_F(SystemCurveTest, EditedColumnsAreCheckedLikeInputs)
     };
     Table zeta = PipeTable();
     zeta.add(QStringLiteral("Zeta-Wert"), QStringLiteral("1"),
-             {QStringLiteral("Elementdurchmesser D in mm: 0"), QStringLiteral("Zeta-Wert: 2,5")}, QStringLiteral("2,50"));
+             {QStringLiteral("Elementdurchmesser D in mm: 0"), QStringLiteral("Zeta-Wert: 2,5")},
+             QStringLiteral("2,50"));
     Table annulus;
     annulus.add(QStringLiteral("Kreisring"), QStringLiteral("1"),
-                {QStringLiteral("Rohrdurchmesser D in mm: 80"), QStringLiteral("Rohrinnendurchmesser Di in mm: 80"),
+                {QStringLiteral("Rohrdurchmesser D in mm: 80"),
+                 QStringLiteral("Rohrinnendurchmesser Di in mm: 80"),
                  QStringLiteral("Rohrlänge L in Meter: 10")},
                 QStringLiteral("1,0"), QStringLiteral("0,1"));
     Table rough = PipeTable(QStringLiteral("25"));
     Table roughColumn;
-    roughColumn.add(QStringLiteral("kreisförmig"), QStringLiteral("1"),
-                    {QStringLiteral("Rohrdurchmesser D in mm: 25"), QStringLiteral("Rohrlänge L in Meter: 10")},
-                    QStringLiteral("2,6"), QStringLiteral("100"));
+    roughColumn.add(
+        QStringLiteral("kreisförmig"), QStringLiteral("1"),
+        {QStringLiteral("Rohrdurchmesser D in mm: 25"), QStringLiteral("Rohrlänge L in Meter: 10")},
+        QStringLiteral("2,6"), QStringLiteral("100"));
     Table count = PipeTable();
     count.add(QStringLiteral("Zeta-Wert"), QStringLiteral("zwei"),
-              {QStringLiteral("Elementdurchmesser D in mm: 80"), QStringLiteral("Zeta-Wert: 2,5")}, QStringLiteral("2,50"));
+              {QStringLiteral("Elementdurchmesser D in mm: 80"), QStringLiteral("Zeta-Wert: 2,5")},
+              QStringLiteral("2,50"));
     Table huge;
     huge.add(QStringLiteral("Zeta-Wert"), QStringLiteral("1E300"),
-             {QStringLiteral("Elementdurchmesser D in mm: 80"), QStringLiteral("Zeta-Wert: 1E10")}, QStringLiteral("1E10"));
+             {QStringLiteral("Elementdurchmesser D in mm: 80"), QStringLiteral("Zeta-Wert: 1E10")},
+             QStringLiteral("1E10"));
     const Case cases[] = {
         {"Zeta-Wert with D = 0", zeta, QStringLiteral("Zeta-Wert"), zetaFieldZero},
         {"annulus with D = Di", annulus, QStringLiteral("Kreisring"),
@@ -259,7 +270,8 @@ TEST_F(SystemCurveTest, EditedColumnsAreCheckedLikeInputs)
                         "Rohrinnendurchmesser Di!")},
         {"roughness 100 mm in 25 mm", roughColumn, QStringLiteral("kreisförmig"),
          FrictionNotConvergedMessage(100, 25, true)},
-        {"count that is no number", count, QStringLiteral("Zeta-Wert"), QStringLiteral("In Zeile 7 steht keine Zahl.")},
+        {"count that is no number", count, QStringLiteral("Zeta-Wert"),
+         QStringLiteral("In Zeile 7 steht keine Zahl.")},
         {"loss beyond the range of numbers", huge, QStringLiteral("Zeta-Wert"), NotFiniteResultMessage()},
     };
     for (const Case &c : cases) {
@@ -318,7 +330,8 @@ TEST(CurveMessages, Texts)
               QStringLiteral("Das Element \"Kreiskrümmer\" kann im angegebenen Volumenstrombereich nicht "
                              "berechnet werden, da laminare Strömungsform.\nBitte vergrößern Sie den "
                              "Volumenstrom oder verkleinern Sie den Durchmesser!"));
-    EXPECT_TRUE(CurveTooSmallMessage().startsWith(QStringLiteral("Im angegebenen Volumenstrombereich ist der")));
+    EXPECT_TRUE(
+        CurveTooSmallMessage().startsWith(QStringLiteral("Im angegebenen Volumenstrombereich ist der")));
     EXPECT_TRUE(CurveTooSmallMessage().endsWith(QStringLiteral("Das Diagramm wird daher nicht berechnet.")));
     EXPECT_EQ(CurveNegativeStartMessage(),
               QStringLiteral("Der Anfangswert des Volumenstrombereiches darf nicht negativ sein!"));

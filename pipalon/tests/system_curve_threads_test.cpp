@@ -22,7 +22,7 @@ class FixedRoughness : public EngineHost
 {
 public:
     std::optional<double> askRoughness() override { return 0.1; }
-    void showMessage(EngineMessageKind, const QString &) override {}
+    void showMessage(EngineMessageKind, const QString &) override { }
 };
 
 CalcState medium(bool gas)
@@ -192,7 +192,8 @@ struct Case
 };
 
 class SystemCurveThreads : public testing::TestWithParam<Case>
-{};
+{
+};
 
 TEST_P(SystemCurveThreads, PointsAndStateAsOneRunThroughTheTable)
 {
@@ -221,9 +222,10 @@ TEST_P(SystemCurveThreads, PointsAndStateAsOneRunThroughTheTable)
         EXPECT_EQ(progress.donePoints.load(), c.points);
     }
     // The numbers of the last element and flow, as the run left them.
-    for (const auto field : {&CalcState::Va1, &CalcState::Va2, &CalcState::Va3, &CalcState::Va4, &CalcState::Va5,
-                             &CalcState::Zeta, &CalcState::Rauhigkeit, &CalcState::Volumenstrom,
-                             &CalcState::Dp_bar, &CalcState::Geschwindigkeit, &CalcState::Reynolds})
+    for (const auto field :
+         {&CalcState::Va1, &CalcState::Va2, &CalcState::Va3, &CalcState::Va4, &CalcState::Va5,
+          &CalcState::Zeta, &CalcState::Rauhigkeit, &CalcState::Volumenstrom, &CalcState::Dp_bar,
+          &CalcState::Geschwindigkeit, &CalcState::Reynolds})
         EXPECT_TRUE(sameBits(after.*field, before.*field)) << after.*field << " against " << before.*field;
     EXPECT_EQ(after.ElementGroup, 5);
     EXPECT_EQ(after.ElementType, 2);

@@ -11,7 +11,7 @@ TEST(CsvField, PaddingGoesAndSpecialTextsAreQuoted)
         const char *field;
     };
     const Case cases[] = {
-        {"   12,345", "12,345"},               // a padded number becomes a number
+        {"   12,345", "12,345"}, // a padded number becomes a number
         {"turbulent", "turbulent"},
         {"Der Rohreinlauf ist:  scharfkantig", "Der Rohreinlauf ist:  scharfkantig"}, // inner blanks stay
         {"", ""},
@@ -29,9 +29,8 @@ TEST(CsvField, PaddingGoesAndSpecialTextsAreQuoted)
 
 TEST(TableCsvBytes, OneLinePerRowThenTheSumWithBomAndCrLf)
 {
-    const QList<QStringList> columns = {{"Berechnungsnummer:", "Fördermedium:"},
-                                        {"1", "Wasser/flü."},
-                                        {"2", "Öl; dick/flü."}};
+    const QList<QStringList> columns = {
+        {"Berechnungsnummer:", "Fördermedium:"}, {"1", "Wasser/flü."}, {"2", "Öl; dick/flü."}};
     const QByteArray expected = "\xEF\xBB\xBF"
                                 "Berechnungsnummer:;1;2\r\n"
                                 "F\xC3\xB6rdermedium:;Wasser/fl\xC3\xBC.;\"\xC3\x96l; dick/fl\xC3\xBC.\"\r\n"
@@ -44,7 +43,8 @@ TEST(TableCsvBytes, OneLinePerRowThenTheSumWithBomAndCrLf)
 TEST(TableCsvBytes, ShortColumnsGiveEmptyFields)
 {
     const QList<QStringList> columns = {{"a", "b", "c"}, {"1"}};
-    EXPECT_EQ(TableCsvBytes(columns, 3, "S", "T"), QByteArray("\xEF\xBB\xBF" "a;1\r\nb;\r\nc;\r\nS;T\r\n"));
+    EXPECT_EQ(TableCsvBytes(columns, 3, "S", "T"), QByteArray("\xEF\xBB\xBF"
+                                                              "a;1\r\nb;\r\nc;\r\nS;T\r\n"));
 }
 
 TEST(CellBlockText, TabsBetweenCellsCrLfBetweenRows)

@@ -24,13 +24,13 @@ TablePrintSizes letterAt300Dpi(int elementColumns)
 TEST(TablePrintLayout, MarginsLinesAndColumnsOfAPage)
 {
     const TablePrintLayout l = LayoutTablePrint(letterAt300Dpi(7));
-    EXPECT_EQ(l.top, 242);         // 2550 * 0,095 = 242,25
-    EXPECT_EQ(l.left, 112);        // 3300 * 0,034 = 112,2
+    EXPECT_EQ(l.top, 242);  // 2550 * 0,095 = 242,25
+    EXPECT_EQ(l.left, 112); // 3300 * 0,034 = 112,2
     EXPECT_EQ(l.right, 3300 - 112);
     EXPECT_EQ(l.bottom, 2550 - 242);
-    EXPECT_EQ(l.lineHeight, 77);   // 2066 / 27 = 76,52
+    EXPECT_EQ(l.lineHeight, 77); // 2066 / 27 = 76,52
     EXPECT_EQ(l.inset, 10);
-    EXPECT_EQ(l.textDrop, 19);     // 77 / 4 = 19,25
+    EXPECT_EQ(l.textDrop, 19); // 77 / 4 = 19,25
     EXPECT_EQ(l.captionColumn, 320);
     EXPECT_EQ(l.columnWidth, 500);
     EXPECT_EQ(l.columnsPerPage, 5); // 2756 / 500 = 5,5 truncated
@@ -129,14 +129,16 @@ TEST(TableClipboard, RowsWithTabsAndCrLfThenTheSumWithoutLineBreak)
 {
     const QList<QStringList> columns = {{"Berechnungsnummer:", "Fördermedium:", QString()},
                                         {"1", "Wasser/flü.", "10"}};
-    EXPECT_EQ(TableClipboardText(columns, 3, QStringLiteral("Summe :"), QStringLiteral("1,000 mbar")),
-              QStringLiteral("Berechnungsnummer:\t1\r\nFördermedium:\tWasser/flü.\r\n\t10\r\nSumme :1,000 mbar"));
+    EXPECT_EQ(
+        TableClipboardText(columns, 3, QStringLiteral("Summe :"), QStringLiteral("1,000 mbar")),
+        QStringLiteral("Berechnungsnummer:\t1\r\nFördermedium:\tWasser/flü.\r\n\t10\r\nSumme :1,000 mbar"));
 }
 
 TEST(TableClipboard, ShortColumnsGiveEmptyCells)
 {
     EXPECT_EQ(TableClipboardText({{"a"}, {}}, 2, QString(), QString()), QStringLiteral("a\t\r\n\t\r\n"));
-    EXPECT_EQ(TableClipboardText({}, 2, QStringLiteral("S"), QStringLiteral("T")), QStringLiteral("\r\n\r\nST"));
+    EXPECT_EQ(TableClipboardText({}, 2, QStringLiteral("S"), QStringLiteral("T")),
+              QStringLiteral("\r\n\r\nST"));
 }
 
 // The clipboard text as plainly as it can be said: row by row across all columns.
@@ -159,9 +161,13 @@ TEST(TableClipboard, SameTextAsRowByRowOnAVariedTable)
 {
     // Columns of every length (none, shorter and longer than the rows asked for), empty cells,
     // umlauts, characters beyond the Basic Multilingual Plane, tabs and line breaks inside cells.
-    const QString pieces[] = {QString(), QStringLiteral("1"), QStringLiteral("Wasser 20°C/flü."),
-                              QStringLiteral("Rohrlänge in m: 12,5"), QStringLiteral("a\tb"),
-                              QStringLiteral("Zeile\r\nzwei"), QString::fromUtf8("\xF0\x9D\x84\x9E"),
+    const QString pieces[] = {QString(),
+                              QStringLiteral("1"),
+                              QStringLiteral("Wasser 20°C/flü."),
+                              QStringLiteral("Rohrlänge in m: 12,5"),
+                              QStringLiteral("a\tb"),
+                              QStringLiteral("Zeile\r\nzwei"),
+                              QString::fromUtf8("\xF0\x9D\x84\x9E"),
                               QString(300, QLatin1Char('x'))};
     QList<QStringList> columns;
     for (int col = 0; col < 600; ++col) {
@@ -176,8 +182,9 @@ TEST(TableClipboard, SameTextAsRowByRowOnAVariedTable)
         for (const qsizetype columnCount : {0, 1, 2, 255, 256, 257, 600}) {
             SCOPED_TRACE(testing::Message() << rowCount << " rows, " << columnCount << " columns");
             const QList<QStringList> part = columns.first(columnCount);
-            EXPECT_EQ(TableClipboardText(part, rowCount, QStringLiteral("Summe :"), QStringLiteral("0,5 bar")),
-                      clipboardTextRowByRow(part, rowCount, QStringLiteral("Summe :"), QStringLiteral("0,5 bar")));
+            EXPECT_EQ(
+                TableClipboardText(part, rowCount, QStringLiteral("Summe :"), QStringLiteral("0,5 bar")),
+                clipboardTextRowByRow(part, rowCount, QStringLiteral("Summe :"), QStringLiteral("0,5 bar")));
             EXPECT_EQ(TableClipboardText(part, rowCount, QString(), QString()),
                       clipboardTextRowByRow(part, rowCount, QString(), QString()));
         }
@@ -189,7 +196,8 @@ TEST(TableClipboard, KeptRowLengthsThatDoNotMatchTheTextsAreCountedAgain)
     const QList<QStringList> columns = {{"Berechnungsnummer:", "Fördermedium:", QString()},
                                         {"1", "Wasser/flü.", "10"},
                                         {"2", QString(), "Zeile\r\nzwei"}};
-    const QString expected = clipboardTextRowByRow(columns, 3, QStringLiteral("Summe :"), QStringLiteral("1 bar"));
+    const QString expected = clipboardTextRowByRow(columns, 3, QStringLiteral("Summe :"),
+                                                   QStringLiteral("1 bar"));
     const auto cell = [&columns](int col, int row) { return columns[col].value(row); };
     std::vector<qsizetype> right(3, 0);
     for (const QStringList &rows : columns) {
@@ -202,8 +210,12 @@ TEST(TableClipboard, KeptRowLengthsThatDoNotMatchTheTextsAreCountedAgain)
         int row;
         qsizetype change;
     };
-    const Case cases[] = {{"right", 0, 0},          {"first row one short", 0, -1}, {"last row one long", 2, 1},
-                          {"middle row far long", 1, 1000}, {"negative", 1, -100},       {"all texts one row", 2, 33}};
+    const Case cases[] = {{"right", 0, 0},
+                          {"first row one short", 0, -1},
+                          {"last row one long", 2, 1},
+                          {"middle row far long", 1, 1000},
+                          {"negative", 1, -100},
+                          {"all texts one row", 2, 33}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         std::vector<qsizetype> lengths = right;

@@ -30,7 +30,8 @@ struct Medium
     QString name, flow, density, viscosity;
 };
 
-const Medium kWater{QStringLiteral("Wasser"), QStringLiteral("10"), QStringLiteral("998,2"), QStringLiteral("1002")};
+const Medium kWater{QStringLiteral("Wasser"), QStringLiteral("10"), QStringLiteral("998,2"),
+                    QStringLiteral("1002")};
 
 // Types a roughness and confirms, or cancels, the roughness dialog.
 std::function<int(QDialog &)> roughness(const QString &text)
@@ -71,12 +72,14 @@ class TestCalculation : public WindowTest
     }
 
     // Chooses an element the way the chooser does and types its values (empty: keep the default).
-    void setElement(int group, int type, const QStringList &values = {}, const QString &count = QStringLiteral("1"))
+    void setElement(int group, int type, const QStringList &values = {},
+                    const QString &count = QStringLiteral("1"))
     {
         Calc().ElementGroup = group;
         Calc().ElementType = type;
         MyWindow->ShowElementInputs();
-        QLineEdit *const edits[] = {MyWindow->Va1_Edit, MyWindow->Va2_Edit, MyWindow->Va3_Edit, MyWindow->Va4_Edit};
+        QLineEdit *const edits[] = {MyWindow->Va1_Edit, MyWindow->Va2_Edit, MyWindow->Va3_Edit,
+                                    MyWindow->Va4_Edit};
         for (int k = 0; k < values.size(); ++k)
             edits[k]->setText(values[k]);
         MyWindow->Va5_Edit->setText(count);
@@ -147,7 +150,8 @@ private slots:
     void transitionRangeLaminar()
     {
         // Re = 2250,1 in a circular pipe of 100 mm.
-        setMedium({QStringLiteral("Öl"), QStringLiteral("0,6362"), QStringLiteral("1000"), QStringLiteral("1000")});
+        setMedium(
+            {QStringLiteral("Öl"), QStringLiteral("0,6362"), QStringLiteral("1000"), QStringLiteral("1000")});
         setElement(1, 1, {QStringLiteral("100"), QStringLiteral("10")});
         calculate();
 
@@ -168,7 +172,8 @@ private slots:
     void transitionRangeUpperEndIsTurbulent()
     {
         // A square duct of 100 mm at 1 m/s: Re = 100 · 2320 · 1 · 1000 / 100000 = 2320 exactly.
-        setMedium({QStringLiteral("Schlamm"), QStringLiteral("36"), QStringLiteral("2320"), QStringLiteral("100000")});
+        setMedium({QStringLiteral("Schlamm"), QStringLiteral("36"), QStringLiteral("2320"),
+                   QStringLiteral("100000")});
         setElement(1, 2, {QStringLiteral("100"), QStringLiteral("100"), QStringLiteral("1,0")});
         services->modalScript.push_back(roughness(QStringLiteral("0,05")));
         calculate();
@@ -183,7 +188,8 @@ private slots:
     void laminarValveAddsNoColumn()
     {
         // Re ≈ 1500 in a valve of 100 mm.
-        setMedium({QStringLiteral("Öl"), QStringLiteral("0,4241"), QStringLiteral("1000"), QStringLiteral("1000")});
+        setMedium(
+            {QStringLiteral("Öl"), QStringLiteral("0,4241"), QStringLiteral("1000"), QStringLiteral("1000")});
         setElement(7, 1);
         calculate();
 
@@ -203,13 +209,13 @@ private slots:
     // where it stopped (5928484,88, a loss of 3,79E+0006 bar) used to be written as a result.
     void roughnessTooLargeForTheDiameterAddsNoColumn()
     {
-        setMedium({QStringLiteral("Wasser"), QStringLiteral("1"), QStringLiteral("998,2"), QStringLiteral("1002")});
+        setMedium(
+            {QStringLiteral("Wasser"), QStringLiteral("1"), QStringLiteral("998,2"), QStringLiteral("1002")});
         setElement(1, 1, {QStringLiteral("25"), QStringLiteral("10")});
         services->modalScript.push_back(roughness(QStringLiteral("100")));
         calculate();
         QCOMPARE(services->modalDialogs, QStringList{QStringLiteral("RauDialog")});
-        QCOMPARE(services->messageTexts(),
-                 QStringList{FrictionNotConvergedMessage(100, 25, true)});
+        QCOMPARE(services->messageTexts(), QStringList{FrictionNotConvergedMessage(100, 25, true)});
         QCOMPARE(services->messages[0].icon, QMessageBox::Critical);
         QCOMPARE(Ausgabe_Fenster->colCount(), 2);
         QVERIFY(Calc().ProjectSaved);
@@ -230,7 +236,8 @@ private slots:
         QTest::addColumn<QStringList>("values");
         QTest::addColumn<QString>("flow");
         QTest::newRow("flow 1e300 through a valve") << 7 << 2 << QStringList{} << QStringLiteral("1e300");
-        QTest::newRow("annulus D 1e300, Di 1e298") << 1 << 3 << QStringList{"1e300", "1e298", "10"} << QStringLiteral("10");
+        QTest::newRow("annulus D 1e300, Di 1e298")
+            << 1 << 3 << QStringList{"1e300", "1e298", "10"} << QStringLiteral("10");
     }
 
     void resultBeyondTheRangeOfNumbersAddsNoColumn()
@@ -335,7 +342,8 @@ private slots:
 
     void heightDifferenceOfTwelveBar()
     {
-        setMedium({QStringLiteral("Wasser"), QStringLiteral("1"), QStringLiteral("1000"), QStringLiteral("1000")});
+        setMedium(
+            {QStringLiteral("Wasser"), QStringLiteral("1"), QStringLiteral("1000"), QStringLiteral("1000")});
         // 122,32 m of water: 11,9996 bar.
         setElement(10, 1, {QStringLiteral("122,32")});
         calculate();
@@ -391,7 +399,8 @@ private slots:
 
     void optionOfTheMainWindowAndGasState()
     {
-        setMedium({QStringLiteral("Luft"), QStringLiteral("100"), QStringLiteral("1,2"), QStringLiteral("18")});
+        setMedium(
+            {QStringLiteral("Luft"), QStringLiteral("100"), QStringLiteral("1,2"), QStringLiteral("18")});
         MyWindow->Radio_Gas->setChecked(true);
         setElement(2, 1);
         MyWindow->RadioGroup1->setItemIndex(1);
@@ -405,7 +414,8 @@ private slots:
     void gasLossTooLargeAddsNoColumn()
     {
         // 1000 m³/h of air through a valve of 50 mm at 20 mbar inlet pressure.
-        setMedium({QStringLiteral("Luft"), QStringLiteral("1000"), QStringLiteral("1,2"), QStringLiteral("18")});
+        setMedium(
+            {QStringLiteral("Luft"), QStringLiteral("1000"), QStringLiteral("1,2"), QStringLiteral("18")});
         MyWindow->Radio_Gas->setChecked(true);
         QVERIFY(Gasdaten->isVisible());
         Gasdaten->Edit_Eingangsdruck->setText(QStringLiteral("20"));

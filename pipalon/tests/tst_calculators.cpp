@@ -81,17 +81,18 @@ private slots:
             return QDialog::Rejected;
         });
         QCOMPARE(services->modalDialogs, QStringList{QStringLiteral("Nennw_Fl_Dlg")});
-        QCOMPARE(lines, (QStringList{
-                            QStringLiteral("Wirtschaftliche Rohrnennweite für eine Fördermenge"),
-                            QStringLiteral("von 10 m³/h:"), QString(),
-                            QStringLiteral("Niedrige Viskosität (ca.10^-6 m²/s)"),
-                            QStringLiteral("Optimaler Rohrdurchmesser ca.: 43 mm"),
-                            QStringLiteral("Möglicher Rohrdurchmesser: DN 40 ==> Geschwindigkeit 2,21 m/s"),
-                            QStringLiteral("Möglicher Rohrdurchmesser: DN 50 ==> Geschwindigkeit 1,41 m/s"),
-                            QString(), QStringLiteral("Hohe Viskosität (100*10^-6 m²/s)"),
-                            QStringLiteral("Optimaler Rohrdurchmesser ca.: 63 mm"),
-                            QStringLiteral("Möglicher Rohrdurchmesser: DN 50 ==> Geschwindigkeit 1,41 m/s"),
-                            QStringLiteral("Möglicher Rohrdurchmesser: DN 65 ==> Geschwindigkeit 0,84 m/s")}));
+        QCOMPARE(
+            lines,
+            (QStringList{QStringLiteral("Wirtschaftliche Rohrnennweite für eine Fördermenge"),
+                         QStringLiteral("von 10 m³/h:"), QString(),
+                         QStringLiteral("Niedrige Viskosität (ca.10^-6 m²/s)"),
+                         QStringLiteral("Optimaler Rohrdurchmesser ca.: 43 mm"),
+                         QStringLiteral("Möglicher Rohrdurchmesser: DN 40 ==> Geschwindigkeit 2,21 m/s"),
+                         QStringLiteral("Möglicher Rohrdurchmesser: DN 50 ==> Geschwindigkeit 1,41 m/s"),
+                         QString(), QStringLiteral("Hohe Viskosität (100*10^-6 m²/s)"),
+                         QStringLiteral("Optimaler Rohrdurchmesser ca.: 63 mm"),
+                         QStringLiteral("Möglicher Rohrdurchmesser: DN 50 ==> Geschwindigkeit 1,41 m/s"),
+                         QStringLiteral("Möglicher Rohrdurchmesser: DN 65 ==> Geschwindigkeit 0,84 m/s")}));
         QCOMPARE(MyWindow->Eingabe_Volumenstrom->text(), QStringLiteral("10"));
     }
 
@@ -125,14 +126,18 @@ private slots:
             QString message;
         };
         const Case cases[] = {
-            {QString(), QStringLiteral("1,0"),
-             {QStringLiteral("Wirtschaftliche Rohrnennweite für eine Fördermenge"), QStringLiteral("von 1,0 m³/h:"),
-              QString(), QStringLiteral("Niedrige Viskosität (ca.10^-6 m²/s)"),
+            {QString(),
+             QStringLiteral("1,0"),
+             {QStringLiteral("Wirtschaftliche Rohrnennweite für eine Fördermenge"),
+              QStringLiteral("von 1,0 m³/h:"), QString(),
+              QStringLiteral("Niedrige Viskosität (ca.10^-6 m²/s)"),
               QStringLiteral("Optimaler Rohrdurchmesser ca.: 17 mm")},
              QString()},
             {QStringLiteral("0"), QStringLiteral("1,0"), {}, QString()},
-            {QStringLiteral("-12,5"), QStringLiteral("-12,5"),
-             {QStringLiteral("Wirtschaftliche Rohrnennweite für eine Fördermenge"), QStringLiteral("von -12,5 m³/h:")},
+            {QStringLiteral("-12,5"),
+             QStringLiteral("-12,5"),
+             {QStringLiteral("Wirtschaftliche Rohrnennweite für eine Fördermenge"),
+              QStringLiteral("von -12,5 m³/h:")},
              QString()},
             {QStringLiteral("12x"), QStringLiteral("12x"), {}, kFlowError},
         };
@@ -186,14 +191,14 @@ private slots:
         });
         QCOMPARE(services->modalDialogs, QStringList{QStringLiteral("Nennw_Ga_Dlg")});
         QCOMPARE(caption, QStringLiteral("Wirtscha.Rohrnennweite von Gasen"));
-        QCOMPARE(atOpening, (QStringList{
-                                QStringLiteral("Wirtschaftliche Rohrnennweite für eine Fördermenge "),
-                                QStringLiteral("von 0,71 m³/h:"), QString(),
-                                QStringLiteral("Niedriger Druck (ca. 1 bar)"),
-                                QStringLiteral("Optimaler Rohrdurchmesser ca.: 10 mm"),
-                                QStringLiteral("Möglicher Rohrdurchmesser: DN 10 ==> Geschwindigkeit 2,51 m/s"),
-                                QString(), QStringLiteral("Hoher Druck (viel größer als 1 bar)"),
-                                QStringLiteral("Optimaler Rohrdurchmesser < 10 mm!!")}));
+        QCOMPARE(atOpening,
+                 (QStringList{QStringLiteral("Wirtschaftliche Rohrnennweite für eine Fördermenge "),
+                              QStringLiteral("von 0,71 m³/h:"), QString(),
+                              QStringLiteral("Niedriger Druck (ca. 1 bar)"),
+                              QStringLiteral("Optimaler Rohrdurchmesser ca.: 10 mm"),
+                              QStringLiteral("Möglicher Rohrdurchmesser: DN 10 ==> Geschwindigkeit 2,51 m/s"),
+                              QString(), QStringLiteral("Hoher Druck (viel größer als 1 bar)"),
+                              QStringLiteral("Optimaler Rohrdurchmesser < 10 mm!!")}));
         QCOMPARE(forLarge.mid(1),
                  (QStringList{QStringLiteral("von 200000 m³/h:"), QString(),
                               QStringLiteral("Niedriger Druck (ca. 1 bar)"),
@@ -226,7 +231,8 @@ private slots:
         QCOMPARE(withZero, QString());
         QCOMPARE(afterBadDiameter, QStringLiteral("Strömungsgeschwindigkeit in m/s: 1,41"));
         QVERIFY(focusOnDiameter);
-        QCOMPARE(services->messageTexts(), QStringList{kInputError.arg(QStringLiteral("Rohrdurchmesser in mm:"))});
+        QCOMPARE(services->messageTexts(),
+                 QStringList{kInputError.arg(QStringLiteral("Rohrdurchmesser in mm:"))});
         QCOMPARE(MyWindow->Eingabe_Volumenstrom->text(), QStringLiteral("10"));
     }
 
@@ -235,8 +241,10 @@ private slots:
         QTest::addColumn<QString>("flow");
         QTest::addColumn<QString>("diameter");
         QTest::addColumn<QString>("label");
-        QTest::newRow("flow") << QStringLiteral("x1") << QStringLiteral("50") << QStringLiteral("Volumenstrom in m³/h:");
-        QTest::newRow("diameter") << QStringLiteral("10") << QStringLiteral("5o") << QStringLiteral("Rohrdurchmesser in mm:");
+        QTest::newRow("flow") << QStringLiteral("x1") << QStringLiteral("50")
+                              << QStringLiteral("Volumenstrom in m³/h:");
+        QTest::newRow("diameter") << QStringLiteral("10") << QStringLiteral("5o")
+                                  << QStringLiteral("Rohrdurchmesser in mm:");
     }
 
     void velocityFromFlowReportsTheMainWindowsTextAtOnce()
@@ -260,7 +268,8 @@ private slots:
     {
         MyWindow->Va1_Edit->setText(QStringLiteral("100"));
         MyWindow->Eingabe_Volumenstrom->setText(QStringLiteral("7"));
-        QString velocityAtOpening = QStringLiteral("not read"), resultAtOpening = QStringLiteral("not read"), result;
+        QString velocityAtOpening = QStringLiteral("not read"), resultAtOpening = QStringLiteral("not read"),
+                result;
         open(MyWindow->GeschwindigkeitinVolumenstrom1, [&](QDialog &d) {
             velocityAtOpening = text(&d, "Edit_Geschwindigkeit");
             resultAtOpening = text(&d, "Edit_Volumenstrom");
@@ -301,7 +310,8 @@ private slots:
         QCOMPARE(result, QStringLiteral("Volumenstrom in m³/h: 15,38"));
         QVERIFY(focusOnVelocity);
         QCOMPARE(afterBad, result);
-        QCOMPARE(services->messageTexts(), QStringList{kInputError.arg(QStringLiteral("Rohrdurchmesser in mm:"))});
+        QCOMPARE(services->messageTexts(),
+                 QStringList{kInputError.arg(QStringLiteral("Rohrdurchmesser in mm:"))});
         // Cancelled: the panel keeps its flow.
         QCOMPARE(MyWindow->Eingabe_Volumenstrom->text(), panelFlow);
     }
@@ -311,10 +321,14 @@ private slots:
         QTest::addColumn<QString>("pressure");
         QTest::addColumn<QString>("density");
         QTest::addColumn<QString>("result");
-        QTest::newRow("1 bar water") << QStringLiteral("1") << QStringLiteral("998,2") << QStringLiteral("Förderhöhe in Meter: 10,2");
-        QTest::newRow("below 10 m") << QStringLiteral("0,5") << QStringLiteral("1000") << QStringLiteral("Förderhöhe in Meter:  5,1");
-        QTest::newRow("in full") << QStringLiteral("100") << QStringLiteral("1000") << QStringLiteral("Förderhöhe in Meter: 1019,4");
-        QTest::newRow("point") << QStringLiteral("0.5") << QStringLiteral("1000") << QStringLiteral("Förderhöhe in Meter:  5,1");
+        QTest::newRow("1 bar water") << QStringLiteral("1") << QStringLiteral("998,2")
+                                     << QStringLiteral("Förderhöhe in Meter: 10,2");
+        QTest::newRow("below 10 m") << QStringLiteral("0,5") << QStringLiteral("1000")
+                                    << QStringLiteral("Förderhöhe in Meter:  5,1");
+        QTest::newRow("in full") << QStringLiteral("100") << QStringLiteral("1000")
+                                 << QStringLiteral("Förderhöhe in Meter: 1019,4");
+        QTest::newRow("point") << QStringLiteral("0.5") << QStringLiteral("1000")
+                               << QStringLiteral("Förderhöhe in Meter:  5,1");
     }
 
     void pumpHead()
@@ -356,7 +370,8 @@ private slots:
         });
         const QString kept = QStringLiteral("Förderhöhe in Meter: 10,2");
         QCOMPARE(heads, (QStringList{kept, kept, kept}));
-        QCOMPARE(services->messageTexts(), QStringList{kInputError.arg(QStringLiteral("Druckverlust in bar:"))});
+        QCOMPARE(services->messageTexts(),
+                 QStringList{kInputError.arg(QStringLiteral("Druckverlust in bar:"))});
     }
 
     void pumpHeadOffersTheTablesTotal()
@@ -396,16 +411,24 @@ private slots:
         QTest::addColumn<QStringList>("fields"); // name, text, name, text, ...
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("result");
-        QTest::newRow("velocity, tiny diameter") << "velocity" << -1
-            << QStringList{"Edit_Volumenstrom", "1E300", "Edit_Rohrdurchmesser", "1E-300"} << "OKBtn" << "Edit_Geschwindigkeit";
-        QTest::newRow("flow, huge velocity") << "flow" << -1
-            << QStringList{"Edit_Geschwindigkeit", "1E300", "Edit_Rohrdurchmesser", "1E300"} << "OKBtn" << "Edit_Volumenstrom";
-        QTest::newRow("pump head, tiny density") << "head" << -1
-            << QStringList{"Edit_Druck", "1E300", "Edit_Dichte", "1E-300"} << "OKBtn" << "Edit_Foerderhoehe";
+        QTest::newRow("velocity, tiny diameter")
+            << "velocity" << -1 << QStringList{"Edit_Volumenstrom", "1E300", "Edit_Rohrdurchmesser", "1E-300"}
+            << "OKBtn"
+            << "Edit_Geschwindigkeit";
+        QTest::newRow("flow, huge velocity")
+            << "flow" << -1 << QStringList{"Edit_Geschwindigkeit", "1E300", "Edit_Rohrdurchmesser", "1E300"}
+            << "OKBtn"
+            << "Edit_Volumenstrom";
+        QTest::newRow("pump head, tiny density")
+            << "head" << -1 << QStringList{"Edit_Druck", "1E300", "Edit_Dichte", "1E-300"} << "OKBtn"
+            << "Edit_Foerderhoehe";
         QTest::newRow("litres a minute") << "units" << int(TEinh_Umr::VolumeFlowPage)
-            << QStringList{"Edit_Anf_Vo", "-1E308"} << "Bere2_Btn" << "Edit_Ende_Vo";
-        QTest::newRow("mass flow, tiny density") << "units" << int(TEinh_Umr::MassFlowPage)
-            << QStringList{"Edit_anf_Ma", "1E300", "Edit_Dichte", "1E-300"} << "Bere2_Btn" << "Edit_Ende_Ma";
+                                         << QStringList{"Edit_Anf_Vo", "-1E308"} << "Bere2_Btn"
+                                         << "Edit_Ende_Vo";
+        QTest::newRow("mass flow, tiny density")
+            << "units" << int(TEinh_Umr::MassFlowPage)
+            << QStringList{"Edit_anf_Ma", "1E300", "Edit_Dichte", "1E-300"} << "Bere2_Btn"
+            << "Edit_Ende_Ma";
     }
 
     void resultsBeyondTheRangeOfNumbersAreRefused()
@@ -431,9 +454,11 @@ private slots:
             return QDialog::Rejected;
         });
         QCOMPARE(services->messageTexts(),
-                 QStringList{QStringLiteral("Mit den angegebenen Daten ergibt sich kein darstellbares Rechenergebnis, "
-                                            "da der Zahlenbereich überschritten wird!\nBitte prüfen Sie die Eingaben!")});
-        QVERIFY2(!shown.contains(QLatin1String("INF")) && !shown.contains(QLatin1String("NAN")), qPrintable(shown));
+                 QStringList{QStringLiteral(
+                     "Mit den angegebenen Daten ergibt sich kein darstellbares Rechenergebnis, "
+                     "da der Zahlenbereich überschritten wird!\nBitte prüfen Sie die Eingaben!")});
+        QVERIFY2(!shown.contains(QLatin1String("INF")) && !shown.contains(QLatin1String("NAN")),
+                 qPrintable(shown));
         QVERIFY2(!shown.contains(QRegularExpression(QStringLiteral("[0-9]"))), qPrintable(shown));
     }
 
@@ -471,9 +496,12 @@ private slots:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("density");
         QTest::addColumn<QString>("result");
-        QTest::newRow("kg/h") << 2 << QStringLiteral("998,2") << QStringLiteral("998,2") << QStringLiteral("1,0000");
-        QTest::newRow("kg/s") << 0 << QStringLiteral("1") << QStringLiteral("1000") << QStringLiteral("3,6000");
-        QTest::newRow("kg/min") << 1 << QStringLiteral("60") << QStringLiteral("1000") << QStringLiteral("3,6000");
+        QTest::newRow("kg/h") << 2 << QStringLiteral("998,2") << QStringLiteral("998,2")
+                              << QStringLiteral("1,0000");
+        QTest::newRow("kg/s") << 0 << QStringLiteral("1") << QStringLiteral("1000")
+                              << QStringLiteral("3,6000");
+        QTest::newRow("kg/min") << 1 << QStringLiteral("60") << QStringLiteral("1000")
+                                << QStringLiteral("3,6000");
         QTest::newRow("empty") << 0 << QString() << QStringLiteral("1000") << QStringLiteral("0,0000");
     }
 

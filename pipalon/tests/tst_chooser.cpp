@@ -47,9 +47,15 @@ private slots:
         QCOMPARE(dlg->windowTitle(), QStringLiteral("Rohrleitungselemente-Auswahl"));
         QVERIFY(dlg->isModal());
         QVERIFY(dlg->windowFlags() & Qt::WindowStaysOnTopHint);
-        const QStringList rows = {"Gerade Rohre",      "Rohreinläufe",        "Querschnittsveränderungen",
-                                  "Rohrumlenkungen",   "Rohrverzweigungen",   "Dehnungsausgleicher",
-                                  "Absperr- u.Regelarmaturen", "Rückschlagarmaturen", "Drosselgeräte",
+        const QStringList rows = {"Gerade Rohre",
+                                  "Rohreinläufe",
+                                  "Querschnittsveränderungen",
+                                  "Rohrumlenkungen",
+                                  "Rohrverzweigungen",
+                                  "Dehnungsausgleicher",
+                                  "Absperr- u.Regelarmaturen",
+                                  "Rückschlagarmaturen",
+                                  "Drosselgeräte",
                                   "Diverses"};
         for (int g = 1; g <= 10; ++g) {
             QLabel *label = control<QLabel>(dlg, qPrintable(QStringLiteral("Label%1").arg(g)));

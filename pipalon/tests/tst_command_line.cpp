@@ -30,19 +30,39 @@ struct Element
     int group, type;
     QStringList values; // Va1 ... Va4 (empty: the element's default)
     QString count;
-    int option;          // -1: as laid out
-    QString roughness;   // typed into the roughness dialog when it asks
-    QString line;        // the same for --berechnen
+    int option;        // -1: as laid out
+    QString roughness; // typed into the roughness dialog when it asks
+    QString line;      // the same for --berechnen
 };
 
 const Element kElements[] = {
-    {1, 1, {QStringLiteral("80"), QStringLiteral("25")}, QStringLiteral("1"), -1, QStringLiteral("0,05"),
+    {1,
+     1,
+     {QStringLiteral("80"), QStringLiteral("25")},
+     QStringLiteral("1"),
+     -1,
+     QStringLiteral("0,05"),
      QStringLiteral("kreisförmig;80;25;;;1;;Wasser;flüssig;12;998,2;1002;0,05")},
-    {4, 1, {QStringLiteral("80"), QStringLiteral("160"), QStringLiteral("90")}, QStringLiteral("3"), 1, QString(),
+    {4,
+     1,
+     {QStringLiteral("80"), QStringLiteral("160"), QStringLiteral("90")},
+     QStringLiteral("3"),
+     1,
+     QString(),
      QStringLiteral("Kreiskrümmer;80;160;90;;3;rauh;Wasser;flüssig;12;998,2;1002")},
-    {7, 1, {QStringLiteral("80")}, QStringLiteral("1"), -1, QString(),
+    {7,
+     1,
+     {QStringLiteral("80")},
+     QStringLiteral("1"),
+     -1,
+     QString(),
      QStringLiteral("Geradsitzventil;80;;;;;;Wasser;;12;998,2;1002")},
-    {10, 2, {QStringLiteral("80"), QStringLiteral("4,5")}, QStringLiteral("2"), -1, QString(),
+    {10,
+     2,
+     {QStringLiteral("80"), QStringLiteral("4,5")},
+     QStringLiteral("2"),
+     -1,
+     QString(),
      QStringLiteral("\"Zeta-Wert\";80;4,5;;;2;;Wasser;flüssig;12;998,2;1002")},
 };
 
@@ -114,9 +134,11 @@ private slots:
         MyWindow->Speichernunter1Click();
         QVERIFY(QFile::exists(project));
         const QByteArray window = windowTableCsv();
-        QVERIFY(window.startsWith("\xEF\xBB\xBF" "Berechnungsnummer:;1;2;3;4\r\n"));
+        QVERIFY(window.startsWith("\xEF\xBB\xBF"
+                                  "Berechnungsnummer:;1;2;3;4\r\n"));
 
-        const CommandLineOutcome outcome = RunCommandLine({QStringLiteral("pipalon"), QStringLiteral("--csv"), project});
+        const CommandLineOutcome outcome = RunCommandLine(
+            {QStringLiteral("pipalon"), QStringLiteral("--csv"), project});
         QCOMPARE(outcome.errors, QString());
         QCOMPARE(outcome.exitCode, 0);
         QCOMPARE(outcome.output, window);
@@ -132,7 +154,8 @@ private slots:
         calculateInTheWindow();
         const QByteArray window = windowTableCsv();
 
-        QByteArray input = "\xEF\xBB\xBF" "Element;Feld 1;Feld 2;Feld 3;Feld 4;Anzahl;Option;Medium\r\n";
+        QByteArray input = "\xEF\xBB\xBF"
+                           "Element;Feld 1;Feld 2;Feld 3;Feld 4;Anzahl;Option;Medium\r\n";
         input += "# the same four elements as typed into the window\r\n";
         for (const Element &e : kElements)
             input += e.line.toUtf8() + "\r\n";
@@ -142,7 +165,8 @@ private slots:
             QVERIFY(out.open(QIODevice::WriteOnly));
             out.write(input);
         }
-        const CommandLineOutcome outcome = RunCommandLine({QStringLiteral("pipalon"), QStringLiteral("--berechnen"), file});
+        const CommandLineOutcome outcome = RunCommandLine(
+            {QStringLiteral("pipalon"), QStringLiteral("--berechnen"), file});
         QCOMPARE(outcome.errors, QString());
         QCOMPARE(outcome.exitCode, 0);
         QCOMPARE(outcome.output, window);
@@ -161,23 +185,26 @@ private slots:
         QCOMPARE(batch.columns.size(), 1);
         QCOMPARE(batch.columns.first().at(7), QStringLiteral("Zeta-Wert/1"));
         QCOMPARE(batch.columns.first().at(0), QStringLiteral("1"));
-        QCOMPARE(batch.refused,
-                 (QStringList{
-                     QStringLiteral("Zeile 1: Die Strömung im geraden Rohr ist turbulent: die Rauhigkeit in mm "
-                                    "(Spalte 13) fehlt."),
-                     QStringLiteral("Zeile 2: Falsche Eingabe im Eingabefeld \"Rohrdurchmesser D in mm:\"!"),
-                     QStringLiteral("Zeile 3: Unbekanntes Rohrleitungselement \"Rohrbogen\"."),
-                     QStringLiteral("Zeile 5: Der Wert im Eingabefeld >> Elementdurchmesser D in mm: << muß größer "
-                                    "als Null sein!"),
-                     QStringLiteral("Zeile 6: Unbekannte Option \"eckig\": \"scharfkantig\" oder \"gebrochen\"."),
-                 }));
+        QCOMPARE(
+            batch.refused,
+            (QStringList{
+                QStringLiteral("Zeile 1: Die Strömung im geraden Rohr ist turbulent: die Rauhigkeit in mm "
+                               "(Spalte 13) fehlt."),
+                QStringLiteral("Zeile 2: Falsche Eingabe im Eingabefeld \"Rohrdurchmesser D in mm:\"!"),
+                QStringLiteral("Zeile 3: Unbekanntes Rohrleitungselement \"Rohrbogen\"."),
+                QStringLiteral(
+                    "Zeile 5: Der Wert im Eingabefeld >> Elementdurchmesser D in mm: << muß größer "
+                    "als Null sein!"),
+                QStringLiteral("Zeile 6: Unbekannte Option \"eckig\": \"scharfkantig\" oder \"gebrochen\"."),
+            }));
         const QString file = path(QStringLiteral("fehler.csv"));
         {
             QFile out(file);
             QVERIFY(out.open(QIODevice::WriteOnly));
             out.write(input);
         }
-        const CommandLineOutcome outcome = RunCommandLine({QStringLiteral("pipalon"), QStringLiteral("--berechnen"), file});
+        const CommandLineOutcome outcome = RunCommandLine(
+            {QStringLiteral("pipalon"), QStringLiteral("--berechnen"), file});
         QCOMPARE(outcome.exitCode, 1);
         QCOMPARE(outcome.errors, batch.refused.join(QLatin1Char('\n')) + QLatin1Char('\n'));
         QCOMPARE(outcome.output, BatchCsv(batch));
@@ -197,7 +224,8 @@ private slots:
         QCOMPARE(ProjectPump().points, pump);
 
         const QString exported = path(QStringLiteral("kennlinie.csv"));
-        services->modalScript.push_back(range(QStringLiteral("2"), QStringLiteral("40"), QStringLiteral("15")));
+        services->modalScript.push_back(
+            range(QStringLiteral("2"), QStringLiteral("40"), QStringLiteral("15")));
         services->modalScript.push_back([&](QDialog &dialog) {
             services->saveNames.push_back(exported);
             Kurve->ExportierenCSV1Click();
@@ -208,10 +236,10 @@ private slots:
         const QByteArray window = fileBytes(exported);
         QVERIFY(window.contains("Betriebspunkt;"));
 
-        const CommandLineOutcome outcome =
-            RunCommandLine({QStringLiteral("pipalon"), QStringLiteral("--kennlinie"), project, QStringLiteral("--von"),
-                            QStringLiteral("2"), QStringLiteral("--bis"), QStringLiteral("40"),
-                            QStringLiteral("--punkte"), QStringLiteral("15")});
+        const CommandLineOutcome outcome = RunCommandLine(
+            {QStringLiteral("pipalon"), QStringLiteral("--kennlinie"), project, QStringLiteral("--von"),
+             QStringLiteral("2"), QStringLiteral("--bis"), QStringLiteral("40"), QStringLiteral("--punkte"),
+             QStringLiteral("15")});
         QCOMPARE(outcome.errors, QString());
         QCOMPARE(outcome.exitCode, 0);
         QCOMPARE(outcome.output, window);
@@ -232,10 +260,10 @@ private slots:
             << 2 << QStringLiteral("--kennlinie braucht --von und --bis.");
         QTest::newRow("curve range no number")
             << QStringList{QStringLiteral("--kennlinie"), QStringLiteral("x.PIP"), QStringLiteral("--von"),
-                           QStringLiteral("eins"), QStringLiteral("--bis"), QStringLiteral("3")}
+                           QStringLiteral("eins"),        QStringLiteral("--bis"), QStringLiteral("3")}
             << 2 << QStringLiteral("Nach --von steht keine Zahl: \"eins\".");
-        QTest::newRow("missing project") << QStringList{QStringLiteral("--csv"), QStringLiteral("/nicht/da.PIP")} << 1
-                                         << QString();
+        QTest::newRow("missing project")
+            << QStringList{QStringLiteral("--csv"), QStringLiteral("/nicht/da.PIP")} << 1 << QString();
     }
 
     void callsThatAreWrongAreRefused()
@@ -247,7 +275,8 @@ private slots:
         const CommandLineOutcome outcome = RunCommandLine(arguments);
         QCOMPARE(outcome.exitCode, exitCode);
         QVERIFY(outcome.output.isEmpty());
-        QVERIFY2(outcome.errors.startsWith(errorStart) && !outcome.errors.isEmpty(), qPrintable(outcome.errors));
+        QVERIFY2(outcome.errors.startsWith(errorStart) && !outcome.errors.isEmpty(),
+                 qPrintable(outcome.errors));
     }
 
     void helpIsGermanAndAProjectAloneOpensTheWindow()

@@ -57,18 +57,16 @@ class TestCurves : public WindowTest
 
     void addPipe()
     {
-        addColumn(QStringLiteral("kreisförmig"),
-                  {QStringLiteral("Rohrdurchmesser D in mm: 100"), QStringLiteral("Rohrlänge L in Meter: 10")},
-                  QStringLiteral("2,6"), QStringLiteral("0,1"));
+        addColumn(
+            QStringLiteral("kreisförmig"),
+            {QStringLiteral("Rohrdurchmesser D in mm: 100"), QStringLiteral("Rohrlänge L in Meter: 10")},
+            QStringLiteral("2,6"), QStringLiteral("0,1"));
     }
 
     void openCurve() { MyWindow->PipalonfVolulmenstrom1->trigger(); }
 
 protected:
-    void setUpTest() override
-    {
-        setWater();
-    }
+    void setUpTest() override { setWater(); }
 
 private slots:
     void dialogLayout()
@@ -105,7 +103,8 @@ private slots:
         addPipe();
         Calc().ElementGroup = 4;
         Calc().ElementType = 1;
-        services->modalScript.push_back(range(QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("20")));
+        services->modalScript.push_back(
+            range(QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("20")));
         services->modalScript.push_back([this](QDialog &dialog) {
             TKurve *k = Kurve;
             [&] {
@@ -144,7 +143,8 @@ private slots:
             return dialog.result();
         });
         openCurve();
-        QCOMPARE(services->modalDialogs, (QStringList{QStringLiteral("Anlagenkennlinie_Dlg"), QStringLiteral("Kurve")}));
+        QCOMPARE(services->modalDialogs,
+                 (QStringList{QStringLiteral("Anlagenkennlinie_Dlg"), QStringLiteral("Kurve")}));
         QCOMPARE(services->messageTexts(), QStringList());
         // Closing the window released the points; the chosen element is back.
         QVERIFY(Anlagenkennlinie_Dlg->Points.isEmpty());
@@ -180,8 +180,8 @@ private slots:
             return int(QDialog::Rejected);
         });
         openCurve();
-        QCOMPARE(services->messageTexts(),
-                 QStringList{QStringLiteral("Falsche Eingabe im Eingabefeld\n\"") + label + QStringLiteral("\"!")});
+        QCOMPARE(services->messageTexts(), QStringList{QStringLiteral("Falsche Eingabe im Eingabefeld\n\"")
+                                                       + label + QStringLiteral("\"!")});
         QCOMPARE(services->messages.first().title, QStringLiteral("Fehler"));
         QCOMPARE(services->modalDialogs, QStringList{QStringLiteral("Anlagenkennlinie_Dlg")});
     }
@@ -189,7 +189,8 @@ private slots:
     void endValueNotAboveStart()
     {
         addPipe();
-        services->modalScript.push_back(range(QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("20")));
+        services->modalScript.push_back(
+            range(QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("20")));
         openCurve();
         QCOMPARE(services->messageTexts(), QStringList{CurveRangeMessage()});
         QVERIFY(!Anlagenkennlinie_Dlg->isVisible());
@@ -201,11 +202,13 @@ private slots:
     {
         addPipe();
         addColumn(QStringLiteral("Kreiskrümmer"),
-                  {QStringLiteral("Rohrdurchmesser D in mm: 100"), QStringLiteral("Krümmungsradius R in mm: 100"),
+                  {QStringLiteral("Rohrdurchmesser D in mm: 100"),
+                   QStringLiteral("Krümmungsradius R in mm: 100"),
                    QStringLiteral("Umlenkwinkel in Grad: 90")},
                   QStringLiteral("0,3"));
         MyWindow->Eingabe_Viskositaet->setText(QStringLiteral("100000"));
-        services->modalScript.push_back(range(QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("20")));
+        services->modalScript.push_back(
+            range(QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("20")));
         openCurve();
         QCOMPARE(services->messageTexts(), QStringList{CurveLaminarMessage(QStringLiteral("Kreiskrümmer"))});
         QCOMPARE(services->modalDialogs, QStringList{QStringLiteral("Anlagenkennlinie_Dlg")});
@@ -216,16 +219,18 @@ private slots:
 
     void gasLossTooLarge()
     {
-        addColumn(QStringLiteral("kreisförmig"),
-                  {QStringLiteral("Rohrdurchmesser D in mm: 20"), QStringLiteral("Rohrlänge L in Meter: 100")},
-                  QStringLiteral("2,6"), QStringLiteral("0,1"));
+        addColumn(
+            QStringLiteral("kreisförmig"),
+            {QStringLiteral("Rohrdurchmesser D in mm: 20"), QStringLiteral("Rohrlänge L in Meter: 100")},
+            QStringLiteral("2,6"), QStringLiteral("0,1"));
         MyWindow->Radio_Gas->setChecked(true);
         MyWindow->Eingabe_Dichte->setText(QStringLiteral("1,2"));
         MyWindow->Eingabe_Viskositaet->setText(QStringLiteral("18"));
         Gasdaten->Edit_Eingangsdruck->setText(QStringLiteral("1"));
         Gasdaten->Edit_Eingangstemperatur->setText(QStringLiteral("20"));
         Gasdaten->Edit_Ausgangstemperatur->setText(QStringLiteral("20"));
-        services->modalScript.push_back(range(QStringLiteral("100"), QStringLiteral("200"), QStringLiteral("5")));
+        services->modalScript.push_back(
+            range(QStringLiteral("100"), QStringLiteral("200"), QStringLiteral("5")));
         openCurve();
         QCOMPARE(services->messageTexts(), QStringList{GasTooLargeMessage()});
         QVERIFY(!Calc().CharacteristicGasError);
@@ -236,7 +241,8 @@ private slots:
     {
         addPipe();
         MyWindow->Eingabe_Dichte->setText(QStringLiteral("viel"));
-        services->modalScript.push_back(range(QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("20")));
+        services->modalScript.push_back(
+            range(QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("20")));
         openCurve();
         QCOMPARE(services->messageTexts(),
                  QStringList{QStringLiteral("Falsche Eingabe im Eingabefeld\n\"Dichte in kg/m³:\"!")});
@@ -253,11 +259,16 @@ private slots:
         QTest::addColumn<QString>("viscosity");
         QTest::addColumn<QStringList>("messages");
         const QString head = QStringLiteral("Der Wert im Eingabefeld \n>> %1 << \nmuß größer als Null sein!");
-        QTest::newRow("start below 0") << "-1" << "998,2" << "1002" << QStringList{CurveNegativeStartMessage()};
-        QTest::newRow("density 0") << "1" << "0" << "1002"
-                                   << QStringList{head.arg(QStringLiteral("Dichte in kg/m³:"))};
+        QTest::newRow("start below 0") << "-1"
+                                       << "998,2"
+                                       << "1002" << QStringList{CurveNegativeStartMessage()};
+        QTest::newRow("density 0") << "1"
+                                   << "0"
+                                   << "1002" << QStringList{head.arg(QStringLiteral("Dichte in kg/m³:"))};
         QTest::newRow("density and viscosity below 0")
-            << "1" << "-998" << "-1"
+            << "1"
+            << "-998"
+            << "-1"
             << QStringList{head.arg(QStringLiteral("Dichte in kg/m³:")),
                            head.arg(QStringLiteral("Dyn.Viskos.in 10^-6 kg/ms:"))};
     }
@@ -274,7 +285,8 @@ private slots:
         services->modalScript.push_back(range(from, QStringLiteral("10"), QStringLiteral("20")));
         openCurve();
         QCOMPARE(services->messageTexts(), messages);
-        QCOMPARE(services->modalDialogs, QStringList{QStringLiteral("Anlagenkennlinie_Dlg")}); // no curve window
+        QCOMPARE(services->modalDialogs,
+                 QStringList{QStringLiteral("Anlagenkennlinie_Dlg")}); // no curve window
         QVERIFY(Anlagenkennlinie_Dlg->Points.isEmpty());
         QVERIFY(!Calc().CharacteristicRunning);
     }
@@ -287,21 +299,25 @@ private slots:
                   {QStringLiteral("Elementdurchmesser D in mm: 0"), QStringLiteral("Zeta-Wert: 2,5")},
                   QStringLiteral("2,50"));
         addColumn(QStringLiteral("Wasserrad"), {QStringLiteral("Breite: 100")}, QStringLiteral("9"));
-        services->modalScript.push_back(range(QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("20")));
+        services->modalScript.push_back(
+            range(QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("20")));
         openCurve();
-        QCOMPARE(services->messageTexts(),
-                 QStringList{CurveColumnMessage(QStringLiteral("Zeta-Wert"), 2,
-                                                QStringLiteral("Der Wert im Eingabefeld \n>> Elementdurchmesser D "
-                                                               "in mm: << \nmuß größer als Null sein!"))});
+        QCOMPARE(
+            services->messageTexts(),
+            QStringList{CurveColumnMessage(QStringLiteral("Zeta-Wert"), 2,
+                                           QStringLiteral("Der Wert im Eingabefeld \n>> Elementdurchmesser D "
+                                                          "in mm: << \nmuß größer als Null sein!"))});
         QCOMPARE(services->messages.first().icon, QMessageBox::Critical);
         QCOMPARE(services->modalDialogs, QStringList{QStringLiteral("Anlagenkennlinie_Dlg")});
 
         // Mended, the unknown element is named next.
         Ausgabe_Fenster->setCell(2, 8, QStringLiteral("Elementdurchmesser D in mm: 80"));
         services->messages.clear();
-        services->modalScript.push_back(range(QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("20")));
+        services->modalScript.push_back(
+            range(QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("20")));
         openCurve();
-        QCOMPARE(services->messageTexts(), QStringList{CurveUnknownElementMessage(QStringLiteral("Wasserrad"), 3)});
+        QCOMPARE(services->messageTexts(),
+                 QStringList{CurveUnknownElementMessage(QStringLiteral("Wasserrad"), 3)});
         QVERIFY(Anlagenkennlinie_Dlg->Points.isEmpty());
     }
 
@@ -327,7 +343,8 @@ private slots:
         });
         openCurve();
         QCOMPARE(services->workLabels, QStringList{QStringLiteral("Kennlinie wird berechnet...")});
-        QCOMPARE(services->modalDialogs, (QStringList{QStringLiteral("Anlagenkennlinie_Dlg"), QStringLiteral("Kurve")}));
+        QCOMPARE(services->modalDialogs,
+                 (QStringList{QStringLiteral("Anlagenkennlinie_Dlg"), QStringLiteral("Kurve")}));
         QVERIFY(services->workEventRounds > 0);
         QVERIFY2(ticksAtTheWindow >= 2, qPrintable(QString::number(ticksAtTheWindow)));
     }
@@ -343,11 +360,13 @@ private slots:
         const QString before = Ausgabe_Fenster->cell(1, 7) + Ausgabe_Fenster->cell(2, 8);
         const int columns = Ausgabe_Fenster->colCount();
         services->cancelWork.push_back(true);
-        services->modalScript.push_back(range(QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("2000")));
+        services->modalScript.push_back(
+            range(QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("2000")));
         openCurve();
         QCOMPARE(services->workLabels, QStringList{QStringLiteral("Kennlinie wird berechnet...")});
         QCOMPARE(services->modalDialogs, QStringList{QStringLiteral("Anlagenkennlinie_Dlg")});
-        QCOMPARE(services->messageTexts(), QStringList{QStringLiteral("Die Berechnung der Kennlinie wurde abgebrochen.")});
+        QCOMPARE(services->messageTexts(),
+                 QStringList{QStringLiteral("Die Berechnung der Kennlinie wurde abgebrochen.")});
         QCOMPARE(services->messages.first().icon, QMessageBox::Information);
         QVERIFY(Anlagenkennlinie_Dlg->Points.isEmpty());
         QCOMPARE(Ausgabe_Fenster->colCount(), columns);
@@ -360,7 +379,8 @@ private slots:
     void noLossNoDiagram()
     {
         addColumn(QStringLiteral("Höhenunterschied"), {QStringLiteral("Höhendifferenz H in Meter: 0")});
-        services->modalScript.push_back(range(QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("20")));
+        services->modalScript.push_back(
+            range(QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("20")));
         openCurve();
         QCOMPARE(services->messageTexts(), QStringList{CurveTooSmallMessage()});
         QCOMPARE(services->messages.first().icon, QMessageBox::Information);
@@ -370,7 +390,8 @@ private slots:
     void constantLossStillOpensTheWindow()
     {
         addColumn(QStringLiteral("Höhenunterschied"), {QStringLiteral("Höhendifferenz H in Meter: 50")});
-        services->modalScript.push_back(range(QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("20")));
+        services->modalScript.push_back(
+            range(QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("20")));
         services->modalScript.push_back([](QDialog &dialog) {
             [&] {
                 QCOMPARE(Kurve->YAxis.min, 0.0);
@@ -412,7 +433,8 @@ private slots:
     {
         addPipe();
         services->printerFiles.push_back(QString());
-        services->modalScript.push_back(range(QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("20")));
+        services->modalScript.push_back(
+            range(QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("20")));
         services->modalScript.push_back([](QDialog &dialog) {
             QTest::mouseClick(Kurve->BitBtn2, Qt::LeftButton);
             [&] { QVERIFY(!dialog.isVisible()); }();
@@ -430,7 +452,8 @@ private slots:
         const QString pdf = dir.filePath(QStringLiteral("kurve.pdf"));
         addPipe();
         services->printerFiles.push_back(pdf);
-        services->modalScript.push_back(range(QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("20")));
+        services->modalScript.push_back(
+            range(QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("20")));
         services->modalScript.push_back([](QDialog &dialog) {
             // The page as painted, for a look by eye.
             QImage page(1169, 827, QImage::Format_RGB32);
@@ -450,8 +473,8 @@ private slots:
         text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         QVERIFY(text.waitForFinished(30000));
         // The PDF may set "fl" as one ligature glyph.
-        const QString printed =
-            QString::fromUtf8(text.readAllStandardOutput()).replace(QChar(0xFB02), QStringLiteral("fl"));
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput())
+                                    .replace(QChar(0xFB02), QStringLiteral("fl"));
         for (const QString &expected :
              {QStringLiteral("Druckverlust (mbar)"), QStringLiteral("Volumenstrom (m³/h)"),
               QStringLiteral("Druckverlust = f (Volumenstrom)"), QStringLiteral("Fördermedium: Wasser"),

@@ -51,7 +51,6 @@ public:
     {
     }
 
-
 private slots:
     void initTestCase()
     {
@@ -75,7 +74,8 @@ private slots:
         QtUiServices real;
         const auto answer = real.message(nullptr, QMessageBox::Question, QStringLiteral("Achtung!"),
                                          QStringLiteral("Vorhandenes Projekt speichern?"),
-                                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::No);
+                                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                         QMessageBox::No);
         QCOMPARE(answer, QMessageBox::No);
         buttons.sort();
         QCOMPARE(buttons, (QStringList{"Abbrechen", "Ja", "Nein"}));
@@ -89,14 +89,16 @@ private slots:
         auto *box = dialog.findChild<QDialogButtonBox *>();
         QVERIFY(box);
         QCOMPARE(box->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Abbrechen"));
-        QCOMPARE(box->button(QDialogButtonBox::Save)->text().remove(QLatin1Char('&')), QStringLiteral("Speichern"));
+        QCOMPARE(box->button(QDialogButtonBox::Save)->text().remove(QLatin1Char('&')),
+                 QStringLiteral("Speichern"));
     }
 
     void menuShortcutsNameTheKeysInGerman()
     {
         std::unique_ptr<ScriptedServices> services(startProgramSession());
         // What the Bearbeiten menu shows beside "Kopieren".
-        QCOMPARE(MyWindow->Kopieren1->shortcut().toString(QKeySequence::NativeText), QStringLiteral("Strg+Einfg"));
+        QCOMPARE(MyWindow->Kopieren1->shortcut().toString(QKeySequence::NativeText),
+                 QStringLiteral("Strg+Einfg"));
         stopProgramSession();
     }
 
@@ -151,8 +153,10 @@ private slots:
         QDir::setCurrent(before);
         QCOMPARE(QFileInfo(installed).canonicalFilePath(),
                  QFileInfo(share + QStringLiteral("/1601.bmp")).canonicalFilePath());
-        QCOMPARE(QFileInfo(beside).canonicalFilePath(), QFileInfo(bin + QStringLiteral("/1601.bmp")).canonicalFilePath());
-        QCOMPARE(QFileInfo(own).canonicalFilePath(), QFileInfo(work.filePath(QStringLiteral("1601.bmp"))).canonicalFilePath());
+        QCOMPARE(QFileInfo(beside).canonicalFilePath(),
+                 QFileInfo(bin + QStringLiteral("/1601.bmp")).canonicalFilePath());
+        QCOMPARE(QFileInfo(own).canonicalFilePath(),
+                 QFileInfo(work.filePath(QStringLiteral("1601.bmp"))).canonicalFilePath());
         QVERIFY(none.isEmpty());
     }
 };

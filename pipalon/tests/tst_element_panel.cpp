@@ -32,11 +32,13 @@ void choose(int group, int type)
 
 QLineEdit *edit(int k)
 {
-    return QList<QLineEdit *>{MyWindow->Va1_Edit, MyWindow->Va2_Edit, MyWindow->Va3_Edit, MyWindow->Va4_Edit}[k];
+    return QList<QLineEdit *>{MyWindow->Va1_Edit, MyWindow->Va2_Edit, MyWindow->Va3_Edit,
+                              MyWindow->Va4_Edit}[k];
 }
 QLabel *label(int k)
 {
-    return QList<QLabel *>{MyWindow->Va1_Static, MyWindow->Va2_Static, MyWindow->Va3_Static, MyWindow->Va4_Static}[k];
+    return QList<QLabel *>{MyWindow->Va1_Static, MyWindow->Va2_Static, MyWindow->Va3_Static,
+                           MyWindow->Va4_Static}[k];
 }
 
 } // namespace
@@ -93,7 +95,8 @@ private slots:
         // the picture beside the program (tests run in its folder)
         const QPixmap picture = MyWindow->Image1->pixmap();
         QCOMPARE(picture.size(), QSize(105, 105));
-        QVERIFY(picture.toImage() == QImage(ElementPictureFile(e.group, e.type)).convertToFormat(picture.toImage().format()));
+        QVERIFY(picture.toImage()
+                == QImage(ElementPictureFile(e.group, e.type)).convertToFormat(picture.toImage().format()));
         QVERIFY(services->messages.isEmpty());
     }
 
@@ -240,7 +243,8 @@ private slots:
         choose(4, 5);
         QCOMPARE(MyWindow->Image1->pixmap().toImage().pixelColor(50, 50), QColor(Qt::red));
         // another element falls back to the copy beside the program
-        const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("2106.bmp"));
+        const QString beside = QDir(QCoreApplication::applicationDirPath())
+                                   .filePath(QStringLiteral("2106.bmp"));
         const bool copied = !QFile::exists(beside);
         if (copied)
             QVERIFY(QFile::copy(QDir(startDir).filePath(QStringLiteral("2106.bmp")), beside));
@@ -259,7 +263,8 @@ private slots:
         // neither in the (empty) current folder nor beside the test program
         QTemporaryDir folder;
         QDir::setCurrent(folder.path());
-        QVERIFY(!QFile::exists(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("2601.bmp"))));
+        QVERIFY(!QFile::exists(
+            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("2601.bmp"))));
         choose(9, 1);
 
         QCOMPARE(services->messages.size(), 1);
@@ -283,10 +288,13 @@ private slots:
         MyWindow->Va3_Edit->setText(QStringLiteral("0"));
         MyWindow->Va2_Edit->setFocus();
         MyWindow->BerechnungsschalterClick();
-        QCOMPARE(services->messageTexts(),
-                 (QStringList{QStringLiteral("Der Wert im Eingabefeld \n>> Rohrlänge L in Meter: << \nmuß größer als Null sein!"),
-                              QStringLiteral("Falsche Eingabe im Eingabefeld!\nDer Rohrdurchmesser D muß größer sein als "
-                                             "der Rohrinnendurchmesser Di!")}));
+        QCOMPARE(
+            services->messageTexts(),
+            (QStringList{
+                QStringLiteral(
+                    "Der Wert im Eingabefeld \n>> Rohrlänge L in Meter: << \nmuß größer als Null sein!"),
+                QStringLiteral("Falsche Eingabe im Eingabefeld!\nDer Rohrdurchmesser D muß größer sein als "
+                               "der Rohrinnendurchmesser Di!")}));
         QCOMPARE(services->messages[0].title, QStringLiteral("Fehler"));
         QVERIFY(!Calc().ChecksPassed);
         QCOMPARE(MyWindow->focusWidget(), MyWindow->Va1_Edit);
@@ -300,7 +308,8 @@ private slots:
         MyWindow->Va1_Edit->setFocus();
         MyWindow->CheckElementInputs();
         QCOMPARE(services->messageTexts(),
-                 QStringList{QStringLiteral("Falsche Eingabe im Eingabefeld!\nDer Winkel w darf maximal 90 Grad betragen!")});
+                 QStringList{QStringLiteral(
+                     "Falsche Eingabe im Eingabefeld!\nDer Winkel w darf maximal 90 Grad betragen!")});
         QCOMPARE(MyWindow->focusWidget(), MyWindow->Va2_Edit);
     }
 
@@ -310,8 +319,10 @@ private slots:
         MyWindow->Va1_Edit->clear();
         MyWindow->Va2_Edit->setText(QStringLiteral("-4"));
         MyWindow->BerechnungsschalterClick();
-        QCOMPARE(services->messageTexts(),
-                 QStringList{QStringLiteral("Der Wert im Eingabefeld \n>> Elementdurchmesser D in mm: << \nmuß größer als Null sein!")});
+        QCOMPARE(
+            services->messageTexts(),
+            QStringList{QStringLiteral(
+                "Der Wert im Eingabefeld \n>> Elementdurchmesser D in mm: << \nmuß größer als Null sein!")});
         QVERIFY(!Calc().ChecksPassed);
     }
 

@@ -64,10 +64,7 @@ class TestGasDialogs : public WindowTest
     Q_OBJECT
 
 protected:
-    void setUpTest() override
-    {
-        MyWindow->Radio_Fluessig->setChecked(true);
-    }
+    void setUpTest() override { MyWindow->Radio_Fluessig->setChecked(true); }
 
 private slots:
     void airDialogAsDesigned()
@@ -96,7 +93,8 @@ private slots:
         QCOMPARE(lines[3], QStringLiteral("vernachläßigt werden."));
         QCOMPARE(lines[13], QStringLiteral("umgerechnet. Bei höheren Drücken ist die"));
         QCOMPARE(lines.last(), QStringLiteral("betrachten."));
-        QCOMPARE(control<QPushButton>(LuftDialog, "Btn_Druck_aendern")->text(), QStringLiteral("Druck ändern"));
+        QCOMPARE(control<QPushButton>(LuftDialog, "Btn_Druck_aendern")->text(),
+                 QStringLiteral("Druck ändern"));
         QCOMPARE(control<QPushButton>(LuftDialog, "OKBtn")->text(), QStringLiteral("Daten übernehmen"));
         QVERIFY(control<QPushButton>(LuftDialog, "OKBtn")->isDefault());
         control<QPushButton>(LuftDialog, "CancelBtn");
@@ -285,9 +283,10 @@ private slots:
             return QDialog::Rejected;
         });
         click(LuftDialog, "Btn_Druck_aendern");
-        QCOMPARE(services->messageTexts(),
-                 QStringList{QStringLiteral("Mit diesem Druck ergibt sich keine darstellbare Dichte, da der "
-                                            "Zahlenbereich überschritten wird!\nBitte prüfen Sie den Druck!")});
+        QCOMPARE(
+            services->messageTexts(),
+            QStringList{QStringLiteral("Mit diesem Druck ergibt sich keine darstellbare Dichte, da der "
+                                       "Zahlenbereich überschritten wird!\nBitte prüfen Sie den Druck!")});
         QCOMPARE(text(LuftDialog, "Edit_Dichte"), density);
         QVERIFY(!text(LuftDialog, "Edit_Druck").contains(QLatin1String("E308")));
     }
@@ -318,7 +317,8 @@ private slots:
             labels << control<QLabel>(dialog, name)->text();
         QCOMPARE(labels, QStringList({"Medium:", "Temperatur:", "Dichte* in kg/m³:",
                                       "Dyn.Viskosität** in 10^-6 Pa s:", "Druck (absolut) in mbar:"}));
-        const QStringList lines = control<QPlainTextEdit>(dialog, "Memo1")->toPlainText().split(QLatin1Char('\n'));
+        const QStringList lines
+            = control<QPlainTextEdit>(dialog, "Memo1")->toPlainText().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 14);
         QCOMPARE(lines[0], QStringLiteral("* Der Dichtewert ist berechnet"));
         QCOMPARE(lines[1], QStringLiteral("unter der Voraussetzung, daß es"));
@@ -330,7 +330,8 @@ private slots:
         QCOMPARE(control<QPushButton>(dialog, "Btn_Druck_aendern")->text(), QStringLiteral("Druck ändern"));
 
         QCOMPARE(Sonstige_Gase2_Dialog->windowTitle(), QStringLiteral("Druck ändern"));
-        QCOMPARE(control<QLabel>(Sonstige_Gase2_Dialog, "Label1")->text(), QStringLiteral("Druck ändern auf:"));
+        QCOMPARE(control<QLabel>(Sonstige_Gase2_Dialog, "Label1")->text(),
+                 QStringLiteral("Druck ändern auf:"));
         QCOMPARE(control<QLabel>(Sonstige_Gase2_Dialog, "Label2")->text(), QStringLiteral("mbar"));
         QVERIFY(!Sonstige_Gase2_Dialog->findChild<QLabel *>(QStringLiteral("Label3")));
     }
@@ -341,10 +342,14 @@ private slots:
         QTest::addColumn<int>("slot");
         QTest::addColumn<QString>("density");
         QTest::addColumn<QString>("viscosity");
-        QTest::newRow("Stickstoff 0 °C") << 17 << 1 << "1,25" << "16,6";
-        QTest::newRow("Stickstoff 100 °C") << 17 << 2 << "0,92" << "20,9";
-        QTest::newRow("Wasserstoff -50 °C") << 19 << 0 << "0,11" << "7,3";
-        QTest::newRow("Aceton empty slot") << 0 << 5 << "2,59" << "";
+        QTest::newRow("Stickstoff 0 °C") << 17 << 1 << "1,25"
+                                         << "16,6";
+        QTest::newRow("Stickstoff 100 °C") << 17 << 2 << "0,92"
+                                           << "20,9";
+        QTest::newRow("Wasserstoff -50 °C") << 19 << 0 << "0,11"
+                                            << "7,3";
+        QTest::newRow("Aceton empty slot") << 0 << 5 << "2,59"
+                                           << "";
     }
 
     void gasDensityAndViscosity()

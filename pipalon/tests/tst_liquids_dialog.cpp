@@ -122,7 +122,8 @@ private slots:
         QStringList labels;
         for (QLabel *label : dialog.findChildren<QLabel *>())
             labels << label->text();
-        for (const char *text : {"Medium:", "Temperatur:", "Dichte in kg/m³:", "Dyn.Viskosität in 10^-6 Pa s:"})
+        for (const char *text :
+             {"Medium:", "Temperatur:", "Dichte in kg/m³:", "Dyn.Viskosität in 10^-6 Pa s:"})
             QVERIFY2(labels.contains(QString::fromUtf8(text)), text);
     }
 
@@ -133,14 +134,30 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("density");
         QTest::addColumn<QString>("viscosity");
-        QTest::newRow("first medium at once") << -1 << -1 << "Aceton" << "855" << "713";
-        QTest::newRow("Glycerin 20 °C") << 9 << 1 << "Glycerin" << "1263" << "1412000";
-        QTest::newRow("Glycerin 40 °C") << 9 << 2 << "Glycerin" << "1251" << "284000";
-        QTest::newRow("Glycerin 100 °C") << 9 << 5 << "Glycerin" << "1210" << "14800";
-        QTest::newRow("Essigsäure 20 °C") << 6 << 1 << "Essigsäure" << "1049" << "1210";
-        QTest::newRow("Sole") << 14 << 2 << "Sole (20% MgCl)" << "1184" << "2855";
-        QTest::newRow("Tetrachlorkohlenstoff") << 17 << 5 << "Tetrachlorkohlenstoff" << "1420" << "404";
-        QTest::newRow("Methanol 80 °C, no viscosity") << 10 << 4 << "Methanol" << "736" << "";
+        QTest::newRow("first medium at once") << -1 << -1 << "Aceton"
+                                              << "855"
+                                              << "713";
+        QTest::newRow("Glycerin 20 °C") << 9 << 1 << "Glycerin"
+                                        << "1263"
+                                        << "1412000";
+        QTest::newRow("Glycerin 40 °C") << 9 << 2 << "Glycerin"
+                                        << "1251"
+                                        << "284000";
+        QTest::newRow("Glycerin 100 °C") << 9 << 5 << "Glycerin"
+                                         << "1210"
+                                         << "14800";
+        QTest::newRow("Essigsäure 20 °C") << 6 << 1 << "Essigsäure"
+                                          << "1049"
+                                          << "1210";
+        QTest::newRow("Sole") << 14 << 2 << "Sole (20% MgCl)"
+                              << "1184"
+                              << "2855";
+        QTest::newRow("Tetrachlorkohlenstoff") << 17 << 5 << "Tetrachlorkohlenstoff"
+                                               << "1420"
+                                               << "404";
+        QTest::newRow("Methanol 80 °C, no viscosity") << 10 << 4 << "Methanol"
+                                                      << "736"
+                                                      << "";
     }
 
     void takeOver()
@@ -184,8 +201,9 @@ private slots:
         services->modalScript.push_back(choose(1, -1, "OKBtn"));
         openFromButton();
         QTest::mouseClick(MyWindow->Berechnungsschalter, Qt::LeftButton);
-        QCOMPARE(services->messageTexts().value(0),
-                 QStringLiteral("Der Wert im Eingabefeld \n>> Dichte in kg/m³: << \nmuß größer als Null sein!"));
+        QCOMPARE(
+            services->messageTexts().value(0),
+            QStringLiteral("Der Wert im Eingabefeld \n>> Dichte in kg/m³: << \nmuß größer als Null sein!"));
         QCOMPARE(services->messages.first().title, QStringLiteral("Fehler"));
     }
 

@@ -73,7 +73,8 @@ private slots:
         knee.values = {QStringLiteral("80"), QStringLiteral("30"), QString(), QString()};
         knee.optionIndex = 1;
         MainWindowInputs->setElementInputs(knee);
-        QCOMPARE(MyWindow->Statisch_Element_Name->text(), QStringLiteral("Rohrumlenkungen - Kniestück, kreisförmig"));
+        QCOMPARE(MyWindow->Statisch_Element_Name->text(),
+                 QStringLiteral("Rohrumlenkungen - Kniestück, kreisförmig"));
         const ElementInputs back = MainWindowInputs->elementInputs();
         QCOMPARE(back.group, 4);
         QCOMPARE(back.type, 5);
@@ -176,8 +177,9 @@ private slots:
             QVERIFY(!window->isModal());
             QVERIFY(flags & Qt::WindowStaysOnTopHint);
             QVERIFY(flags & Qt::CustomizeWindowHint);
-            QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint
-                               | Qt::WindowSystemMenuHint)));
+            QVERIFY(
+                !(flags
+                  & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint | Qt::WindowSystemMenuHint)));
         }
     }
 
@@ -238,7 +240,8 @@ private slots:
             {"Tabelle1", "Ansichtkleiner1", "Ansicht &kleiner", {}},
             {"Tabelle1", "Spaltenbreitendern1", "Spalten&breite ändern...", {}},
             {"Tabelle1", "GewhlteSpalteentfernen1", "Gewählte Spalte &entfernen", {}},
-            {"Tabelle1", "RckgngigSpalteentfernen1", "&Rückgängig: Spalte entfernen", QKeySequence(Qt::CTRL | Qt::Key_Z)},
+            {"Tabelle1", "RckgngigSpalteentfernen1", "&Rückgängig: Spalte entfernen",
+             QKeySequence(Qt::CTRL | Qt::Key_Z)},
             {"Tabelle1", "KopiereninZwischenablage1", "Kopieren in &Zwischenablage", {}},
             {"Tabelle1", "KopiereninEingabefelder1", "Kopieren in &Eingabefelder", {}},
             {"Frdermedien1", "StoffdatenWasser1", "Stoffdaten &Wasser...", {}},
@@ -270,7 +273,8 @@ private slots:
             QVERIFY2(control<QMenu>(MyWindow, item.menu)->actions().contains(action), item.name);
         }
         for (QAction *action : MyWindow->findChildren<QAction *>())
-            QVERIFY2(action->shortcut() != QKeySequence(Qt::SHIFT | Qt::Key_Insert), qPrintable(action->objectName()));
+            QVERIFY2(action->shortcut() != QKeySequence(Qt::SHIFT | Qt::Key_Insert),
+                     qPrintable(action->objectName()));
 
         // The menu bar, left to right, and the items of each menu in their order.
         QStringList menus;
@@ -304,7 +308,7 @@ private slots:
                  QStringLiteral("Falsche Eingabe im Eingabefeld\n\"Rohrlänge L in Meter:\"!"));
         QCOMPARE(MyWindow->focusWidget(), edit("Va2_Edit"));
         QVERIFY(!InputsValid);
-        QCOMPARE(Calc().Va1, 100.0);    // read before the faulty field
+        QCOMPARE(Calc().Va1, 100.0);          // read before the faulty field
         QCOMPARE(Calc().Volumenstrom, 123.0); // no medium field read
     }
 
@@ -333,10 +337,13 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("branchText");
         QTest::addColumn<QString>("label");
-        QTest::newRow("branch flow of 5/5") << 5 << 5 << "1;5" << "Volumenstrom des abzw.Rohres:";
-        QTest::newRow("branch flow of 5/6") << 5 << 6 << "abc" << "Volumenstrom des abzw.Rohres:";
+        QTest::newRow("branch flow of 5/5") << 5 << 5 << "1;5"
+                                            << "Volumenstrom des abzw.Rohres:";
+        QTest::newRow("branch flow of 5/6") << 5 << 6 << "abc"
+                                            << "Volumenstrom des abzw.Rohres:";
         // Without a branch piece the branch field is not read; the gas pressure is.
-        QTest::newRow("gas pressure") << 5 << 4 << "abc" << "Eintrittsdruck in mbar:";
+        QTest::newRow("gas pressure") << 5 << 4 << "abc"
+                                      << "Eintrittsdruck in mbar:";
     }
 
     void mediumFieldErrorsNameTheirLabel()
@@ -354,8 +361,8 @@ private slots:
         InputsValid = true;
         MyWindow->ReadMediumInputs();
         QVERIFY(!InputsValid);
-        QCOMPARE(services->messageTexts(),
-                 QStringList{QStringLiteral("Falsche Eingabe im Eingabefeld\n\"") + label + QStringLiteral("\"!")});
+        QCOMPARE(services->messageTexts(), QStringList{QStringLiteral("Falsche Eingabe im Eingabefeld\n\"")
+                                                       + label + QStringLiteral("\"!")});
         QCOMPARE(Calc().Eingangstemperatur_K, -1.0); // reading stopped at the faulty field
     }
 
@@ -367,9 +374,12 @@ private slots:
 
         QVERIFY(InputsValid);
         QVERIFY(!Calc().ChecksPassed);
-        QCOMPARE(services->messageTexts(),
-                 (QStringList{QStringLiteral("Der Wert im Eingabefeld \n>> Dichte in kg/m³: << \nmuß größer als Null sein!"),
-                              QStringLiteral("Der Wert im Eingabefeld \n>> Dyn.Viskos.in 10^-6 kg/ms: << \nmuß größer als Null sein!")}));
+        QCOMPARE(
+            services->messageTexts(),
+            (QStringList{QStringLiteral(
+                             "Der Wert im Eingabefeld \n>> Dichte in kg/m³: << \nmuß größer als Null sein!"),
+                         QStringLiteral("Der Wert im Eingabefeld \n>> Dyn.Viskos.in 10^-6 kg/ms: << \nmuß "
+                                        "größer als Null sein!")}));
         for (const ShownMessage &m : services->messages) {
             QCOMPARE(m.icon, QMessageBox::Critical);
             QCOMPARE(m.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
@@ -384,7 +394,8 @@ private slots:
         MyWindow->BerechnungsschalterClick();
         QVERIFY(InputsValid);
         QCOMPARE(services->messageTexts(),
-                 QStringList{QStringLiteral("Der Wert im Eingabefeld \n>> Volumenstrom in m³/h: << \nmuß größer als Null sein!")});
+                 QStringList{QStringLiteral(
+                     "Der Wert im Eingabefeld \n>> Volumenstrom in m³/h: << \nmuß größer als Null sein!")});
         QCOMPARE(MyWindow->focusWidget(), edit("Eingabe_Volumenstrom"));
     }
 
@@ -514,8 +525,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(MyWindow));
         edit("Va1_Edit")->setText(QStringLiteral("1 0x"));
         QTest::keyClick(MyWindow, Qt::Key_F3);
-        QCOMPARE(services->messageTexts(),
-                 QStringList{QStringLiteral("Falsche Eingabe im Eingabefeld\n\"Rohrdurchmesser D in mm:\"!")});
+        QCOMPARE(
+            services->messageTexts(),
+            QStringList{QStringLiteral("Falsche Eingabe im Eingabefeld\n\"Rohrdurchmesser D in mm:\"!")});
     }
 
     void newProjectQuestion_data()
@@ -619,9 +631,10 @@ private slots:
     void systemCurveNeedsData()
     {
         MyWindow->PipalonfVolulmenstrom1Click();
-        QCOMPARE(services->messageTexts(),
-                 QStringList{QStringLiteral("In der Wertetabelle sind keine Daten eingetragen. Deshalb kann die "
-                                            "Kennlinie nicht berechnet werden!\nSiehe Hilfe!!")});
+        QCOMPARE(
+            services->messageTexts(),
+            QStringList{QStringLiteral("In der Wertetabelle sind keine Daten eingetragen. Deshalb kann die "
+                                       "Kennlinie nicht berechnet werden!\nSiehe Hilfe!!")});
         QCOMPARE(services->messages[0].icon, QMessageBox::Critical);
         QVERIFY(services->modalDialogs.isEmpty());
 

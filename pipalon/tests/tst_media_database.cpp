@@ -117,7 +117,8 @@ private:
 
     static UserMediaList threeMedia()
     {
-        return {medium(QStringLiteral("Wasser"), true), medium(QStringLiteral("Stickstoff"), false, "20", "1500"),
+        return {medium(QStringLiteral("Wasser"), true),
+                medium(QStringLiteral("Stickstoff"), false, "20", "1500"),
                 medium(QStringLiteral("Glykol"), true)};
     }
 
@@ -128,10 +129,7 @@ protected:
         QVERIFY(QDir::setCurrent(dir->path()));
     }
 
-    void tearDownTest() override
-    {
-        QDir::setCurrent(previousDirectory);
-    }
+    void tearDownTest() override { QDir::setCurrent(previousDirectory); }
 
 private slots:
     void editorAsDesigned()
@@ -142,15 +140,25 @@ private slots:
         QCOMPARE(counter(dialog), QStringLiteral("Datensatz 1 von 3"));
         QCOMPARE(control<QRadioButton>(&dialog, "Rbtn_fluessig")->text(), QStringLiteral("flüssig"));
         QCOMPARE(control<QRadioButton>(&dialog, "RBTn_gas")->text(), QStringLiteral("gasförmig"));
-        const struct { const char *name; const char *text; } buttons[] = {
-            {"BitBtn1", "Datensatz neu"}, {"BitBtn2", "Datensatz löschen"},
-            {"BitBtn3", "Sortieren nach Medium"}, {"OKBtn", "Beenden und speichern"}};
+        const struct
+        {
+            const char *name;
+            const char *text;
+        } buttons[] = {{"BitBtn1", "Datensatz neu"},
+                       {"BitBtn2", "Datensatz löschen"},
+                       {"BitBtn3", "Sortieren nach Medium"},
+                       {"OKBtn", "Beenden und speichern"}};
         for (const auto &button : buttons)
             QCOMPARE(control<QPushButton>(&dialog, button.name)->text(), QString::fromUtf8(button.text));
         control<QPushButton>(&dialog, "CancelBtn");
-        const struct { const char *name; const char *hint; } steps[] = {
-            {"SpeedButton3", "5 Datensätze zurück"}, {"SpeedButton1", "1 Datensatz zurück"},
-            {"SpeedButton2", "1 Datensatz nach vorne"}, {"SpeedButton4", "5 Datensätze nach vorne"}};
+        const struct
+        {
+            const char *name;
+            const char *hint;
+        } steps[] = {{"SpeedButton3", "5 Datensätze zurück"},
+                     {"SpeedButton1", "1 Datensatz zurück"},
+                     {"SpeedButton2", "1 Datensatz nach vorne"},
+                     {"SpeedButton4", "5 Datensätze nach vorne"}};
         int previousTop = -1;
         for (const auto &step : steps) {
             auto *button = control<QToolButton>(&dialog, step.name);
@@ -172,7 +180,8 @@ private slots:
         QVERIFY(control<QRadioButton>(&dialog, "Rbtn_fluessig")->isChecked());
         QCOMPARE(control<QLineEdit>(&dialog, "Edit_Dichte")->text(), QStringLiteral("D Wasse"));
         QCOMPARE(control<QLineEdit>(&dialog, "Edit_Visko")->text(), QStringLiteral("V Wasse"));
-        QCOMPARE(control<QPlainTextEdit>(&dialog, "Memo1")->toPlainText(), QStringLiteral("Bemerkung zu Wasser"));
+        QCOMPARE(control<QPlainTextEdit>(&dialog, "Memo1")->toPlainText(),
+                 QStringLiteral("Bemerkung zu Wasser"));
     }
 
     // A second program saved BENU.DAT after this one read it: asked before its records go, No the
@@ -181,8 +190,9 @@ private slots:
     {
         start(threeMedia());
         const QString file = QDir::current().absoluteFilePath(QStringLiteral("BENU.DAT"));
-        const QString question = QStringLiteral("Die Datei %1 wurde inzwischen von einem anderen Programm geändert. "
-                                                "Trotzdem speichern?")
+        const QString question = QStringLiteral(
+                                     "Die Datei %1 wurde inzwischen von einem anderen Programm geändert. "
+                                     "Trotzdem speichern?")
                                      .arg(file);
         QVERIFY(WriteUserMedia(file, {medium(QStringLiteral("Von B"), true)}));
         const QByteArray fromB = fileBytes();
@@ -357,7 +367,8 @@ private slots:
         QCOMPARE(fileBytes(), before);
         QCOMPARE(Ben_Daba_Dlg->database().media().at(0).name, QStringLiteral("Meerwasser"));
         openChooser([](QDialog &dialog) {
-            QCOMPARE(control<QListWidget>(&dialog, "Listbox_Medium")->item(0)->text(), QStringLiteral("Meerwasser"));
+            QCOMPARE(control<QListWidget>(&dialog, "Listbox_Medium")->item(0)->text(),
+                     QStringLiteral("Meerwasser"));
         });
     }
 
@@ -420,10 +431,11 @@ private slots:
     {
         start(threeMedia());
         const QByteArray old = fileBytes();
-        const QString message = QStringLiteral("Der Datensatz 1 enthält im Feld \"Medium\" das Zeichen \"水\" "
-                                               "(U+6C34), das in der Datenbankdatei nicht gespeichert werden "
-                                               "kann.\nBitte ändern Sie die Eingabe; die Datenbank wurde nicht "
-                                               "gespeichert.");
+        const QString message = QStringLiteral(
+            "Der Datensatz 1 enthält im Feld \"Medium\" das Zeichen \"水\" "
+            "(U+6C34), das in der Datenbankdatei nicht gespeichert werden "
+            "kann.\nBitte ändern Sie die Eingabe; die Datenbank wurde nicht "
+            "gespeichert.");
         const int result = openEditor([&](QDialog &dialog) {
             auto *name = control<QLineEdit>(&dialog, "Edit_Medium");
             name->setText(QStringLiteral("Wasser 水"));
@@ -442,7 +454,8 @@ private slots:
         });
         QCOMPARE(result, int(QDialog::Accepted));
         QCOMPARE(services->messages.size(), 2);
-        QCOMPARE(ReadUserMedia(QString::fromLatin1(UserMediaFileName)).media.at(0).name, QStringLiteral("Wasser ü"));
+        QCOMPARE(ReadUserMedia(QString::fromLatin1(UserMediaFileName)).media.at(0).name,
+                 QStringLiteral("Wasser ü"));
     }
 
     // A full remarks field with a lone LF and a lone CR: shown as line breaks, written back as it
@@ -450,7 +463,8 @@ private slots:
     void unchangedRecordIsSavedByteIdentical()
     {
         QByteArray record = EncodeUserMedium(threeMedia()[0]);
-        const QByteArray remarks = QByteArray(120, 'a') + "\n" + QByteArray(60, 'b') + "\r" + QByteArray(73, 'c');
+        const QByteArray remarks = QByteArray(120, 'a') + "\n" + QByteArray(60, 'b') + "\r"
+                                   + QByteArray(73, 'c');
         record[1281] = char(remarks.size());
         record.replace(1282, remarks.size(), remarks);
         const QByteArray bytes = record + EncodeUserMedium(threeMedia()[1]);
@@ -481,10 +495,12 @@ private slots:
             QVERIFY(control<QLineEdit>(&dialog, "Edit_Dichte")->isReadOnly());
             QCOMPARE(control<QPushButton>(&dialog, "OKBtn")->text(), QStringLiteral("Daten übernehmen"));
             QVERIFY(control<QPushButton>(&dialog, "OKBtn")->isDefault());
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(1)).center());
             QVERIFY(control<QRadioButton>(&dialog, "Radio_gas")->isChecked());
             QCOMPARE(control<QLineEdit>(&dialog, "Edit_Druck")->text(), QStringLiteral("1500"));
-            QCOMPARE(control<QPlainTextEdit>(&dialog, "Memo1")->toPlainText(), QStringLiteral("Bemerkung zu Stickstoff"));
+            QCOMPARE(control<QPlainTextEdit>(&dialog, "Memo1")->toPlainText(),
+                     QStringLiteral("Bemerkung zu Stickstoff"));
             click(dialog, "OKBtn");
         });
         QCOMPARE(result, int(QDialog::Accepted));

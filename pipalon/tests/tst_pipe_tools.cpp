@@ -34,7 +34,8 @@ void chooseElement(int group, int type)
 QStringList visiblePipeButtons()
 {
     QStringList names;
-    for (QToolButton *button : {MyWindow->Va1_Rohr, MyWindow->Va2_Rohr, MyWindow->Va3_Rohr, MyWindow->Va4_Rohr}) {
+    for (QToolButton *button :
+         {MyWindow->Va1_Rohr, MyWindow->Va2_Rohr, MyWindow->Va3_Rohr, MyWindow->Va4_Rohr}) {
         if (!button->isHidden())
             names << button->objectName();
     }
@@ -63,10 +64,10 @@ private slots:
             QStringList buttons;
         } cases[] = {
             {1, 1, {QStringLiteral("Va1_Rohr")}},
-            {1, 2, {}},                                                   // width and height
+            {1, 2, {}},                                                       // width and height
             {1, 3, {QStringLiteral("Va1_Rohr"), QStringLiteral("Va2_Rohr")}}, // D and Di
             {3, 2, {QStringLiteral("Va1_Rohr"), QStringLiteral("Va2_Rohr")}}, // D1, D2 and the angle
-            {4, 3, {}},                                                   // a nominal width DN
+            {4, 3, {}},                                                       // a nominal width DN
             {9, 3, {QStringLiteral("Va1_Rohr"), QStringLiteral("Va2_Rohr")}},
             {10, 1, {}},
             {10, 2, {QStringLiteral("Va1_Rohr")}},
@@ -90,38 +91,40 @@ private slots:
     {
         chooseElement(3, 1); // sudden enlargement, D1 and D2
         QStringList shown;
-        run([] { MyWindow->Va2_Rohr->click(); }, [&](QDialog &d) {
-            auto *dialog = qobject_cast<TRohrabmessungen_Dlg *>(&d);
-            [&] {
-                QVERIFY(dialog);
-                QCOMPARE(d.windowTitle(), QStringLiteral("Rohrabmessungen"));
-                QVERIFY(dialog->choose(QStringLiteral("Stahlrohr ASME B36.10M"), QStringLiteral("Sch 40"),
-                                       QStringLiteral("NPS 2")));
-            }();
-            shown = {dialog->Edit_Aussendurchmesser->text(), dialog->Edit_Wanddicke->text(),
-                     dialog->Edit_Innendurchmesser->text(), dialog->Label_Quelle->text()};
-            dialog->UebernahmeBtn->click();
-            return d.result();
-        });
+        run([] { MyWindow->Va2_Rohr->click(); },
+            [&](QDialog &d) {
+                auto *dialog = qobject_cast<TRohrabmessungen_Dlg *>(&d);
+                [&] {
+                    QVERIFY(dialog);
+                    QCOMPARE(d.windowTitle(), QStringLiteral("Rohrabmessungen"));
+                    QVERIFY(dialog->choose(QStringLiteral("Stahlrohr ASME B36.10M"), QStringLiteral("Sch 40"),
+                                           QStringLiteral("NPS 2")));
+                }();
+                shown = {dialog->Edit_Aussendurchmesser->text(), dialog->Edit_Wanddicke->text(),
+                         dialog->Edit_Innendurchmesser->text(), dialog->Label_Quelle->text()};
+                dialog->UebernahmeBtn->click();
+                return d.result();
+            });
         QCOMPARE(shown, (QStringList{QStringLiteral("60,3"), QStringLiteral("3,91"), QStringLiteral("52,48"),
                                      QStringLiteral("Quelle: ASME B36.10M")}));
         QCOMPARE(MyWindow->Va1_Edit->text(), QStringLiteral("50"));
         QCOMPARE(MyWindow->Va2_Edit->text(), QStringLiteral("52,48"));
 
         // From the menu: the first diameter field; a series change keeps the size where it can.
-        run([] { MyWindow->Rohrabmessungen1->trigger(); }, [&](QDialog &d) {
-            auto *dialog = static_cast<TRohrabmessungen_Dlg *>(&d);
-            [&] {
-                QVERIFY(dialog->choose(QStringLiteral("Gewinderohr EN 10255"), QStringLiteral("mittel (M)"),
-                                       QStringLiteral("DN 50 (2\")")));
-                dialog->ComboBox_Reihe->setCurrentText(QStringLiteral("schwer (H)"));
-                QCOMPARE(dialog->ComboBox_Nennweite->currentText(), QStringLiteral("DN 50 (2\")"));
-                QCOMPARE(dialog->Edit_Innendurchmesser->text(), QStringLiteral("51,3"));
-                dialog->ComboBox_Reihe->setCurrentText(QStringLiteral("mittel (M)"));
-            }();
-            dialog->UebernahmeBtn->click();
-            return d.result();
-        });
+        run([] { MyWindow->Rohrabmessungen1->trigger(); },
+            [&](QDialog &d) {
+                auto *dialog = static_cast<TRohrabmessungen_Dlg *>(&d);
+                [&] {
+                    QVERIFY(dialog->choose(QStringLiteral("Gewinderohr EN 10255"),
+                                           QStringLiteral("mittel (M)"), QStringLiteral("DN 50 (2\")")));
+                    dialog->ComboBox_Reihe->setCurrentText(QStringLiteral("schwer (H)"));
+                    QCOMPARE(dialog->ComboBox_Nennweite->currentText(), QStringLiteral("DN 50 (2\")"));
+                    QCOMPARE(dialog->Edit_Innendurchmesser->text(), QStringLiteral("51,3"));
+                    dialog->ComboBox_Reihe->setCurrentText(QStringLiteral("mittel (M)"));
+                }();
+                dialog->UebernahmeBtn->click();
+                return d.result();
+            });
         QCOMPARE(MyWindow->Va1_Edit->text(), QStringLiteral("53,1"));
         QCOMPARE(MyWindow->Va2_Edit->text(), QStringLiteral("52,48"));
     }
@@ -129,30 +132,38 @@ private slots:
     void innerTubeOfAnAnnulusTakesItsOutsideAndCancelWritesNothing()
     {
         chooseElement(1, 3);
-        run([] { MyWindow->Va2_Rohr->click(); }, [&](QDialog &d) {
-            auto *dialog = static_cast<TRohrabmessungen_Dlg *>(&d);
-            [&] { QVERIFY(dialog->choose(QStringLiteral("Kupferrohr EN 1057"), QStringLiteral("Kupferrohr"),
-                                         QStringLiteral("22 x 1"))); }();
-            dialog->UebernahmeBtn->click();
-            return d.result();
-        });
+        run([] { MyWindow->Va2_Rohr->click(); },
+            [&](QDialog &d) {
+                auto *dialog = static_cast<TRohrabmessungen_Dlg *>(&d);
+                [&] {
+                    QVERIFY(dialog->choose(QStringLiteral("Kupferrohr EN 1057"), QStringLiteral("Kupferrohr"),
+                                           QStringLiteral("22 x 1")));
+                }();
+                dialog->UebernahmeBtn->click();
+                return d.result();
+            });
         QCOMPARE(MyWindow->Va2_Edit->text(), QStringLiteral("22,0"));
-        run([] { MyWindow->Va1_Rohr->click(); }, [&](QDialog &d) {
-            auto *dialog = static_cast<TRohrabmessungen_Dlg *>(&d);
-            [&] { QVERIFY(dialog->choose(QStringLiteral("PE 100 EN 12201"), QStringLiteral("SDR 11 (PN 16)"),
-                                         QStringLiteral("d 110 (DN 100)"))); }();
-            dialog->CancelBtn->click();
-            return d.result();
-        });
+        run([] { MyWindow->Va1_Rohr->click(); },
+            [&](QDialog &d) {
+                auto *dialog = static_cast<TRohrabmessungen_Dlg *>(&d);
+                [&] {
+                    QVERIFY(dialog->choose(QStringLiteral("PE 100 EN 12201"),
+                                           QStringLiteral("SDR 11 (PN 16)"),
+                                           QStringLiteral("d 110 (DN 100)")));
+                }();
+                dialog->CancelBtn->click();
+                return d.result();
+            });
         QCOMPARE(MyWindow->Va1_Edit->text(), QStringLiteral("100"));
 
         // An element without a diameter: the table to look up, nothing to take.
         chooseElement(10, 1);
         bool takeShown = true;
-        run([] { MyWindow->Rohrabmessungen1->trigger(); }, [&](QDialog &d) {
-            takeShown = !static_cast<TRohrabmessungen_Dlg *>(&d)->UebernahmeBtn->isHidden();
-            return QDialog::Rejected;
-        });
+        run([] { MyWindow->Rohrabmessungen1->trigger(); },
+            [&](QDialog &d) {
+                takeShown = !static_cast<TRohrabmessungen_Dlg *>(&d)->UebernahmeBtn->isHidden();
+                return QDialog::Rejected;
+            });
         QVERIFY(!takeShown);
         QCOMPARE(MyWindow->Va1_Edit->text(), QStringLiteral("10"));
     }
@@ -162,30 +173,32 @@ private slots:
         chooseElement(1, 1);
         MyWindow->Va1_Edit->setText(QStringLiteral("16"));
         QStringList results;
-        run([] { MyWindow->KvWertZetaWert1->trigger(); }, [&](QDialog &d) {
-            auto *dialog = qobject_cast<TKvZeta_Dlg *>(&d);
-            [&] {
-                QVERIFY(dialog);
-                QCOMPARE(d.windowTitle(), QStringLiteral("Umrechnung Kv-Wert / Zeta-Wert"));
-                // The diameter of the element shown.
-                QCOMPARE(dialog->Edit_Durchmesser->text(), QStringLiteral("16"));
-            }();
-            dialog->Radio_Zeta->setChecked(true);
-            dialog->Edit_Wert->setText(QStringLiteral("16"));
-            dialog->OKBtn->click();
-            results << dialog->Edit_Zeta->text() << dialog->Edit_Kv->text() << dialog->Edit_Cv->text();
-            dialog->Radio_Cv->setChecked(true);
-            results << dialog->Label_Wert->text() << dialog->Edit_Zeta->text();
-            dialog->Edit_Wert->setText(QStringLiteral("3"));
-            dialog->OKBtn->click();
-            results << dialog->Edit_Zeta->text() << dialog->Edit_Kv->text();
-            dialog->UebernahmeBtn->click();
-            return d.result();
-        });
-        QCOMPARE(results, (QStringList{QStringLiteral("Zeta-Wert: 16,00"), QStringLiteral("Kv-Wert in m³/h: 2,56"),
-                                       QStringLiteral("Cv-Wert in US gal/min: 2,96"),
-                                       QStringLiteral("Cv-Wert in US gal/min:"), QString(),
-                                       QStringLiteral("Zeta-Wert: 15,57"), QStringLiteral("Kv-Wert in m³/h: 2,60")}));
+        run([] { MyWindow->KvWertZetaWert1->trigger(); },
+            [&](QDialog &d) {
+                auto *dialog = qobject_cast<TKvZeta_Dlg *>(&d);
+                [&] {
+                    QVERIFY(dialog);
+                    QCOMPARE(d.windowTitle(), QStringLiteral("Umrechnung Kv-Wert / Zeta-Wert"));
+                    // The diameter of the element shown.
+                    QCOMPARE(dialog->Edit_Durchmesser->text(), QStringLiteral("16"));
+                }();
+                dialog->Radio_Zeta->setChecked(true);
+                dialog->Edit_Wert->setText(QStringLiteral("16"));
+                dialog->OKBtn->click();
+                results << dialog->Edit_Zeta->text() << dialog->Edit_Kv->text() << dialog->Edit_Cv->text();
+                dialog->Radio_Cv->setChecked(true);
+                results << dialog->Label_Wert->text() << dialog->Edit_Zeta->text();
+                dialog->Edit_Wert->setText(QStringLiteral("3"));
+                dialog->OKBtn->click();
+                results << dialog->Edit_Zeta->text() << dialog->Edit_Kv->text();
+                dialog->UebernahmeBtn->click();
+                return d.result();
+            });
+        QCOMPARE(results,
+                 (QStringList{QStringLiteral("Zeta-Wert: 16,00"), QStringLiteral("Kv-Wert in m³/h: 2,56"),
+                              QStringLiteral("Cv-Wert in US gal/min: 2,96"),
+                              QStringLiteral("Cv-Wert in US gal/min:"), QString(),
+                              QStringLiteral("Zeta-Wert: 15,57"), QStringLiteral("Kv-Wert in m³/h: 2,60")}));
         QCOMPARE(Calc().ElementGroup, 10);
         QCOMPARE(Calc().ElementType, 2);
         QCOMPARE(MyWindow->Statisch_Element_Name->text(), QStringLiteral("Diverses - Zeta-Wert"));
@@ -197,15 +210,16 @@ private slots:
     void kvToCvAndUncalculatedValueIsCalculatedOnTaking()
     {
         chooseElement(1, 2); // no diameter in its first field
-        run([] { MyWindow->KvWertZetaWert1->trigger(); }, [&](QDialog &d) {
-            auto *dialog = static_cast<TKvZeta_Dlg *>(&d);
-            dialog->Radio_Kv->setChecked(true);
-            dialog->Edit_Wert->setText(QStringLiteral("10,37"));
-            dialog->Edit_Durchmesser->setText(QStringLiteral("25"));
-            dialog->UebernahmeBtn->click();
-            [&] { QCOMPARE(dialog->Edit_Cv->text(), QStringLiteral("Cv-Wert in US gal/min: 11,99")); }();
-            return d.result();
-        });
+        run([] { MyWindow->KvWertZetaWert1->trigger(); },
+            [&](QDialog &d) {
+                auto *dialog = static_cast<TKvZeta_Dlg *>(&d);
+                dialog->Radio_Kv->setChecked(true);
+                dialog->Edit_Wert->setText(QStringLiteral("10,37"));
+                dialog->Edit_Durchmesser->setText(QStringLiteral("25"));
+                dialog->UebernahmeBtn->click();
+                [&] { QCOMPARE(dialog->Edit_Cv->text(), QStringLiteral("Cv-Wert in US gal/min: 11,99")); }();
+                return d.result();
+            });
         QCOMPARE(MyWindow->Va1_Edit->text(), QStringLiteral("25"));
         QCOMPARE(MyWindow->Va2_Edit->text(), QStringLiteral("5,81"));
     }
@@ -216,16 +230,22 @@ private slots:
         QTest::addColumn<QString>("diameter");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("no number") << "abc" << "16" << kInputError.arg(QStringLiteral("Kv-Wert in m³/h:"))
+        QTest::newRow("no number") << "abc"
+                                   << "16" << kInputError.arg(QStringLiteral("Kv-Wert in m³/h:"))
                                    << "Edit_Wert";
-        QTest::newRow("zero") << "0" << "16" << kNotPositive.arg(QStringLiteral("Kv-Wert in m³/h:")) << "Edit_Wert";
-        QTest::newRow("negative") << "-2" << "16" << kNotPositive.arg(QStringLiteral("Kv-Wert in m³/h:"))
+        QTest::newRow("zero") << "0"
+                              << "16" << kNotPositive.arg(QStringLiteral("Kv-Wert in m³/h:")) << "Edit_Wert";
+        QTest::newRow("negative") << "-2"
+                                  << "16" << kNotPositive.arg(QStringLiteral("Kv-Wert in m³/h:"))
                                   << "Edit_Wert";
-        QTest::newRow("empty") << "" << "16" << kNotPositive.arg(QStringLiteral("Kv-Wert in m³/h:")) << "Edit_Wert";
-        QTest::newRow("diameter no number") << "2" << "1x" << kInputError.arg(QStringLiteral("Bezugsdurchmesser D in mm:"))
-                                            << "Edit_Durchmesser";
-        QTest::newRow("diameter zero") << "2" << "0" << kNotPositive.arg(QStringLiteral("Bezugsdurchmesser D in mm:"))
-                                       << "Edit_Durchmesser";
+        QTest::newRow("empty") << ""
+                               << "16" << kNotPositive.arg(QStringLiteral("Kv-Wert in m³/h:")) << "Edit_Wert";
+        QTest::newRow("diameter no number")
+            << "2"
+            << "1x" << kInputError.arg(QStringLiteral("Bezugsdurchmesser D in mm:")) << "Edit_Durchmesser";
+        QTest::newRow("diameter zero")
+            << "2"
+            << "0" << kNotPositive.arg(QStringLiteral("Bezugsdurchmesser D in mm:")) << "Edit_Durchmesser";
     }
 
     void badInputIsRefusedInTheCalculatorsWords()
@@ -236,19 +256,20 @@ private slots:
         QFETCH(QString, focus);
         chooseElement(1, 1);
         const QString before = MyWindow->Va2_Edit->text();
-        run([] { MyWindow->KvWertZetaWert1->trigger(); }, [&](QDialog &d) {
-            auto *dialog = static_cast<TKvZeta_Dlg *>(&d);
-            dialog->Radio_Kv->setChecked(true);
-            dialog->Edit_Wert->setText(value);
-            dialog->Edit_Durchmesser->setText(diameter);
-            dialog->UebernahmeBtn->click();
-            [&] {
-                QVERIFY(dialog->isVisible()); // stays open
-                QCOMPARE(dialog->focusWidget() ? dialog->focusWidget()->objectName() : QString(), focus);
-                QVERIFY(dialog->Edit_Zeta->text().isEmpty());
-            }();
-            return QDialog::Rejected;
-        });
+        run([] { MyWindow->KvWertZetaWert1->trigger(); },
+            [&](QDialog &d) {
+                auto *dialog = static_cast<TKvZeta_Dlg *>(&d);
+                dialog->Radio_Kv->setChecked(true);
+                dialog->Edit_Wert->setText(value);
+                dialog->Edit_Durchmesser->setText(diameter);
+                dialog->UebernahmeBtn->click();
+                [&] {
+                    QVERIFY(dialog->isVisible()); // stays open
+                    QCOMPARE(dialog->focusWidget() ? dialog->focusWidget()->objectName() : QString(), focus);
+                    QVERIFY(dialog->Edit_Zeta->text().isEmpty());
+                }();
+                return QDialog::Rejected;
+            });
         QCOMPARE(services->messageTexts(), QStringList{message});
         QCOMPARE(Calc().ElementGroup, 1);
         QCOMPARE(MyWindow->Va2_Edit->text(), before);

@@ -208,8 +208,9 @@ private slots:
         QVERIFY(WriteProjectFile(file, fromB, error));
         const QByteArray bBytes = fileBytes(file);
         calculate(3, 1, QStringLiteral("Wasser"), true);
-        const QString question = QStringLiteral("Die Datei %1 wurde inzwischen von einem anderen Programm geändert. "
-                                                "Trotzdem speichern?")
+        const QString question = QStringLiteral(
+                                     "Die Datei %1 wurde inzwischen von einem anderen Programm geändert. "
+                                     "Trotzdem speichern?")
                                      .arg(file);
         services->messageAnswers.push_back(QMessageBox::No);
         QVERIFY(!MyWindow->Speichern1Click());
@@ -255,9 +256,11 @@ private slots:
         openWithoutSaving(file);
         QCOMPARE(services->messages.size(), 2);
         QCOMPARE(services->messages[1].icon, QMessageBox::Information);
-        QCOMPARE(services->messages[1].text,
-                 QStringLiteral("Neben der Projektdatei liegen mehrere Dateien einer Pumpenkennlinie, die sich nur in "
-                                "der Groß- und Kleinschreibung unterscheiden:\nNEU.pkl, neu.PKL\nVerwendet wird NEU.pkl."));
+        QCOMPARE(
+            services->messages[1].text,
+            QStringLiteral(
+                "Neben der Projektdatei liegen mehrere Dateien einer Pumpenkennlinie, die sich nur in "
+                "der Groß- und Kleinschreibung unterscheiden:\nNEU.pkl, neu.PKL\nVerwendet wird NEU.pkl."));
         QCOMPARE(ProjectPump().points, (PumpPoints{{0, 9}, {1, 8}, {2, 0}}));
         ClearProjectPump();
     }
@@ -268,7 +271,8 @@ private slots:
         QVERIFY(MyWindow->Speichern1Click());
         QCOMPARE(services->messages.size(), 1);
         QCOMPARE(services->messages[0].text,
-                 QStringLiteral("Im Projekt sind noch keine Daten vorhanden, ein Speichern ist deshalb nicht nötig!"));
+                 QStringLiteral(
+                     "Im Projekt sind noch keine Daten vorhanden, ein Speichern ist deshalb nicht nötig!"));
         QCOMPARE(services->messages[0].icon, QMessageBox::Information);
         QCOMPARE(services->messages[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     }
@@ -314,11 +318,13 @@ private slots:
         services->cancelWork.push_back(true);
         QVERIFY(!MyWindow->Speichern1Click());
         QCOMPARE(services->workLabels.last(), QStringLiteral("Projekt wird gespeichert..."));
-        QCOMPARE(services->messageTexts(), QStringList{QStringLiteral("Das Speichern wurde abgebrochen.\n"
-                                                                      "Eine bereits vorhandene Datei bleibt unverändert.")});
+        QCOMPARE(services->messageTexts(),
+                 QStringList{QStringLiteral("Das Speichern wurde abgebrochen.\n"
+                                            "Eine bereits vorhandene Datei bleibt unverändert.")});
         QCOMPARE(services->messages.first().icon, QMessageBox::Information);
         QCOMPARE(fileBytes(file), before);
-        QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("anlage.PIP")});
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("anlage.PIP")});
         QVERIFY(!Calc().ProjectSaved);
     }
 
@@ -336,8 +342,9 @@ private slots:
         services->cancelWork.push_back(true);
         openWithoutSaving(file);
         QCOMPARE(services->workLabels.last(), QStringLiteral("Projekt wird geöffnet..."));
-        QCOMPARE(services->messageTexts().last(), QStringLiteral("Das Öffnen des Projekts wurde abgebrochen.\n"
-                                                                 "Das aktuelle Projekt bleibt unverändert."));
+        QCOMPARE(services->messageTexts().last(),
+                 QStringLiteral("Das Öffnen des Projekts wurde abgebrochen.\n"
+                                "Das aktuelle Projekt bleibt unverändert."));
         QCOMPARE(Ausgabe_Fenster, before.data());
         QCOMPARE(tableTexts(), texts);
         QVERIFY(!Calc().ProjectSaved);
@@ -414,10 +421,12 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("foreign text") << QByteArray("Dies ist ein Brief.\r\nMit freundlichen Grüßen\r\n");
-        QTest::newRow("51 cell lines") << QByteArray("x\r\n").repeated(51)
-                                                  + "150\r\n16\r\nMS Sans Serif\r\n0\r\n8\r\n0\r\n0\r\n0\r\n0\r\n";
-        QTest::newRow("size no number") << QByteArray("x\r\n").repeated(25)
-                                                   + "150\r\n16\r\nMS Sans Serif\r\n0\r\nacht\r\n0\r\n0\r\n0\r\n0\r\n";
+        QTest::newRow("51 cell lines")
+            << QByteArray("x\r\n").repeated(51)
+                   + "150\r\n16\r\nMS Sans Serif\r\n0\r\n8\r\n0\r\n0\r\n0\r\n0\r\n";
+        QTest::newRow("size no number")
+            << QByteArray("x\r\n").repeated(25)
+                   + "150\r\n16\r\nMS Sans Serif\r\n0\r\nacht\r\n0\r\n0\r\n0\r\n0\r\n";
         QTest::newRow("binary") << QByteArray("\0\1\2\3\r\n", 6).repeated(40);
     }
 
@@ -517,8 +526,9 @@ private slots:
         QVERIFY(!MyWindow->Speichern1Click());
         QCOMPARE(services->messages.size(), 1);
         QCOMPARE(services->messages[0].text,
-                 QStringLiteral("Die Tabelle enthält in Spalte 2, Zeile 6 das Zeichen \"Ω\" (U+03A9), das in einer "
-                                "Projektdatei nicht gespeichert werden kann.\nDas Projekt wurde nicht gespeichert."));
+                 QStringLiteral(
+                     "Die Tabelle enthält in Spalte 2, Zeile 6 das Zeichen \"Ω\" (U+03A9), das in einer "
+                     "Projektdatei nicht gespeichert werden kann.\nDas Projekt wurde nicht gespeichert."));
         QCOMPARE(fileBytes(file), QByteArray("altes Projekt\r\n"));
         QVERIFY(!Calc().ProjectSaved);
     }
@@ -535,9 +545,10 @@ private slots:
         calculate(4, 1, QStringLiteral("Wasser"), true);
         services->messages.clear();
 
-        const QString expected = QStringLiteral("Das Projekt kann nicht in der Datei \"%1\" gespeichert werden.\n"
-                                                "Die Datei würde größer, als der Datenträger oder das System erlaubt.\n"
-                                                "Eine bereits vorhandene Datei bleibt unverändert.")
+        const QString expected = QStringLiteral(
+                                     "Das Projekt kann nicht in der Datei \"%1\" gespeichert werden.\n"
+                                     "Die Datei würde größer, als der Datenträger oder das System erlaubt.\n"
+                                     "Eine bereits vorhandene Datei bleibt unverändert.")
                                      .arg(file);
         // A forked child must not paint: the parent's painting threads do not exist in it.
         services->workEvents = false;
@@ -549,7 +560,8 @@ private slots:
         });
         QCOMPARE(result, 0); // 1: reported as saved, 2: counted as saved, 4: no or another message
         QCOMPARE(fileBytes(file), before);
-        QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("anlage.PIP")});
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("anlage.PIP")});
     }
 
     // A FIFO would block the program until another process writes into it; a folder or a device is
@@ -568,10 +580,11 @@ private slots:
             openWithoutSaving(file);
             QCOMPARE(services->messages.size(), 2);
             QCOMPARE(services->messages[1].icon, QMessageBox::Critical);
-            QCOMPARE(services->messages[1].text,
-                     QStringLiteral("\"%1\" ist keine gewöhnliche Datei (sondern zum Beispiel ein Ordner oder ein "
-                                    "Gerät) und kann nicht als Projekt geöffnet werden.")
-                         .arg(file));
+            QCOMPARE(
+                services->messages[1].text,
+                QStringLiteral("\"%1\" ist keine gewöhnliche Datei (sondern zum Beispiel ein Ordner oder ein "
+                               "Gerät) und kann nicht als Projekt geöffnet werden.")
+                    .arg(file));
             QCOMPARE(Ausgabe_Fenster, before.data());
             QCOMPARE(tableTexts(), texts);
         }
@@ -580,10 +593,11 @@ private slots:
         services->messages.clear();
         services->saveNames.push_back(fifo);
         MyWindow->Speichernunter1Click();
-        QCOMPARE(services->messageTexts(),
-                 QStringList{QStringLiteral("\"%1\" ist keine gewöhnliche Datei (sondern zum Beispiel ein Ordner "
-                                            "oder ein Gerät). Das Projekt wurde nicht gespeichert.")
-                                 .arg(fifo)});
+        QCOMPARE(
+            services->messageTexts(),
+            QStringList{QStringLiteral("\"%1\" ist keine gewöhnliche Datei (sondern zum Beispiel ein Ordner "
+                                       "oder ein Gerät). Das Projekt wurde nicht gespeichert.")
+                            .arg(fifo)});
         QVERIFY(!Calc().ProjectSaved);
         QCOMPARE(Ausgabe_Fenster->windowTitle(), QStringLiteral("UNBENANNT.PIP"));
     }
@@ -604,7 +618,8 @@ private slots:
         calculate(2, 1, QStringLiteral("Wasser"), true);
         const QString existing = path(QStringLiteral("dup.pip"));
         writeBytes(existing, "alt");
-        const QString question = QStringLiteral("%1 ist bereits vorhanden.\nMöchten Sie die Datei ersetzen?").arg(existing);
+        const QString question = QStringLiteral("%1 ist bereits vorhanden.\nMöchten Sie die Datei ersetzen?")
+                                     .arg(existing);
 
         services->saveNames.push_back(path(typed));
         services->messageAnswers.push_back(QMessageBox::No);
@@ -730,7 +745,8 @@ private slots:
         QCOMPARE(Ausgabe_Fenster->StringGrid1->verticalHeader()->defaultSectionSize(), 20);
         QCOMPARE(Ausgabe_Fenster->StringGrid1->horizontalHeader()->defaultSectionSize(), 200);
         QCOMPARE(Ausgabe_Fenster->tableSettings(),
-                 (ProjectTableSettings{200, 20, QStringLiteral("DejaVu Sans"), 255, 10, false, false, true, false}));
+                 (ProjectTableSettings{200, 20, QStringLiteral("DejaVu Sans"), 255, 10, false, false, true,
+                                       false}));
 
         // The next calculation extends the opened table.
         calculate(2, 1, QStringLiteral("Wasser"), true);

@@ -74,9 +74,8 @@ CurveDiagram chartCase(double to, int count, double k, const PumpPoints &points,
     pump.fit = *FitPumpCurve(points);
     pump.points = points;
     pump.density = density;
-    pump.point = FindOperatingPoint(pump.fit, density, d.points, [k](double q, QString &) -> std::optional<double> {
-        return k * q * q;
-    });
+    pump.point = FindOperatingPoint(pump.fit, density, d.points,
+                                    [k](double q, QString &) -> std::optional<double> { return k * q * q; });
     double maxLoss = d.points.last().PressureLoss;
     for (const PumpPoint &p : points)
         maxLoss = std::max(maxLoss, HeadToBar(p.head, density));
@@ -106,7 +105,8 @@ class TestPumpCurve : public WindowTest
     // Opens the curve from 20 to 220 m³/h and runs `inside` in the curve window, then closes it.
     void withCurve(const std::function<void(TKurve *)> &inside)
     {
-        services->modalScript.push_back(range(QStringLiteral("20"), QStringLiteral("220"), QStringLiteral("11")));
+        services->modalScript.push_back(
+            range(QStringLiteral("20"), QStringLiteral("220"), QStringLiteral("11")));
         services->modalScript.push_back([inside](QDialog &dialog) {
             inside(Kurve);
             dialog.accept();
@@ -126,10 +126,7 @@ protected:
         Calc().ProjectSaved = true;
     }
 
-    void tearDownTest() override
-    {
-        ClearProjectPump();
-    }
+    void tearDownTest() override { ClearProjectPump(); }
 
 private slots:
     void enteredCurveShowsTheOperatingPoint()
@@ -148,7 +145,8 @@ private slots:
                 [&] {
                     QCOMPARE(dialog.objectName(), QStringLiteral("Pumpenkennlinie_Dlg"));
                     QCOMPARE(dialog.windowTitle(), QStringLiteral("Pumpenkennlinie"));
-                    QCOMPARE(control<QLabel>(&dialog, "Label_Q")->text(), QStringLiteral("Volumenstrom in m³/h"));
+                    QCOMPARE(control<QLabel>(&dialog, "Label_Q")->text(),
+                             QStringLiteral("Volumenstrom in m³/h"));
                     QCOMPARE(control<QLabel>(&dialog, "Label_H")->text(), QStringLiteral("Förderhöhe in m"));
                     QCOMPARE(control<QPushButton>(&dialog, "CancelBtn")->text(), QStringLiteral("Abbrechen"));
                     QCOMPARE(control<QLineEdit>(&dialog, "Edit_Q10")->text(), QString());
@@ -172,7 +170,8 @@ private slots:
             QCOMPARE(OperatingPointLabel(point, k->YAxis.thousandfold),
                      QStringLiteral("Betriebspunkt: Q = %1 m³/h, H = %2 m, Δp = %3 %4")
                          .arg(ShortNumber(q), ShortNumber(40 - 0.001 * q * q),
-                              ShortNumber(point.lossBar * (k->YAxis.thousandfold ? 1000 : 1)), k->YAxis.unit));
+                              ShortNumber(point.lossBar * (k->YAxis.thousandfold ? 1000 : 1)),
+                              k->YAxis.unit));
 
             // Every button of the fixed bottom panel gets the room it asks for.
             k->resize(508, 326);
@@ -204,9 +203,11 @@ private slots:
             QCOMPARE(services->lastFileDirectory, QStringLiteral("UNBENANNT_Kennlinie.csv"));
             const QByteArray bytes = fileBytes(csv);
             QCOMPARE(bytes, CurveCsvBytes(Anlagenkennlinie_Dlg->Points, k->Pump));
-            QVERIFY(bytes.startsWith(QByteArray("\xEF\xBB\xBF") + QStringLiteral(
-                "Volumenstrom in m³/h;Druckverlust in bar;Förderhöhe der Pumpe in m;Pumpendruck in bar\r\n"
-                "20;").toUtf8()));
+            QVERIFY(bytes.startsWith(QByteArray("\xEF\xBB\xBF")
+                                     + QStringLiteral("Volumenstrom in m³/h;Druckverlust in bar;Förderhöhe "
+                                                      "der Pumpe in m;Pumpendruck in bar\r\n"
+                                                      "20;")
+                                           .toUtf8()));
             QCOMPARE(bytes.count("\r\n"), 1 + 11 + 1 + 2);
 
             // PDF: the printed page; the extension is added.
@@ -214,18 +215,21 @@ private slots:
             k->ExportierenPDF1->trigger();
             QVERIFY(k->isVisible());
         });
-        QCOMPARE(services->messageTexts(),
-                 (QStringList{QStringLiteral("Die Werte der Kennlinie wurden als CSV-Datei gespeichert:\n") + csv,
-                              QStringLiteral("Das Diagramm wurde als PDF-Datei gespeichert:\n") + pdf
-                                  + QStringLiteral(".pdf")}));
+        QCOMPARE(
+            services->messageTexts(),
+            (QStringList{QStringLiteral("Die Werte der Kennlinie wurden als CSV-Datei gespeichert:\n") + csv,
+                         QStringLiteral("Das Diagramm wurde als PDF-Datei gespeichert:\n") + pdf
+                             + QStringLiteral(".pdf")}));
         QCOMPARE(services->messages.first().icon, QMessageBox::Information);
         const QString info = runTool(QStringLiteral("pdfinfo"), {pdf + QStringLiteral(".pdf")});
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(info));
         const QString text = pdfText(pdf + QStringLiteral(".pdf"));
         for (const QString &expected :
-             {QStringLiteral("Druckverlust (bar)"), QStringLiteral("Anlagenkennlinie"), QStringLiteral("Pumpenkennlinie"),
+             {QStringLiteral("Druckverlust (bar)"), QStringLiteral("Anlagenkennlinie"),
+              QStringLiteral("Pumpenkennlinie"),
               QStringLiteral("Betriebspunkt: Q = ") + ShortNumber(handFlow()) + QStringLiteral(" m³/h"),
-              QStringLiteral("Fördermedium: Wasser"), QStringLiteral("Pipalon Version 3.0 für Windows - UNBENANNT.PIP")})
+              QStringLiteral("Fördermedium: Wasser"),
+              QStringLiteral("Pipalon Version 3.0 für Windows - UNBENANNT.PIP")})
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" in:\n") + text));
         QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden),
                  (QStringList{QStringLiteral("kennlinie.csv"), QStringLiteral("kennlinie.pdf")}));
@@ -236,32 +240,39 @@ private slots:
         QTest::addColumn<Rows>("rows");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("no number") << Rows{{"0", "40"}, {"100", "3O"}, {"200", "0"}}
-                                   << QStringLiteral("Falsche Eingabe in Punkt 2, Feld \"Förderhöhe in m\":\n\"3O\" ist keine Zahl!")
-                                   << QStringLiteral("Edit_H2");
-        QTest::newRow("two points") << Rows{{"0", "40"}, {"100", "30"}}
-                                    << QStringLiteral("Die Pumpenkennlinie braucht mindestens 3 und höchstens 10 Punkte (eingegeben: 2)!")
-                                    << QString();
-        QTest::newRow("not increasing") << Rows{{"0", "40"}, {"100", "30"}, {"50", "0"}}
-                                        << QStringLiteral("Die Volumenströme müssen von Punkt zu Punkt zunehmen:\n"
-                                                          "Punkt 3 (50 m³/h) ist nicht größer als Punkt 2 (100 m³/h)!")
-                                        << QStringLiteral("Edit_Q3");
+        QTest::newRow("no number")
+            << Rows{{"0", "40"}, {"100", "3O"}, {"200", "0"}}
+            << QStringLiteral("Falsche Eingabe in Punkt 2, Feld \"Förderhöhe in m\":\n\"3O\" ist keine Zahl!")
+            << QStringLiteral("Edit_H2");
+        QTest::newRow("two points")
+            << Rows{{"0", "40"}, {"100", "30"}}
+            << QStringLiteral(
+                   "Die Pumpenkennlinie braucht mindestens 3 und höchstens 10 Punkte (eingegeben: 2)!")
+            << QString();
+        QTest::newRow("not increasing")
+            << Rows{{"0", "40"}, {"100", "30"}, {"50", "0"}}
+            << QStringLiteral("Die Volumenströme müssen von Punkt zu Punkt zunehmen:\n"
+                              "Punkt 3 (50 m³/h) ist nicht größer als Punkt 2 (100 m³/h)!")
+            << QStringLiteral("Edit_Q3");
         QTest::newRow("negative head") << Rows{{"0", "40"}, {"100", "-3"}, {"200", "0"}}
                                        << QStringLiteral("Die Förderhöhe in Punkt 2 darf nicht negativ sein!")
                                        << QStringLiteral("Edit_H2");
-        QTest::newRow("negative flow") << Rows{{"-1", "40"}, {"100", "3"}, {"200", "0"}}
-                                       << QStringLiteral("Der Volumenstrom in Punkt 1 darf nicht negativ sein!")
-                                       << QStringLiteral("Edit_Q1");
+        QTest::newRow("negative flow")
+            << Rows{{"-1", "40"}, {"100", "3"}, {"200", "0"}}
+            << QStringLiteral("Der Volumenstrom in Punkt 1 darf nicht negativ sein!")
+            << QStringLiteral("Edit_Q1");
         // Named by the dialog's rows, also after an empty one.
-        QTest::newRow("after an empty row") << Rows{{"0", "40"}, {"", ""}, {"100", "30"}, {"50", "0"}}
-                                            << QStringLiteral("Die Volumenströme müssen von Punkt zu Punkt zunehmen:\n"
-                                                              "Punkt 4 (50 m³/h) ist nicht größer als Punkt 3 (100 m³/h)!")
-                                            << QStringLiteral("Edit_Q4");
+        QTest::newRow("after an empty row")
+            << Rows{{"0", "40"}, {"", ""}, {"100", "30"}, {"50", "0"}}
+            << QStringLiteral("Die Volumenströme müssen von Punkt zu Punkt zunehmen:\n"
+                              "Punkt 4 (50 m³/h) ist nicht größer als Punkt 3 (100 m³/h)!")
+            << QStringLiteral("Edit_Q4");
         // 1e306 m of water is no finite pressure.
-        QTest::newRow("overflowing head") << Rows{{"0", "40"}, {"100", "1e306"}, {"200", "0"}}
-                                          << QStringLiteral("Die Förderhöhe in Punkt 2 ist zu groß: der Pumpendruck "
-                                                            "(Dichte · g · H) läßt sich damit nicht berechnen!")
-                                          << QStringLiteral("Edit_H2");
+        QTest::newRow("overflowing head")
+            << Rows{{"0", "40"}, {"100", "1e306"}, {"200", "0"}}
+            << QStringLiteral("Die Förderhöhe in Punkt 2 ist zu groß: der Pumpendruck "
+                              "(Dichte · g · H) läßt sich damit nicht berechnen!")
+            << QStringLiteral("Edit_H2");
     }
 
     void badPointsKeepTheDialogOpen()
@@ -302,7 +313,8 @@ private slots:
             QTest::keyClick(k, Qt::Key_C, Qt::ControlModifier);
             QCOMPARE(services->clipboard, CurveValuesText(Anlagenkennlinie_Dlg->Points)
                                               + PumpValuesText(Anlagenkennlinie_Dlg->Points, *k->Pump));
-            QVERIFY(services->clipboard.contains(QStringLiteral("\r\nPumpenkennlinie (Dichte 998,2 kg/m³, g = 9,81 m/s²)\r\n")));
+            QVERIFY(services->clipboard.contains(
+                QStringLiteral("\r\nPumpenkennlinie (Dichte 998,2 kg/m³, g = 9,81 m/s²)\r\n")));
             services->printerFiles.push_back(pdf);
             QTest::keyClick(k, Qt::Key_P, Qt::ControlModifier);
             QVERIFY(!k->isVisible()); // printing closes the window, as its button does
@@ -338,13 +350,13 @@ private slots:
         QTest::addColumn<PumpPoints>("points");
         QTest::addColumn<double>("density");
         QTest::addColumn<double>("expectedFlow");
-        QTest::newRow("liquid near the end") << 100.0 << 4e-4 << PumpPoints{{0, 45}, {50, 43}, {100, 38}} << 1000.0
-                                             << -1.0;
+        QTest::newRow("liquid near the end")
+            << 100.0 << 4e-4 << PumpPoints{{0, 45}, {50, 43}, {100, 38}} << 1000.0 << -1.0;
         // Air of 1,2 kg/m³: the pump's pressure 1 - 1,1334e-6 Q² bar meets 1e-5 Q² at 299,7 m³/h.
         const double rhoG = 1.2 * 9.81e-5;
         const auto head = [rhoG](double q) { return (1.0 - 1.1334e-6 * q * q) / rhoG; };
-        QTest::newRow("gas at 299,7 of 300") << 300.0 << 1e-5 << PumpPoints{{0, head(0)}, {150, head(150)}, {300, head(300)}}
-                                             << 1.2 << 299.7;
+        QTest::newRow("gas at 299,7 of 300")
+            << 300.0 << 1e-5 << PumpPoints{{0, head(0)}, {150, head(150)}, {300, head(300)}} << 1.2 << 299.7;
     }
 
     void chartLabelAndMarker()
@@ -357,7 +369,8 @@ private slots:
         const CurveDiagram d = chartCase(to, 31, k, points, density);
         QCOMPARE(d.pump->point.status, OperatingPoint::Status::Found);
         if (expectedFlow > 0)
-            QVERIFY2(std::fabs(d.pump->point.flow - expectedFlow) < 0.05, qPrintable(QString::number(d.pump->point.flow)));
+            QVERIFY2(std::fabs(d.pump->point.flow - expectedFlow) < 0.05,
+                     qPrintable(QString::number(d.pump->point.flow)));
         else
             QVERIFY(d.pump->point.flow > 0.9 * to);
 
@@ -370,7 +383,9 @@ private slots:
             const QRectF plot = ScreenPlotRect(QFontMetrics(painter.font()), size, d, margins);
             const PumpOverlay o = LayOutPumpOverlay(QFontMetricsF(painter.font(), &shot), plot, d, 2);
             painter.end();
-            keepShot(shot, QStringLiteral("chart_%1_%2.png").arg(QString::fromLatin1(QTest::currentDataTag()).left(3)).arg(size.width()));
+            keepShot(shot, QStringLiteral("chart_%1_%2.png")
+                               .arg(QString::fromLatin1(QTest::currentDataTag()).left(3))
+                               .arg(size.width()));
 
             QVERIFY(o.labelClear);
             QVERIFY(plot.contains(o.label));
@@ -379,22 +394,29 @@ private slots:
             QPolygonF curve;
             for (const TALKL_Datensatz_Object &p : d.points)
                 curve << QPointF((p.Flow - d.x.min) * plot.width() / d.x.range + plot.left(),
-                                 plot.bottom() - (p.PressureLoss * (d.y.thousandfold ? 1000 : 1) - d.y.min) * plot.height() / d.y.range);
+                                 plot.bottom()
+                                     - (p.PressureLoss * (d.y.thousandfold ? 1000 : 1) - d.y.min)
+                                           * plot.height() / d.y.range);
             for (int i = 0; i <= 400; ++i) {
                 const double q = to * i / 400;
                 curve << QPointF((q - d.x.min) * plot.width() / d.x.range + plot.left(),
-                                 plot.bottom() - (d.pump->pressureBar(q) * (d.y.thousandfold ? 1000 : 1) - d.y.min) * plot.height() / d.y.range);
+                                 plot.bottom()
+                                     - (d.pump->pressureBar(q) * (d.y.thousandfold ? 1000 : 1) - d.y.min)
+                                           * plot.height() / d.y.range);
             }
             for (qsizetype i = 0; i + 1 < curve.size(); ++i)
                 for (int s = 0; s <= 20; ++s) {
                     const QPointF at = curve[i] + (curve[i + 1] - curve[i]) * (s / 20.0);
                     if (i != d.points.size() - 1) // not the jump from one curve to the other
-                        QVERIFY2(!o.label.contains(at), qPrintable(QStringLiteral("%1 %2").arg(at.x()).arg(at.y())));
+                        QVERIFY2(!o.label.contains(at),
+                                 qPrintable(QStringLiteral("%1 %2").arg(at.x()).arg(at.y())));
                 }
             // The marker whole inside the plot, and no yellow outside it.
             QVERIFY(plot.contains(QRectF(o.marker.x() - o.markerRadius, o.marker.y() - o.markerRadius,
                                          2 * o.markerRadius, 2 * o.markerRadius)));
-            const auto yellow = [](const QColor &c) { return c.red() > 200 && c.green() > 200 && c.blue() < 80; };
+            const auto yellow = [](const QColor &c) {
+                return c.red() > 200 && c.green() > 200 && c.blue() < 80;
+            };
             int inside = 0;
             int outside = 0;
             for (int y = 0; y < shot.height(); ++y)
@@ -416,7 +438,8 @@ private slots:
             QVERIFY(k->Pump);
             QCOMPARE(k->Pump->point.status, OperatingPoint::Status::NoIntersection);
             QTest::mouseClick(k->BitBtn3, Qt::LeftButton);
-            QVERIFY(services->clipboard.endsWith(QStringLiteral("\r\n\r\nKein Betriebspunkt im Volumenstrombereich\r\n")));
+            QVERIFY(services->clipboard.endsWith(
+                QStringLiteral("\r\n\r\nKein Betriebspunkt im Volumenstrombereich\r\n")));
             k->resize(760, 480);
             k->show();
             QCoreApplication::processEvents();
@@ -478,7 +501,8 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(services->messages.size(), 2);
         QCOMPARE(services->messages[1].icon, QMessageBox::Warning);
-        QVERIFY(services->messages[1].text.startsWith(QStringLiteral("Die Pumpenkennlinie in der Datei\n") + side));
+        QVERIFY(services->messages[1].text.startsWith(QStringLiteral("Die Pumpenkennlinie in der Datei\n")
+                                                      + side));
         QCOMPARE(Ausgabe_Fenster->windowTitle(), project);
         QVERIFY(ProjectPump().points.isEmpty());
     }
@@ -495,16 +519,18 @@ private slots:
             k->ExportierenPDF1->trigger();
         });
         QCOMPARE(services->messageTexts(),
-                 (QStringList{QStringLiteral("Die Kennlinie kann nicht in der Datei \"%1.csv\" gespeichert werden.\n"
-                                             "Der Ordner existiert nicht.\n"
-                                             "Eine bereits vorhandene Datei bleibt unverändert.")
-                                  .arg(missing),
-                              QStringLiteral("Das Diagramm kann nicht in der Datei \"%1.pdf\" gespeichert werden.\n"
-                                             "Der Ordner existiert nicht.\n"
-                                             "Eine bereits vorhandene Datei bleibt unverändert.")
-                                  .arg(missing)}));
+                 (QStringList{
+                     QStringLiteral("Die Kennlinie kann nicht in der Datei \"%1.csv\" gespeichert werden.\n"
+                                    "Der Ordner existiert nicht.\n"
+                                    "Eine bereits vorhandene Datei bleibt unverändert.")
+                         .arg(missing),
+                     QStringLiteral("Das Diagramm kann nicht in der Datei \"%1.pdf\" gespeichert werden.\n"
+                                    "Der Ordner existiert nicht.\n"
+                                    "Eine bereits vorhandene Datei bleibt unverändert.")
+                         .arg(missing)}));
         QCOMPARE(services->messages.first().icon, QMessageBox::Critical);
-        QVERIFY(QDir(dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+        QVERIFY(
+            QDir(dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
     }
 };
 

@@ -156,10 +156,11 @@ private slots:
         QPointer<TAusgabe_Fenster> before = Ausgabe_Fenster;
         entries();
         MyWindow->Zuletzt.first()->trigger();
-        QCOMPARE(services->messageTexts(),
-                 QStringList{QStringLiteral("Die Projektdatei \"%1\" ist nicht mehr vorhanden.\n"
-                                            "Sie wird aus der Liste der zuletzt verwendeten Projekte entfernt.")
-                                 .arg(path("weg.PIP"))});
+        QCOMPARE(
+            services->messageTexts(),
+            QStringList{QStringLiteral("Die Projektdatei \"%1\" ist nicht mehr vorhanden.\n"
+                                       "Sie wird aus der Liste der zuletzt verwendeten Projekte entfernt.")
+                            .arg(path("weg.PIP"))});
         QCOMPARE(services->messages.value(0).icon, QMessageBox::Critical);
         QCOMPARE(entries(), numbered({path("bleibt.PIP")}));
         QCOMPARE(LoadRecentProjects(), QStringList{path("bleibt.PIP")});

@@ -57,7 +57,10 @@ class TestResultsCommands : public WindowTest
     }
 
     // The cell editor is open on the current cell.
-    static bool editing(FrozenCaptionGrid *grid) { return grid->indexWidget(grid->currentIndex()) != nullptr; }
+    static bool editing(FrozenCaptionGrid *grid)
+    {
+        return grid->indexWidget(grid->currentIndex()) != nullptr;
+    }
 
     void select(int col, int row = 5) { Ausgabe_Fenster->StringGrid1->setCurrentCell(row, col); }
 
@@ -161,8 +164,9 @@ private slots:
         QCOMPARE(QFontInfo(w->StringGrid1->font()).family(), shown);
 
         // Another family chosen is the project's from now on.
-        const QString other = installed.contains(QStringLiteral("DejaVu Serif")) ? QStringLiteral("DejaVu Serif")
-                                                                                : installed.last();
+        const QString other = installed.contains(QStringLiteral("DejaVu Serif"))
+                                  ? QStringLiteral("DejaVu Serif")
+                                  : installed.last();
         QVERIFY(other != shown);
         services->fonts.push_back(QFont(other, 10));
         w->SpeedButton2Click();
@@ -177,7 +181,7 @@ private slots:
         // finds; the dialog starts there, and the project keeps the name it came with.
         TAusgabe_Fenster *w = Ausgabe_Fenster;
         for (const QString &name : {QStringLiteral("MS Sans Serif"), QStringLiteral("Courier New"),
-                                   QStringLiteral("Keine Solche Schrift")}) {
+                                    QStringLiteral("Keine Solche Schrift")}) {
             ProjectTableSettings settings;
             settings.fontName = name;
             settings.fontSize = 9;
@@ -186,7 +190,8 @@ private slots:
             services->fonts.push_back(std::nullopt);
             w->SpeedButton2Click();
             const QString start = services->fontDialogStarts.last().family();
-            QVERIFY2(QFontDatabase::families().contains(start), qPrintable(name + QStringLiteral(": ") + start));
+            QVERIFY2(QFontDatabase::families().contains(start),
+                     qPrintable(name + QStringLiteral(": ") + start));
             QCOMPARE(start, QFontInfo(w->StringGrid1->font()).family());
             QCOMPARE(w->tableSettings().fontName, name);
             QCOMPARE(w->tableSettings().fontSize, 9);
@@ -203,7 +208,10 @@ private slots:
         // Column 0 takes the default width too, or the width its captions need in the zoomed font.
         const auto captionsWidth = [grid] {
             const QFontMetrics metrics(grid->font());
-            const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 2;
+            const int margins = 2
+                                    * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid)
+                                       + 1)
+                                + 2;
             int width = 0;
             for (int row = 0; row < TAusgabe_Fenster::RowCount; ++row)
                 width = qMax(width, metrics.horizontalAdvance(Ausgabe_Fenster->cell(0, row)) + margins);
@@ -212,7 +220,7 @@ private slots:
 
         w->SpeedButton3Click();
         QCOMPARE(QFontInfo(grid->font()).pixelSize(), int(std::nearbyint(pixels * 1.2)));
-        QCOMPARE(grid->rowHeight(5), 19);   // 19,2
+        QCOMPARE(grid->rowHeight(5), 19); // 19,2
         QCOMPARE(grid->columnWidth(0), qMax(180, captionsWidth()));
         QCOMPARE(grid->columnWidth(2), 180);
 
@@ -370,9 +378,10 @@ private slots:
         {
             int group, type;
             const char *first;
-        } cases[] = {{2, 1, "scharfkantig"}, {2, 4, "scharfkantig"}, {4, 1, "glatt"},   {4, 5, "glatt"},
-                     {5, 5, "45 Grad"},      {5, 6, "45 Grad"},      {6, 2, "Glattrohr"}, {7, 1, "geschmiedet"},
-                     {9, 3, "15 Grad"},      {4, 4, "glatt"}};
+        } cases[] = {{2, 1, "scharfkantig"}, {2, 4, "scharfkantig"}, {4, 1, "glatt"},
+                     {4, 5, "glatt"},        {5, 5, "45 Grad"},      {5, 6, "45 Grad"},
+                     {6, 2, "Glattrohr"},    {7, 1, "geschmiedet"},  {9, 3, "15 Grad"},
+                     {4, 4, "glatt"}};
         for (const auto &c : cases)
             QTest::addRow("%d/%d", c.group, c.type) << c.group << c.type << QString::fromUtf8(c.first);
     }
@@ -386,7 +395,8 @@ private slots:
         QFETCH(QString, first);
         const ElementSpec *element = FindElement(group, type);
         QVERIFY(element);
-        OptionGroup *options = group == 4 && type == 4 ? ZusatzElementfenster->RadioGroup1 : MyWindow->RadioGroup1;
+        OptionGroup *options = group == 4 && type == 4 ? ZusatzElementfenster->RadioGroup1
+                                                       : MyWindow->RadioGroup1;
 
         QList<QStringList> columns;
         for (int item : {1, 0}) {

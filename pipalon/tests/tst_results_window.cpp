@@ -37,17 +37,36 @@ private slots:
         QCOMPARE(w->colCount(), 2);
         // The designed 145 pixels, or more where this desktop's font needs room for the captions.
         QVERIFY(grid->columnWidth(0) >= 145);
-        QVERIFY(grid->columnWidth(0) >= grid->fontMetrics().horizontalAdvance(QStringLiteral("Rohrleitungselement/Anzahl:")));
+        QVERIFY(grid->columnWidth(0)
+                >= grid->fontMetrics().horizontalAdvance(QStringLiteral("Rohrleitungselement/Anzahl:")));
         QCOMPARE(grid->columnWidth(1), 150);
         QCOMPARE(grid->rowHeight(0), 16);
 
-        const QStringList captions = {
-            "Berechnungsnummer:", "Fördermedium:", "Volumenstrom in m³/h:", "Dichte in kg/m³:",
-            "Dyn.Viskos.in 10^-6 kg/ms:", "", "Rohrkennzeichn.(Benutzer):", "Rohrleitungselement/Anzahl:",
-            "Elementabmessungen:", "", "", "", "", "Strömungsgeschw.in m/s:", "Reynolds-Zahl:",
-            "Strömungsgeschw.2 in m/s:", "Reynolds-Zahl 2:", "Strömungsform:", "Rohrrauhigkeit in mm:",
-            "Rohrreibungszahl:", "Zeta-Wert:", "Zeta-Wert abzw.Rohr:", "Druckv.abzw.Rohr (mbar):",
-            "Druckverlust in mbar:", "Druckverlust in bar:"};
+        const QStringList captions = {"Berechnungsnummer:",
+                                      "Fördermedium:",
+                                      "Volumenstrom in m³/h:",
+                                      "Dichte in kg/m³:",
+                                      "Dyn.Viskos.in 10^-6 kg/ms:",
+                                      "",
+                                      "Rohrkennzeichn.(Benutzer):",
+                                      "Rohrleitungselement/Anzahl:",
+                                      "Elementabmessungen:",
+                                      "",
+                                      "",
+                                      "",
+                                      "",
+                                      "Strömungsgeschw.in m/s:",
+                                      "Reynolds-Zahl:",
+                                      "Strömungsgeschw.2 in m/s:",
+                                      "Reynolds-Zahl 2:",
+                                      "Strömungsform:",
+                                      "Rohrrauhigkeit in mm:",
+                                      "Rohrreibungszahl:",
+                                      "Zeta-Wert:",
+                                      "Zeta-Wert abzw.Rohr:",
+                                      "Druckv.abzw.Rohr (mbar):",
+                                      "Druckverlust in mbar:",
+                                      "Druckverlust in bar:"};
         for (int row = 0; row < 25; ++row)
             QCOMPARE(w->cell(0, row), captions[row]);
         QCOMPARE(w->cell(1, 0), QStringLiteral("1"));
@@ -60,9 +79,10 @@ private slots:
         QCOMPARE(control<QLabel>(w, "Label1")->text(), QStringLiteral("Summe der Druckverluste :"));
         QCOMPARE(control<QLabel>(w, "Label_Summe")->text(), QStringLiteral("0,00 bar"));
 
-        const char *hints[] = {"Tabelle drucken", "Schriftart ändern", "Ansicht größer", "Ansicht kleiner",
-                               "Spaltenbreite ändern", "Gewählte Spalte entfernen", "Projekt öffnen",
-                               "Projekt speichern", "Tabelle kopieren", "Kopieren in Eingabefelder"};
+        const char *hints[] = {
+            "Tabelle drucken",      "Schriftart ändern",         "Ansicht größer", "Ansicht kleiner",
+            "Spaltenbreite ändern", "Gewählte Spalte entfernen", "Projekt öffnen", "Projekt speichern",
+            "Tabelle kopieren",     "Kopieren in Eingabefelder"};
         for (int i = 1; i <= 10; ++i) {
             const QByteArray name = "SpeedButton" + QByteArray::number(i);
             QToolButton *button = control<QToolButton>(w, name.constData());
@@ -93,12 +113,14 @@ private slots:
                                      << "nicht bestimmbar, da Spalte 1 in Zeile 23 keine Zahl enthält";
         QTest::newRow("INF beside a loss") << QStringList{"513,384", "INF"}
                                            << "nicht bestimmbar, da Spalte 2 in Zeile 23 keine Zahl enthält";
-        QTest::newRow("NAN") << QStringList{"NAN"} << "nicht bestimmbar, da Spalte 1 in Zeile 23 keine Zahl enthält";
+        QTest::newRow("NAN") << QStringList{"NAN"}
+                             << "nicht bestimmbar, da Spalte 1 in Zeile 23 keine Zahl enthält";
         QTest::newRow("beyond the range") << QStringList{"1,7E+308", "1,7E+308"}
                                           << "nicht bestimmbar, da die Summe den Zahlenbereich überschreitet";
         QTest::newRow("blank cell") << QStringList{" ", "7"} << "7,000 mbar oder 0,007 bar";
         QTest::newRow("empty cells") << QStringList{"", ""} << "0,000 mbar oder 0,000 bar";
-        QTest::newRow("negative height loss") << QStringList{"-980,665", "1000"} << "19,335 mbar oder 0,019 bar";
+        QTest::newRow("negative height loss")
+            << QStringList{"-980,665", "1000"} << "19,335 mbar oder 0,019 bar";
     }
 
     void updateSum()
@@ -185,7 +207,8 @@ private slots:
         // right at them.
         const int captions = grid->columnWidth(0);
         QCOMPARE(grid->visualRect(grid->indexAt(QPoint(captions + 1, 100))).left(), captions);
-        QCOMPARE(grid->visualRect(grid->indexAt(QPoint(200, grid->rowHeight(0) + 1))).top(), grid->rowHeight(0));
+        QCOMPARE(grid->visualRect(grid->indexAt(QPoint(200, grid->rowHeight(0) + 1))).top(),
+                 grid->rowHeight(0));
         QCOMPARE(corner->indexAt(QPoint(5, 5)), w->StringGrid1->model()->index(0, 0));
         // A wider caption column widens the fixed one.
         w->StringGrid1->setColumnWidth(0, 180);
@@ -230,11 +253,11 @@ private slots:
     {
         TAusgabe_Fenster *w = Ausgabe_Fenster;
         const std::pair<const char *, TableCommand> buttons[] = {
-            {"SpeedButton1", TableCommand::Print},        {"SpeedButton2", TableCommand::Font},
-            {"SpeedButton3", TableCommand::ZoomIn},       {"SpeedButton4", TableCommand::ZoomOut},
-            {"SpeedButton5", TableCommand::ColumnWidth},  {"SpeedButton6", TableCommand::RemoveColumn},
-            {"SpeedButton7", TableCommand::OpenProject},  {"SpeedButton8", TableCommand::SaveProject},
-            {"SpeedButton9", TableCommand::CopyTable},    {"SpeedButton10", TableCommand::CopyIntoInputs}};
+            {"SpeedButton1", TableCommand::Print},       {"SpeedButton2", TableCommand::Font},
+            {"SpeedButton3", TableCommand::ZoomIn},      {"SpeedButton4", TableCommand::ZoomOut},
+            {"SpeedButton5", TableCommand::ColumnWidth}, {"SpeedButton6", TableCommand::RemoveColumn},
+            {"SpeedButton7", TableCommand::OpenProject}, {"SpeedButton8", TableCommand::SaveProject},
+            {"SpeedButton9", TableCommand::CopyTable},   {"SpeedButton10", TableCommand::CopyIntoInputs}};
         for (const auto &[name, command] : buttons) {
             auto *button = control<QToolButton>(w, name);
             QCOMPARE(button->defaultAction(), w->action(command));

@@ -29,10 +29,9 @@ private slots:
     {
         ScriptedServices services;
         services.messageAnswers.push_back(QMessageBox::No);
-        const auto answer = UiServices::instance().message(nullptr, QMessageBox::Question,
-                                                           QStringLiteral("Achtung!"),
-                                                           QStringLiteral("Frage?"),
-                                                           QMessageBox::Yes | QMessageBox::No);
+        const auto answer = UiServices::instance().message(
+            nullptr, QMessageBox::Question, QStringLiteral("Achtung!"), QStringLiteral("Frage?"),
+            QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(answer, QMessageBox::No);
         UiServices::error(nullptr, QStringLiteral("Text"));
         QCOMPARE(services.messages.size(), 2);
@@ -67,14 +66,16 @@ private slots:
             QTest::mouseClick(dialog->findChild<QPushButton *>(), Qt::LeftButton);
         });
         watch.start();
-        RunWithProgress(&owner, QStringLiteral("Kennlinie wird berechnet..."), 100,
-                        [&done] { return done.load(); }, cancel, [&] {
-                            // Stops when asked, at the latest after 20 s.
-                            for (int k = 0; k < 2000 && !cancel; ++k) {
-                                done = k % 100;
-                                QThread::msleep(10);
-                            }
-                        });
+        RunWithProgress(
+            &owner, QStringLiteral("Kennlinie wird berechnet..."), 100, [&done] { return done.load(); },
+            cancel,
+            [&] {
+                // Stops when asked, at the latest after 20 s.
+                for (int k = 0; k < 2000 && !cancel; ++k) {
+                    done = k % 100;
+                    QThread::msleep(10);
+                }
+            });
         UiServices::install(nullptr);
         QVERIFY(cancel);
         QCOMPARE(label, QStringLiteral("Kennlinie wird berechnet..."));

@@ -79,7 +79,8 @@ QList<Expected> allWindows()
         {Einh_Umr, "TEinh_Umr", "Einh_Umr", "Umrechnung von Einheiten Fördermedium"},
         {ZusatzVolumenstromfenster, "TZusatzVolumenstromfenster", "ZusatzVolumenstromfenster",
          "Zusätzlich benötigte Daten"},
-        {Anlagenkennlinie_Dlg, "TAnlagenkennlinie_Dlg", "Anlagenkennlinie_Dlg", "Druckverlust = f (Volumenstrom)"},
+        {Anlagenkennlinie_Dlg, "TAnlagenkennlinie_Dlg", "Anlagenkennlinie_Dlg",
+         "Druckverlust = f (Volumenstrom)"},
         {Kurve, "TKurve", "Kurve", "Druckverlust = f (Volumenstrom)"},
         {ueberBox, "TueberBox", "ueberBox", "Über Pipalon"},
     };

@@ -103,9 +103,18 @@ private slots:
         QTest::addColumn<QString>("pressure");
         QTest::addColumn<QString>("density");
         QTest::addColumn<QString>("viscosity");
-        QTest::newRow("first row at once") << -1 << "0,0" << "6,112" << "0,004850" << "8,02";
-        QTest::newRow("100 °C") << 10 << "100" << "1013,2" << "0,5974" << "12,02";
-        QTest::newRow("300 °C") << 30 << "300" << "85917" << "46,25" << "19,84";
+        QTest::newRow("first row at once") << -1 << "0,0"
+                                           << "6,112"
+                                           << "0,004850"
+                                           << "8,02";
+        QTest::newRow("100 °C") << 10 << "100"
+                                << "1013,2"
+                                << "0,5974"
+                                << "12,02";
+        QTest::newRow("300 °C") << 30 << "300"
+                                << "85917"
+                                << "46,25"
+                                << "19,84";
     }
 
     void takeOverFillsMediumAndGasState()

@@ -21,8 +21,8 @@
 namespace {
 
 // Rows 1..24 of a column: padded numbers as the calculation writes them, a user label in row 6.
-QStringList columnRows(const QString &medium, const QString &label, const QString &element, const QString &mbar,
-                       const QString &bar)
+QStringList columnRows(const QString &medium, const QString &label, const QString &element,
+                       const QString &mbar, const QString &bar)
 {
     QStringList rows(24);
     rows[0] = medium;
@@ -72,7 +72,8 @@ class TestTableExport : public WindowTest
             ";;;",
             "Rohrkennzeichn.(Benutzer):;\"Strang \"\"Süd\"\"; oben\";;",
             "Rohrleitungselement/Anzahl:;Gerade Rohre - kreisförmig/1;Rohrbogen/2;Rohreinlauf/1",
-            "Elementabmessungen:;Rohrdurchmesser D in mm: 100;Rohrdurchmesser D in mm: 100;Rohrdurchmesser D in mm: 100",
+            "Elementabmessungen:;Rohrdurchmesser D in mm: 100;Rohrdurchmesser D in mm: 100;Rohrdurchmesser D "
+            "in mm: 100",
             ";;;",
             ";;;",
             ";;;",
@@ -109,8 +110,9 @@ private slots:
         QCOMPARE(services->lastFileDirectory, path(QStringLiteral("anlage.csv")));
         const QString file = path(QStringLiteral("bericht.csv"));
         QCOMPARE(fileBytes(file), expectedCsv());
-        QCOMPARE(services->messageTexts(),
-                 QStringList{QStringLiteral("Die Tabelle wurde als CSV-Datei gespeichert in:\n%1").arg(file)});
+        QCOMPARE(
+            services->messageTexts(),
+            QStringList{QStringLiteral("Die Tabelle wurde als CSV-Datei gespeichert in:\n%1").arg(file)});
         QCOMPARE(services->messages.value(0).icon, QMessageBox::Information);
         // An export is no save: the project is as unsaved as before.
         QVERIFY(Calc().ProjectSaved);
@@ -135,25 +137,30 @@ private slots:
 
         QCOMPARE(services->lastFileCaption, QStringLiteral("Exportieren als PDF"));
         QCOMPARE(services->lastFileDirectory, path(QStringLiteral("anlage.pdf")));
-        QCOMPARE(services->messageTexts(),
-                 QStringList{QStringLiteral("Die Tabelle wurde als PDF-Datei gespeichert in:\n%1").arg(file)});
+        QCOMPARE(
+            services->messageTexts(),
+            QStringList{QStringLiteral("Die Tabelle wurde als PDF-Datei gespeichert in:\n%1").arg(file)});
         QCOMPARE(pdfPages(file), pages);
         const QString all = pdfText(file);
-        QCOMPARE(all.count(QStringLiteral("Pipalon Version 3.0 für Windows - %1").arg(path("anlage.PIP"))), pages);
-        for (const QString &text : {QStringLiteral("Rohrleitungselement/Anzahl:"), QStringLiteral("Gerade Rohre - kreisförmig/1"),
-                                    QStringLiteral("Rohrbogen/2"), QStringLiteral("Rohreinlauf/1"),
-                                    QStringLiteral("12,500"), QStringLiteral("Öl/flü.")})
+        QCOMPARE(all.count(QStringLiteral("Pipalon Version 3.0 für Windows - %1").arg(path("anlage.PIP"))),
+                 pages);
+        for (const QString &text :
+             {QStringLiteral("Rohrleitungselement/Anzahl:"), QStringLiteral("Gerade Rohre - kreisförmig/1"),
+              QStringLiteral("Rohrbogen/2"), QStringLiteral("Rohreinlauf/1"), QStringLiteral("12,500"),
+              QStringLiteral("Öl/flü.")})
             QVERIFY2(all.contains(text), qPrintable(text));
         for (int page = 1; page <= pages; ++page) {
             const QString text = pdfText(file, page);
             QVERIFY(text.contains(QStringLiteral("Seite %1 von %2").arg(page).arg(pages)));
-            QVERIFY(text.contains(QStringLiteral("(Seite 1 bis %1) = 19,875 mbar oder 0,020 bar").arg(pages)));
+            QVERIFY(
+                text.contains(QStringLiteral("(Seite 1 bis %1) = 19,875 mbar oder 0,020 bar").arg(pages)));
         }
         if (pages == 3) {
             QVERIFY(pdfText(file, 2).contains(QStringLiteral("Rohrbogen/2")));
             QVERIFY(!pdfText(file, 2).contains(QStringLiteral("Rohreinlauf/1")));
         }
-        QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("bericht.pdf")});
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("bericht.pdf")});
     }
 
     // Abbrechen while the pages are painted: a short note, the older file byte for byte, no
@@ -171,7 +178,8 @@ private slots:
         QCOMPARE(services->messageTexts(), QStringList{QStringLiteral("Der PDF-Export wurde abgebrochen.")});
         QCOMPARE(services->messages.value(0).icon, QMessageBox::Information);
         QCOMPARE(fileBytes(file), old);
-        QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("bericht.pdf")});
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("bericht.pdf")});
     }
 
     void cancelledPrintSaysSo()
@@ -208,9 +216,10 @@ private slots:
             services->messages.clear();
             command->setEnabled(true);
             command->trigger();
-            QCOMPARE(services->messageTexts(),
-                     QStringList{QStringLiteral("In der Tabelle sind noch keine Daten vorhanden, ein Export ist "
-                                                "deshalb nicht möglich!")});
+            QCOMPARE(
+                services->messageTexts(),
+                QStringList{QStringLiteral("In der Tabelle sind noch keine Daten vorhanden, ein Export ist "
+                                           "deshalb nicht möglich!")});
             QCOMPARE(services->messages.value(0).icon, QMessageBox::Information);
         }
         // No file dialog was asked for (the services would have noted it).
@@ -264,11 +273,14 @@ private slots:
         writeBytes(file, old);
         services->saveNames.push_back(file);
         // The PDF is drawn into a scratch file first, which the limit cuts already.
-        const QString expected = QStringLiteral("Die Tabelle kann nicht in die Datei \"%1\" exportiert werden.\n%2\n"
-                                                "Eine bereits vorhandene Datei bleibt unverändert.")
-                                     .arg(file, pdf ? QStringLiteral("Das Dokument konnte nicht vollständig erzeugt werden.")
-                                                    : QStringLiteral("Die Datei würde größer, als der Datenträger oder "
-                                                                     "das System erlaubt."));
+        const QString expected = QStringLiteral(
+                                     "Die Tabelle kann nicht in die Datei \"%1\" exportiert werden.\n%2\n"
+                                     "Eine bereits vorhandene Datei bleibt unverändert.")
+                                     .arg(file, pdf ? QStringLiteral(
+                                                    "Das Dokument konnte nicht vollständig erzeugt werden.")
+                                                    : QStringLiteral(
+                                                        "Die Datei würde größer, als der Datenträger oder "
+                                                        "das System erlaubt."));
         // A forked child must not paint: the parent's painting threads do not exist in it.
         services->workEvents = false;
         const int result = runUnderFileSizeLimit(old.size() + 100, [&] {
@@ -282,7 +294,8 @@ private slots:
         });
         QCOMPARE(result, 0);
         QCOMPARE(fileBytes(file), old);
-        QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden), QStringList{QFileInfo(file).fileName()});
+        QCOMPARE(QDir(dir->path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QFileInfo(file).fileName()});
     }
 };
 

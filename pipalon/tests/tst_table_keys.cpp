@@ -24,7 +24,6 @@
 
 namespace {
 
-
 bool activate(QWidget *window)
 {
     window->activateWindow();
@@ -58,7 +57,8 @@ class TestTableKeys : public WindowTest
     {
         // Selected as a click does; Ctrl, held in an earlier key click, must not add to a selection.
         FrozenCaptionGrid *grid = Ausgabe_Fenster->StringGrid1;
-        grid->selectionModel()->setCurrentIndex(grid->model()->index(3, col), QItemSelectionModel::ClearAndSelect);
+        grid->selectionModel()->setCurrentIndex(grid->model()->index(3, col),
+                                                QItemSelectionModel::ClearAndSelect);
         Ausgabe_Fenster->SpeedButton6Click();
     }
 
@@ -111,14 +111,16 @@ private slots:
                 if (itemKey.isNull())
                     continue;
                 const QString where = top->menu()->objectName() + QLatin1Char(':') + itemKey;
-                QVERIFY2(!keys.contains(itemKey) || designedTwice.contains(where), qPrintable(action->text()));
+                QVERIFY2(!keys.contains(itemKey) || designedTwice.contains(where),
+                         qPrintable(action->text()));
                 keys << itemKey;
             }
         }
         const QStringList extras = {MyWindow->Einheitenndern1->text(), MyWindow->Rohrabmessungen1->text(),
                                     MyWindow->KvWertZetaWert1->text()};
-        QCOMPARE(extras, (QStringList{QStringLiteral("&Daten umrechnen..."), QStringLiteral("&Rohrabmessungen..."),
-                                      QStringLiteral("&Kv-Wert / Zeta-Wert...")}));
+        QCOMPARE(extras,
+                 (QStringList{QStringLiteral("&Daten umrechnen..."), QStringLiteral("&Rohrabmessungen..."),
+                              QStringLiteral("&Kv-Wert / Zeta-Wert...")}));
     }
 
     void keysWorkInBothWindows_data()
@@ -139,8 +141,9 @@ private slots:
         // Ctrl+S on the empty table: the save command's message.
         QTest::keyClick(window(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(services->messageTexts(),
-                 QStringList{QStringLiteral("Im Projekt sind noch keine Daten vorhanden, ein Speichern ist deshalb "
-                                            "nicht nötig!")});
+                 QStringList{
+                     QStringLiteral("Im Projekt sind noch keine Daten vorhanden, ein Speichern ist deshalb "
+                                    "nicht nötig!")});
 
         // The menus disable their commands on an empty table; once closed, the keys work again.
         MyWindow->Datei1Click();

@@ -29,13 +29,31 @@
 
 namespace {
 
-const QStringList kCaptions = {
-    "Berechnungsnummer:", "Fördermedium:", "Volumenstrom in m³/h:", "Dichte in kg/m³:",
-    "Dyn.Viskos.in 10^-6 kg/ms:", "", "Rohrkennzeichn.(Benutzer):", "Rohrleitungselement/Anzahl:",
-    "Elementabmessungen:", "", "", "", "", "Strömungsgeschw.in m/s:", "Reynolds-Zahl:",
-    "Strömungsgeschw.2 in m/s:", "Reynolds-Zahl 2:", "Strömungsform:", "Rohrrauhigkeit in mm:",
-    "Rohrreibungszahl:", "Zeta-Wert:", "Zeta-Wert abzw.Rohr:", "Druckv.abzw.Rohr (mbar):",
-    "Druckverlust in mbar:", "Druckverlust in bar:"};
+const QStringList kCaptions = {"Berechnungsnummer:",
+                               "Fördermedium:",
+                               "Volumenstrom in m³/h:",
+                               "Dichte in kg/m³:",
+                               "Dyn.Viskos.in 10^-6 kg/ms:",
+                               "",
+                               "Rohrkennzeichn.(Benutzer):",
+                               "Rohrleitungselement/Anzahl:",
+                               "Elementabmessungen:",
+                               "",
+                               "",
+                               "",
+                               "",
+                               "Strömungsgeschw.in m/s:",
+                               "Reynolds-Zahl:",
+                               "Strömungsgeschw.2 in m/s:",
+                               "Reynolds-Zahl 2:",
+                               "Strömungsform:",
+                               "Rohrrauhigkeit in mm:",
+                               "Rohrreibungszahl:",
+                               "Zeta-Wert:",
+                               "Zeta-Wert abzw.Rohr:",
+                               "Druckv.abzw.Rohr (mbar):",
+                               "Druckverlust in mbar:",
+                               "Druckverlust in bar:"};
 
 // Rows 1..24 of an element column, with marks that tell the columns apart.
 QStringList elementRows(const QString &mark, const QString &label, const QString &mbar)
@@ -124,7 +142,10 @@ class TestTableOutput : public WindowTest
         });
     }
 
-    int defaultWidth() const { return Ausgabe_Fenster->StringGrid1->horizontalHeader()->defaultSectionSize(); }
+    int defaultWidth() const
+    {
+        return Ausgabe_Fenster->StringGrid1->horizontalHeader()->defaultSectionSize();
+    }
 
 private slots:
     void printsTitleCaptionsValuesAndFooterOnALandscapePage()
@@ -150,8 +171,9 @@ private slots:
             if (!caption.isEmpty())
                 QVERIFY2(text.contains(caption), qPrintable(caption));
         }
-        for (const char *value : {"WasserA/flü.", "WasserB/flü.", "WasserC/flü.", "Gerades RohrC/1", "Pumpe 1",
-                                     "Rohrdurchmesser D in mm: 100", "turbulent", "12,5", "7,5", "0,10000"})
+        for (const char *value :
+             {"WasserA/flü.", "WasserB/flü.", "WasserC/flü.", "Gerades RohrC/1", "Pumpe 1",
+              "Rohrdurchmesser D in mm: 100", "turbulent", "12,5", "7,5", "0,10000"})
             QVERIFY2(text.contains(QString::fromUtf8(value)), value);
         QVERIFY(text.contains("Gesamtdruckverlust (Seite 1 bis 1) = 120,000 mbar oder 0,120 bar"));
         QVERIFY(text.contains("Seite 1 von 1"));
@@ -240,13 +262,13 @@ private slots:
         QCOMPARE(l.top, 75);  // 794 * 0,095 = 75,43
         QCOMPARE(l.left, 38); // 1123 * 0,034 = 38,18
         const auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
-        QVERIFY(dark(l.left, (l.top + l.bottom) / 2));                 // frame, left
-        QVERIFY(dark(l.right, (l.top + l.bottom) / 2));                // frame, right
-        QVERIFY(dark((l.left + l.right) / 2, l.top));                  // frame, top
-        QVERIFY(dark((l.left + l.right) / 2, l.top + l.lineHeight));   // under the title
-        QVERIFY(dark(l.left + l.captionColumn, l.lineTop(10)));        // beside the captions
+        QVERIFY(dark(l.left, (l.top + l.bottom) / 2));                  // frame, left
+        QVERIFY(dark(l.right, (l.top + l.bottom) / 2));                 // frame, right
+        QVERIFY(dark((l.left + l.right) / 2, l.top));                   // frame, top
+        QVERIFY(dark((l.left + l.right) / 2, l.top + l.lineHeight));    // under the title
+        QVERIFY(dark(l.left + l.captionColumn, l.lineTop(10)));         // beside the captions
         QVERIFY(dark(l.slotLeft(1), l.lineTop(10) + l.lineHeight / 2)); // between the columns
-        QVERIFY(!dark(l.slotLeft(1), l.top + l.lineHeight / 2));       // not in the title line
+        QVERIFY(!dark(l.slotLeft(1), l.top + l.lineHeight / 2));        // not in the title line
     }
 
     void copiesTheTableAsTabSeparatedText()
@@ -337,15 +359,24 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<int>("width");
         QTest::addColumn<QString>("message");
-        QTest::newRow("OK") << "200" << "OKBtn" << 200 << QString();
-        QTest::newRow("OK, blanks before") << "  90" << "OKBtn" << 90 << QString();
-        QTest::newRow("Standard") << "300" << "StandardBtn" << 150 << QString();
-        QTest::newRow("Cancel") << "300" << "CancelBtn" << 180 << QString();
-        QTest::newRow("no integer") << "abc" << "OKBtn" << 180 << "'abc' ist kein gültiger Integerwert.";
-        QTest::newRow("decimal comma") << "12,5" << "OKBtn" << 180 << "'12,5' ist kein gültiger Integerwert.";
-        QTest::newRow("empty") << "" << "OKBtn" << 180 << "'' ist kein gültiger Integerwert.";
-        QTest::newRow("zero") << "0" << "OKBtn" << 180 << "Die Spaltenbreite muß zwischen 1 und 32767 liegen!";
-        QTest::newRow("negative") << "-20" << "OKBtn" << 180 << "Die Spaltenbreite muß zwischen 1 und 32767 liegen!";
+        QTest::newRow("OK") << "200"
+                            << "OKBtn" << 200 << QString();
+        QTest::newRow("OK, blanks before") << "  90"
+                                           << "OKBtn" << 90 << QString();
+        QTest::newRow("Standard") << "300"
+                                  << "StandardBtn" << 150 << QString();
+        QTest::newRow("Cancel") << "300"
+                                << "CancelBtn" << 180 << QString();
+        QTest::newRow("no integer") << "abc"
+                                    << "OKBtn" << 180 << "'abc' ist kein gültiger Integerwert.";
+        QTest::newRow("decimal comma") << "12,5"
+                                       << "OKBtn" << 180 << "'12,5' ist kein gültiger Integerwert.";
+        QTest::newRow("empty") << ""
+                               << "OKBtn" << 180 << "'' ist kein gültiger Integerwert.";
+        QTest::newRow("zero") << "0"
+                              << "OKBtn" << 180 << "Die Spaltenbreite muß zwischen 1 und 32767 liegen!";
+        QTest::newRow("negative") << "-20"
+                                  << "OKBtn" << 180 << "Die Spaltenbreite muß zwischen 1 und 32767 liegen!";
     }
 
     void columnWidthDialogCases()

@@ -120,10 +120,18 @@ private slots:
         QTest::addColumn<QString>("temperature");
         QTest::addColumn<QString>("density");
         QTest::addColumn<QString>("viscosity");
-        QTest::newRow("4 °C") << "4" << "1000" << "1562";
-        QTest::newRow("40 °C") << "40" << "992,2" << "653";
-        QTest::newRow("50 °C keeps its trailing zero") << "50" << "988,0" << "548";
-        QTest::newRow("300 °C") << "300" << "712,4" << "89";
+        QTest::newRow("4 °C") << "4"
+                              << "1000"
+                              << "1562";
+        QTest::newRow("40 °C") << "40"
+                               << "992,2"
+                               << "653";
+        QTest::newRow("50 °C keeps its trailing zero") << "50"
+                                                       << "988,0"
+                                                       << "548";
+        QTest::newRow("300 °C") << "300"
+                                << "712,4"
+                                << "89";
     }
 
     void takeOverOfAChosenRow()

@@ -28,16 +28,13 @@ TEST_P(WaterRowTest, GivesTheTextsAsWritten)
     EXPECT_EQ(WaterViscosity(c.row).toStdString(), c.viscosity);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, WaterRowTest,
-                         ::testing::Values(WaterCase{0, "0", "999,8", "1787"},
-                                           WaterCase{2, "4", "1000", "1562"},
-                                           WaterCase{10, "20", "998,2", "1002"},
-                                           WaterCase{20, "40", "992,2", "653"},
-                                           WaterCase{21, "45", "990,2", "598"},
-                                           WaterCase{22, "50", "988,0", "548"},
-                                           WaterCase{32, "100", "958,4", "282"},
-                                           WaterCase{33, "150", "916,9", "186"},
-                                           WaterCase{36, "300", "712,4", "89"}));
+INSTANTIATE_TEST_SUITE_P(
+    Rows, WaterRowTest,
+    ::testing::Values(WaterCase{0, "0", "999,8", "1787"}, WaterCase{2, "4", "1000", "1562"},
+                      WaterCase{10, "20", "998,2", "1002"}, WaterCase{20, "40", "992,2", "653"},
+                      WaterCase{21, "45", "990,2", "598"}, WaterCase{22, "50", "988,0", "548"},
+                      WaterCase{32, "100", "958,4", "282"}, WaterCase{33, "150", "916,9", "186"},
+                      WaterCase{36, "300", "712,4", "89"}));
 
 TEST(WaterTable, Has37RowsInSteps_2_5_And50Kelvin)
 {

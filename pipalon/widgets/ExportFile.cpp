@@ -11,8 +11,8 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
-QString ChooseExportFile(QWidget *parent, const QString &caption, const QString &suggested, const QString &filter,
-                         const QString &extension)
+QString ChooseExportFile(QWidget *parent, const QString &caption, const QString &suggested,
+                         const QString &filter, const QString &extension)
 {
     QString path = UiServices::instance().saveFileName(parent, caption, suggested, filter);
     if (path.isEmpty())
@@ -23,7 +23,8 @@ QString ChooseExportFile(QWidget *parent, const QString &caption, const QString 
         if (QFileInfo::exists(path)) {
             const auto answer = UiServices::instance().message(
                 parent, QMessageBox::Question, caption,
-                QObject::tr("%1 ist bereits vorhanden.\nMöchten Sie die Datei ersetzen?").arg(QDir::toNativeSeparators(path)),
+                QObject::tr("%1 ist bereits vorhanden.\nMöchten Sie die Datei ersetzen?")
+                    .arg(QDir::toNativeSeparators(path)),
                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
             if (answer != QMessageBox::Yes)
                 return {};
@@ -69,7 +70,8 @@ bool WritePdfSafely(const QString &path, const std::function<bool(QPrinter &)> &
         return failed(QObject::tr("Das Dokument konnte nicht erzeugt werden."));
     const QByteArray bytes = file.readAll();
     // The printer does not report a write that failed part-way; a cut document lacks its end mark.
-    if (file.error() != QFileDevice::NoError || !bytes.startsWith("%PDF-") || !bytes.trimmed().endsWith("%%EOF"))
+    if (file.error() != QFileDevice::NoError || !bytes.startsWith("%PDF-")
+        || !bytes.trimmed().endsWith("%%EOF"))
         return failed(QObject::tr("Das Dokument konnte nicht vollständig erzeugt werden."));
     return WriteFileSafely(path, bytes, reason);
 }

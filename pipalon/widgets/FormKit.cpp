@@ -52,8 +52,7 @@ QLineEdit *makeShownEdit(QWidget *parent, const char *name, const QString &text,
     return edit;
 }
 
-QToolButton *makePictureButton(QWidget *parent, const char *name, const QIcon &icon,
-                               const QString &hint)
+QToolButton *makePictureButton(QWidget *parent, const char *name, const QIcon &icon, const QString &hint)
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(QString::fromLatin1(name));
@@ -113,9 +112,9 @@ void setUpWindow(QWidget *window, const char *name, const QString &caption, int 
 }
 
 OptionGroup::OptionGroup(QWidget *parent)
-    : QGroupBox(parent)
-    , Item0(new QRadioButton(this))
-    , Item1(new QRadioButton(this))
+    : QGroupBox(parent),
+      Item0(new QRadioButton(this)),
+      Item1(new QRadioButton(this))
 {
     Item0->setObjectName(QStringLiteral("Item0"));
     Item1->setObjectName(QStringLiteral("Item1"));
@@ -183,8 +182,10 @@ void centreOnScreen(QWidget *window)
 
 QPoint keepInside(const QPoint &wanted, const QSize &frameSize, const QRect &available)
 {
-    const int x = qMax(available.left(), qMin(wanted.x(), available.left() + available.width() - frameSize.width()));
-    const int y = qMax(available.top(), qMin(wanted.y(), available.top() + available.height() - frameSize.height()));
+    const int x = qMax(available.left(),
+                       qMin(wanted.x(), available.left() + available.width() - frameSize.width()));
+    const int y = qMax(available.top(),
+                       qMin(wanted.y(), available.top() + available.height() - frameSize.height()));
     return {x, y};
 }
 

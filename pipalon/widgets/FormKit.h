@@ -27,8 +27,7 @@ enum class ShownFocus { Tab, Click, None };
 QLineEdit *makeShownEdit(QWidget *parent, const char *name, const QString &text = {},
                          ShownFocus focus = ShownFocus::Tab);
 // A picture button of 25 by 22 pixels with its hint.
-QToolButton *makePictureButton(QWidget *parent, const char *name, const QIcon &icon,
-                               const QString &hint);
+QToolButton *makePictureButton(QWidget *parent, const char *name, const QIcon &icon, const QString &hint);
 // The confirming button of a dialog ("OKBtn"): the default button, whatever its caption.
 QPushButton *makeOkButton(QWidget *parent, const QString &caption);
 // A dialog's other buttons: Enter presses the one that has the focus, as Space does.

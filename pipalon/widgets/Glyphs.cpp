@@ -24,17 +24,16 @@ void drawDrop(QPainter &p, const QColor &fill, const QPointF &at, double size)
 {
     QPainterPath drop;
     drop.moveTo(at.x(), at.y() - size);
-    drop.cubicTo(at.x() + size * 0.9, at.y() - size * 0.1, at.x() + size * 0.7, at.y() + size * 0.8,
-                 at.x(), at.y() + size * 0.8);
-    drop.cubicTo(at.x() - size * 0.7, at.y() + size * 0.8, at.x() - size * 0.9, at.y() - size * 0.1,
-                 at.x(), at.y() - size);
+    drop.cubicTo(at.x() + size * 0.9, at.y() - size * 0.1, at.x() + size * 0.7, at.y() + size * 0.8, at.x(),
+                 at.y() + size * 0.8);
+    drop.cubicTo(at.x() - size * 0.7, at.y() + size * 0.8, at.x() - size * 0.9, at.y() - size * 0.1, at.x(),
+                 at.y() - size);
     p.setPen(QPen(fill.darker(160), 1));
     p.setBrush(fill);
     p.drawPath(drop);
 }
 
-void drawLetters(QPainter &p, const QString &text, const QColor &colour, int pixelSize,
-                 const QRectF &box)
+void drawLetters(QPainter &p, const QString &text, const QColor &colour, int pixelSize, const QRectF &box)
 {
     QFont font(QStringLiteral("Sans Serif"));
     font.setPixelSize(pixelSize);
@@ -196,7 +195,10 @@ void paintGlyph(QPainter &p, Glyph glyph)
 class GlyphIconEngine : public QIconEngine
 {
 public:
-    explicit GlyphIconEngine(Glyph glyph) : m_glyph(glyph) {}
+    explicit GlyphIconEngine(Glyph glyph)
+        : m_glyph(glyph)
+    {
+    }
 
     QIconEngine *clone() const override { return new GlyphIconEngine(*this); }
     QString key() const override { return QStringLiteral("GlyphIconEngine"); }

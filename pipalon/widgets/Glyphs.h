@@ -22,7 +22,7 @@ enum class Glyph {
     Save,
     CopyTable,
     CopyToInputs,
-    Program,       // window icon and about box picture
+    Program, // window icon and about box picture
 };
 
 QIcon glyphIcon(Glyph glyph);

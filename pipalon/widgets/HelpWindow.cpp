@@ -9,8 +9,8 @@ HelpWindow *g_help = nullptr;
 }
 
 HelpWindow::HelpWindow(QWidget *parent)
-    : QWidget(parent, Qt::Window)
-    , m_browser(new QTextBrowser(this))
+    : QWidget(parent, Qt::Window),
+      m_browser(new QTextBrowser(this))
 {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(tr("Pipalon-Hilfe"));

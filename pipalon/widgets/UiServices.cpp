@@ -127,7 +127,11 @@ namespace {
 class InputBlocker : public QObject
 {
 public:
-    explicit InputBlocker(QWidget *allowed) : m_allowed(allowed) { qApp->installEventFilter(this); }
+    explicit InputBlocker(QWidget *allowed)
+        : m_allowed(allowed)
+    {
+        qApp->installEventFilter(this);
+    }
     ~InputBlocker() override { qApp->removeEventFilter(this); }
 
 protected:

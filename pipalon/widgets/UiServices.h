@@ -21,19 +21,22 @@ public:
     virtual ~UiServices() = default;
 
     // A message box; returns the button pressed.
-    virtual QMessageBox::StandardButton message(QWidget *parent, QMessageBox::Icon icon,
-                                                const QString &title, const QString &text,
-                                                QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-                                                QMessageBox::StandardButton defaultButton = QMessageBox::NoButton) = 0;
+    virtual QMessageBox::StandardButton
+    message(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
+            QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+            QMessageBox::StandardButton defaultButton = QMessageBox::NoButton)
+        = 0;
 
     // Runs one of our own dialogs modally; returns QDialog::Accepted or QDialog::Rejected.
     virtual int execModal(QDialog &dialog) = 0;
 
     // File dialogs; an empty result means the user cancelled.
     virtual QString openFileName(QWidget *parent, const QString &caption, const QString &directory,
-                                 const QString &filter) = 0;
+                                 const QString &filter)
+        = 0;
     virtual QString saveFileName(QWidget *parent, const QString &caption, const QString &directory,
-                                 const QString &filter) = 0;
+                                 const QString &filter)
+        = 0;
 
     // Font dialog; nullopt when cancelled.
     virtual std::optional<QFont> chooseFont(QWidget *parent, const QFont &initial) = 0;
@@ -104,4 +107,5 @@ public:
 // `label` and the steps `done` of `steps`; Abbrechen sets `cancel`, which the work must read.
 void RunWithProgress(QWidget *parent, const QString &label, int steps, const std::function<int()> &done,
                      std::atomic<bool> &cancel, std::function<void()> work,
-                     const std::function<QString(int)> &stepText = {}, const std::function<int()> &total = {});
+                     const std::function<QString(int)> &stepText = {},
+                     const std::function<int()> &total = {});

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kToday = 2461497;   // 1 April 2027, a Thursday
+constexpr int kToday = 2461497; // 1 April 2027, a Thursday
 constexpr double kRetention = 0.9;
 
 RecordKey word(int n)
@@ -64,7 +64,8 @@ public:
 };
 
 // The library's answers only: its records are "Wort n".
-const QString kOfLibrary = QStringLiteral(" FROM antworten a JOIN karten k ON k.id = a.karte WHERE k.frage LIKE 'Wort %' ");
+const QString kOfLibrary = QStringLiteral(
+    " FROM antworten a JOIN karten k ON k.id = a.karte WHERE k.frage LIKE 'Wort %' ");
 
 class LearningHistoryTest : public testing::Test
 {
@@ -98,18 +99,19 @@ protected:
                 fresh += states[i].isNew() ? 1 : 0;
                 const bool hard = i < 3;
                 const bool right = hard ? chance() < 20 : chance() < 85;
-                const qint64 time = QDate::fromJulianDay(day).startOfDay().toMSecsSinceEpoch() + 3600000LL * 10 + i;
-                ASSERT_TRUE(store.record(keys[i], QStringLiteral("/b/woerter.bib"), time, day, right, kRetention,
-                                         states[i]));
+                const qint64 time = QDate::fromJulianDay(day).startOfDay().toMSecsSinceEpoch()
+                                    + 3600000LL * 10 + i;
+                ASSERT_TRUE(store.record(keys[i], QStringLiteral("/b/woerter.bib"), time, day, right,
+                                         kRetention, states[i]));
                 // A wrong answer is practised again the same day.
                 if (!right) {
-                    ASSERT_TRUE(store.record(keys[i], QStringLiteral("/b/woerter.bib"), time + 60000, day, true,
-                                             kRetention, states[i]));
+                    ASSERT_TRUE(store.record(keys[i], QStringLiteral("/b/woerter.bib"), time + 60000, day,
+                                             true, kRetention, states[i]));
                 }
             }
-            ASSERT_TRUE(store.record({QStringLiteral("Fremd"), QStringLiteral("other")}, QStringLiteral("/b/x.bib"),
-                                     QDate::fromJulianDay(day).startOfDay().toMSecsSinceEpoch(), day, false,
-                                     kRetention, other));
+            ASSERT_TRUE(store.record(
+                {QStringLiteral("Fremd"), QStringLiteral("other")}, QStringLiteral("/b/x.bib"),
+                QDate::fromJulianDay(day).startOfDay().toMSecsSinceEpoch(), day, false, kRetention, other));
         }
     }
 };
@@ -134,16 +136,18 @@ TEST_F(LearningHistoryTest, EveryNumberOfA90DayHistoryEqualsTheCountOverTheStore
     int shownAnswers = 0;
     for (int i = 0; i < 30; ++i) {
         const int day = kToday - 29 + i;
-        EXPECT_EQ(history.rightPerDay[i], direct.count(QStringLiteral("SELECT count(*)") + kOfLibrary
-                                                       + QStringLiteral("AND a.tag = %1 AND a.richtig = 1").arg(day)))
+        EXPECT_EQ(history.rightPerDay[i],
+                  direct.count(QStringLiteral("SELECT count(*)") + kOfLibrary
+                               + QStringLiteral("AND a.tag = %1 AND a.richtig = 1").arg(day)))
             << "day " << i;
-        EXPECT_EQ(history.wrongPerDay[i], direct.count(QStringLiteral("SELECT count(*)") + kOfLibrary
-                                                       + QStringLiteral("AND a.tag = %1 AND a.richtig = 0").arg(day)))
+        EXPECT_EQ(history.wrongPerDay[i],
+                  direct.count(QStringLiteral("SELECT count(*)") + kOfLibrary
+                               + QStringLiteral("AND a.tag = %1 AND a.richtig = 0").arg(day)))
             << "day " << i;
         shownAnswers += history.rightPerDay[i] + history.wrongPerDay[i];
     }
     EXPECT_GT(shownAnswers, 100);
-    EXPECT_EQ(history.rightPerDay[25] + history.wrongPerDay[25], 0);   // a day without learning
+    EXPECT_EQ(history.rightPerDay[25] + history.wrongPerDay[25], 0); // a day without learning
 
     // Weeks Monday to Sunday, the current one last.
     ASSERT_EQ(history.weeks.size(), 12);
@@ -151,7 +155,9 @@ TEST_F(LearningHistoryTest, EveryNumberOfA90DayHistoryEqualsTheCountOverTheStore
     int reviewsSeen = 0;
     for (const LearningHistory::Week &week : history.weeks) {
         EXPECT_EQ(QDate::fromJulianDay(week.firstDay).dayOfWeek(), 1);
-        const QString within = QStringLiteral("AND a.faellig = 1 AND a.tag BETWEEN %1 AND %2").arg(week.firstDay).arg(week.firstDay + 6);
+        const QString within = QStringLiteral("AND a.faellig = 1 AND a.tag BETWEEN %1 AND %2")
+                                   .arg(week.firstDay)
+                                   .arg(week.firstDay + 6);
         EXPECT_EQ(week.reviews, direct.count(QStringLiteral("SELECT count(*)") + kOfLibrary + within));
         EXPECT_EQ(week.right, direct.count(QStringLiteral("SELECT count(*)") + kOfLibrary + within
                                            + QStringLiteral(" AND a.richtig = 1")));
@@ -164,14 +170,14 @@ TEST_F(LearningHistoryTest, EveryNumberOfA90DayHistoryEqualsTheCountOverTheStore
     std::array<int, LearningHistory::BoxCount> boxes{};
     int known = 0;
     for (const QVariantList &row : direct.rows(QStringLiteral("SELECT stabilitaet, letzter_tag FROM karten "
-                                                             "WHERE frage LIKE 'Wort %'"))) {
+                                                              "WHERE frage LIKE 'Wort %'"))) {
         ++known;
         const int lastDay = row[1].toInt();
         const int interval = Fsrs::IntervalDays(row[0].toDouble(), kRetention);
         const int due = lastDay + interval;
         ++dueOn[std::max(due, kToday)];
-        ++boxes[due <= kToday ? LearningHistory::DueBox
-                : interval < 7 ? LearningHistory::ShortBox
+        ++boxes[due <= kToday   ? LearningHistory::DueBox
+                : interval < 7  ? LearningHistory::ShortBox
                 : interval < 30 ? LearningHistory::MiddleBox
                                 : LearningHistory::LongBox];
     }
@@ -185,8 +191,9 @@ TEST_F(LearningHistoryTest, EveryNumberOfA90DayHistoryEqualsTheCountOverTheStore
 
     // Wrong 8 times or more, most often first.
     std::map<QString, int> wrong;
-    for (const QVariantList &row : direct.rows(QStringLiteral("SELECT k.frage, count(*)") + kOfLibrary
-                                               + QStringLiteral("AND a.richtig = 0 GROUP BY k.id HAVING count(*) >= 8")))
+    for (const QVariantList &row :
+         direct.rows(QStringLiteral("SELECT k.frage, count(*)") + kOfLibrary
+                     + QStringLiteral("AND a.richtig = 0 GROUP BY k.id HAVING count(*) >= 8")))
         wrong[row[0].toString()] = row[1].toInt();
     ASSERT_FALSE(wrong.empty());
     ASSERT_EQ(history.problems.size(), qsizetype(wrong.size()));
@@ -198,7 +205,8 @@ TEST_F(LearningHistoryTest, EveryNumberOfA90DayHistoryEqualsTheCountOverTheStore
     }
     const QString text = ProblemListText(history);
     EXPECT_TRUE(text.startsWith(QStringLiteral("Frage\tAntwort\tFalsch\tAntworten\n")));
-    EXPECT_TRUE(text.contains(QStringLiteral("%1\t%2\t%3\t").arg(history.problems[0].question, history.problems[0].answer)
+    EXPECT_TRUE(text.contains(QStringLiteral("%1\t%2\t%3\t")
+                                  .arg(history.problems[0].question, history.problems[0].answer)
                                   .arg(history.problems[0].wrong)));
 }
 
@@ -211,7 +219,7 @@ TEST_F(LearningHistoryTest, AnEmptyStoreGivesZerosAndEveryRecordNew)
     QList<QList<HistoryAnswer>> answers;
     ASSERT_TRUE(store.history(library, kRetention, states, answers));
     const LearningHistory history = SummariseLearning(library, states, answers, kToday, kRetention);
-    EXPECT_EQ(history.records, 2);   // a record twice in the library is one record of the store
+    EXPECT_EQ(history.records, 2); // a record twice in the library is one record of the store
     EXPECT_EQ(history.answers, 0);
     EXPECT_EQ(history.rightPerDay, QList<int>(30, 0));
     EXPECT_EQ(history.wrongPerDay, QList<int>(30, 0));
@@ -236,10 +244,12 @@ TEST_F(LearningHistoryTest, AnswersKeptBeforeTheStoreNotedDueRecordsAreCountedBu
                  " bibliothek TEXT NOT NULL, stabilitaet REAL NOT NULL, schwierigkeit REAL NOT NULL,"
                  " erster_tag INTEGER NOT NULL, letzter_tag INTEGER NOT NULL, antworten INTEGER NOT NULL,"
                  " fehler INTEGER NOT NULL, UNIQUE (frage, antwort))",
-                 "CREATE TABLE antworten (karte INTEGER NOT NULL, zeit INTEGER NOT NULL, tag INTEGER NOT NULL,"
+                 "CREATE TABLE antworten (karte INTEGER NOT NULL, zeit INTEGER NOT NULL, tag INTEGER NOT "
+                 "NULL,"
                  " richtig INTEGER NOT NULL)",
                  "CREATE INDEX antworten_karte ON antworten (karte)",
-                 "INSERT INTO karten VALUES (1, 'Wort 1', 'word 1', '/b.bib', 3.2, 5.0, 2461495, 2461496, 2, 0)",
+                 "INSERT INTO karten VALUES (1, 'Wort 1', 'word 1', '/b.bib', 3.2, 5.0, 2461495, 2461496, 2, "
+                 "0)",
                  "INSERT INTO antworten VALUES (1, 1, 2461495, 1)",
                  "INSERT INTO antworten VALUES (1, 2, 2461496, 1)",
              }) {
@@ -256,7 +266,8 @@ TEST_F(LearningHistoryTest, AnswersKeptBeforeTheStoreNotedDueRecordsAreCountedBu
     QList<QList<HistoryAnswer>> answers;
     ASSERT_TRUE(store.history({word(1)}, kRetention, states, answers));
     ASSERT_EQ(answers.size(), 1);
-    EXPECT_EQ(answers[0], (QList<HistoryAnswer>{{2461495, true, -1}, {2461496, true, -1}, {kToday + 10, false, 1}}));
+    EXPECT_EQ(answers[0],
+              (QList<HistoryAnswer>{{2461495, true, -1}, {2461496, true, -1}, {kToday + 10, false, 1}}));
     const LearningHistory history = SummariseLearning({word(1)}, states, answers, kToday + 10, kRetention);
     int reviews = 0;
     for (const LearningHistory::Week &week : history.weeks)

@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr int kDay = 2461407;   // 1 January 2027
+constexpr int kDay = 2461407; // 1 January 2027
 constexpr qint64 kNoon = 1798804800000;
 
 RecordKey key(int n)
@@ -62,8 +62,7 @@ private:
 };
 
 // Runs `work` in a child process and returns its exit code (-1: it did not end normally).
-template <typename Work>
-int inChild(Work work)
+template <typename Work> int inChild(Work work)
 {
     const pid_t pid = fork();
     if (pid == 0)
@@ -88,13 +87,18 @@ TEST_F(LearningStoreTest, ARestartFindsEveryStateAndDueDayAsItWasKept)
         LearningStore store(path());
         ASSERT_EQ(store.open(), LearningStore::Opening::Opened) << store.errorText().toStdString();
         // Several days of answers, some twice a day, some wrong; record 4 is never answered.
-        const struct { int record, day; bool right; } answers[] = {
-            {1, 0, true}, {2, 0, false}, {2, 0, true}, {3, 0, true}, {1, 3, true},
+        const struct
+        {
+            int record, day;
+            bool right;
+        } answers[] = {
+            {1, 0, true}, {2, 0, false}, {2, 0, true},   {3, 0, true}, {1, 3, true},
             {2, 1, true}, {3, 2, false}, {1, 14, false}, {3, 2, true}, {2, 9, true},
         };
         for (const auto &a : answers) {
-            ASSERT_TRUE(store.record(keys[a.record - 1], QStringLiteral("/b/vokabeln.bib"), kNoon + a.day * 86400000LL,
-                                     kDay + a.day, a.right, 0.9, kept[a.record - 1]));
+            ASSERT_TRUE(store.record(keys[a.record - 1], QStringLiteral("/b/vokabeln.bib"),
+                                     kNoon + a.day * 86400000LL, kDay + a.day, a.right, 0.9,
+                                     kept[a.record - 1]));
         }
     }
     LearningStore store(path());
@@ -103,7 +107,7 @@ TEST_F(LearningStoreTest, ARestartFindsEveryStateAndDueDayAsItWasKept)
     ASSERT_TRUE(store.load(keys, 0.9, loaded));
     ASSERT_EQ(loaded.size(), keys.size());
     for (int i = 0; i < keys.size(); ++i)
-        EXPECT_EQ(loaded[i], kept[i]) << "record " << i + 1;   // doubles bit for bit
+        EXPECT_EQ(loaded[i], kept[i]) << "record " << i + 1; // doubles bit for bit
     EXPECT_TRUE(loaded[3].isNew());
     EXPECT_EQ(loaded[0].reviews, 3);
     EXPECT_EQ(loaded[1].lapses, 1);
@@ -127,15 +131,16 @@ TEST_F(LearningStoreTest, AChangedRecordStartsNewAndAnotherLibraryPathKeepsTheHi
     ASSERT_TRUE(store.record(car, QStringLiteral("/alt/englisch.bib"), kNoon, kDay, true, 0.9, state));
     // The library renamed and moved: the same record, its answer counted on the old history.
     CardState later;
-    ASSERT_TRUE(store.record(car, QStringLiteral("/neu/vokabeln.bib"), kNoon + 86400000LL * 3, kDay + 3, true, 0.9,
-                             later));
+    ASSERT_TRUE(store.record(car, QStringLiteral("/neu/vokabeln.bib"), kNoon + 86400000LL * 3, kDay + 3, true,
+                             0.9, later));
     EXPECT_EQ(later, ReviewCard(state, kDay + 3, true, 0.9));
     QList<CardState> loaded;
     ASSERT_TRUE(store.load({car, {QStringLiteral("car"), QStringLiteral("Autos")}}, 0.9, loaded));
     EXPECT_EQ(loaded[0], later);
     EXPECT_TRUE(loaded[1].isNew());
     Peek peek(path());
-    EXPECT_EQ(peek.value(QStringLiteral("SELECT bibliothek FROM karten")).toString(), QStringLiteral("/neu/vokabeln.bib"));
+    EXPECT_EQ(peek.value(QStringLiteral("SELECT bibliothek FROM karten")).toString(),
+              QStringLiteral("/neu/vokabeln.bib"));
 }
 
 TEST_F(LearningStoreTest, ForgettingRemovesTheRecordsAndTheirAnswersOnly)
@@ -166,8 +171,9 @@ TEST_F(LearningStoreTest, AFileThatIsNoDatabaseIsMovedAsideWithTheDateAndANewOne
     }
     // A name already taken by an earlier damage is not overwritten.
     const QString first = LearningStore::AsideName(path(), QDate::currentDate());
-    EXPECT_EQ(QFileInfo(first).fileName(),
-              QStringLiteral("lernstand-beschaedigt-%1.sqlite").arg(QDate::currentDate().toString(Qt::ISODate)));
+    EXPECT_EQ(
+        QFileInfo(first).fileName(),
+        QStringLiteral("lernstand-beschaedigt-%1.sqlite").arg(QDate::currentDate().toString(Qt::ISODate)));
     {
         QFile earlier(first);
         ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
@@ -177,8 +183,9 @@ TEST_F(LearningStoreTest, AFileThatIsNoDatabaseIsMovedAsideWithTheDateAndANewOne
     LearningStore store(path());
     ASSERT_EQ(store.open(), LearningStore::Opening::Renewed) << store.errorText().toStdString();
     const QString aside = store.movedTo();
-    EXPECT_EQ(QFileInfo(aside).fileName(),
-              QStringLiteral("lernstand-beschaedigt-%1-2.sqlite").arg(QDate::currentDate().toString(Qt::ISODate)));
+    EXPECT_EQ(
+        QFileInfo(aside).fileName(),
+        QStringLiteral("lernstand-beschaedigt-%1-2.sqlite").arg(QDate::currentDate().toString(Qt::ISODate)));
     QFile moved(aside);
     ASSERT_TRUE(moved.open(QIODevice::ReadOnly));
     EXPECT_EQ(moved.readAll(), garbage);
@@ -247,7 +254,8 @@ TEST_F(LearningStoreTest, AReadOnlyFolderFailsToOpenAndNothingIsWritten)
     }
     for (const QString &name : {folder, existing}) {
         ASSERT_EQ(chmod(QFile::encodeName(name).constData(), 0555), 0);
-        ASSERT_EQ(chmod(QFile::encodeName(name + "/lernstand.sqlite").constData(), 0444) == 0, name == existing);
+        ASSERT_EQ(chmod(QFile::encodeName(name + "/lernstand.sqlite").constData(), 0444) == 0,
+                  name == existing);
     }
     const int result = inChild([&] {
         if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0))
@@ -257,7 +265,9 @@ TEST_F(LearningStoreTest, AReadOnlyFolderFailsToOpenAndNothingIsWritten)
             LearningStore store(name + QStringLiteral("/lernstand.sqlite"));
             CardState state;
             const bool opened = store.open() != LearningStore::Opening::Failed;
-            const bool recorded = opened && store.record(key(2), QStringLiteral("/b.bib"), kNoon, kDay, true, 0.9, state);
+            const bool recorded = opened
+                                  && store.record(key(2), QStringLiteral("/b.bib"), kNoon, kDay, true, 0.9,
+                                                  state);
             failures += recorded ? 0 : 1;
             if (!opened && store.errorText().isEmpty())
                 return 11;
@@ -330,7 +340,8 @@ TEST_F(LearningStoreTest, AFullFileSystemStopsTheAnswersButLosesNoneThatWasKept)
 {
     const QString mountPoint = dir.filePath(QStringLiteral("klein"));
     ASSERT_TRUE(QDir().mkpath(mountPoint));
-    if (geteuid() != 0 || mount("tmpfs", QFile::encodeName(mountPoint).constData(), "tmpfs", 0, "size=1m") != 0)
+    if (geteuid() != 0
+        || mount("tmpfs", QFile::encodeName(mountPoint).constData(), "tmpfs", 0, "size=1m") != 0)
         GTEST_SKIP() << "no small file system can be mounted here (needs root)";
     const QString name = mountPoint + QStringLiteral("/lernstand.sqlite");
     LearningStore::Fault fault = LearningStore::Fault::None;
@@ -404,9 +415,13 @@ TEST_F(LearningStoreTest, TwoTrainersAnsweringAtOnceLoseNoAnswer)
     EXPECT_EQ(peek.value(QStringLiteral("SELECT sum(antworten) FROM karten")).toInt(), 2 * kAnswers);
     // Every shared record's state counts the answers of both trainers.
     for (int n = 0; n < 3; ++n) {
-        const int answers = peek.value(QStringLiteral("SELECT count(*) FROM antworten a JOIN karten k ON a.karte = k.id "
-                                                      "WHERE k.frage = 'Frage %1'").arg(n)).toInt();
-        EXPECT_EQ(peek.value(QStringLiteral("SELECT antworten FROM karten WHERE frage = 'Frage %1'").arg(n)).toInt(),
+        const int answers = peek.value(QStringLiteral(
+                                           "SELECT count(*) FROM antworten a JOIN karten k ON a.karte = k.id "
+                                           "WHERE k.frage = 'Frage %1'")
+                                           .arg(n))
+                                .toInt();
+        EXPECT_EQ(peek.value(QStringLiteral("SELECT antworten FROM karten WHERE frage = 'Frage %1'").arg(n))
+                      .toInt(),
                   answers);
         EXPECT_EQ(answers, 2 * ((kAnswers - n + 3) / 4));
     }

@@ -7,13 +7,11 @@
 #include <QString>
 #include <QtGlobal>
 
-template <typename T>
-T *control(QObject *parent, const char *name)
+template <typename T> T *control(QObject *parent, const char *name)
 {
     T *found = parent ? parent->findChild<T *>(QString::fromLatin1(name)) : nullptr;
     if (!found)
-        qFatal("control %s not found below %s", name,
-               parent ? qPrintable(parent->objectName()) : "(null)");
+        qFatal("control %s not found below %s", name, parent ? qPrintable(parent->objectName()) : "(null)");
     return found;
 }
 

@@ -208,7 +208,8 @@ void knee(Canvas &c, bool rectangular)
     QPainterPath path = pipe(QPointF(-5, k.y()), k, d).united(pipe(k, end, d));
     // close the outer corner of the mitre
     const QPointF outer = k + QPointF(d / 2 * qTan(qDegreesToRadians(w / 2)), d / 2);
-    path = path.united(polygon({k, k + QPointF(0, d / 2), outer, polar(k, 0, 0) + polar(QPointF(0, 0), d / 2, w - 90)}));
+    path = path.united(
+        polygon({k, k + QPointF(0, d / 2), outer, polar(k, 0, 0) + polar(QPointF(0, 0), d / 2, w - 90)}));
     c.fluid(path);
     c.arrow(QPointF(4, k.y()), QPointF(30, k.y()));
     c.arrow(polar(k, 14, w), polar(k, 36, w));
@@ -239,8 +240,10 @@ void valveBody(Canvas &c, bool oblique, bool handwheel)
         seat = polygon({QPointF(36, 80), QPointF(40, 80), QPointF(64, 44), QPointF(60, 44)});
     } else {
         // the partition has the seat opening in its middle, the disc lifted above it
-        seat = rect(36, 62, 40, 82).united(rect(36, 60, 44, 64)).united(rect(56, 60, 64, 64)).united(
-            rect(60, 42, 64, 62));
+        seat = rect(36, 62, 40, 82)
+                   .united(rect(36, 60, 44, 64))
+                   .united(rect(56, 60, 64, 64))
+                   .united(rect(60, 42, 64, 62));
     }
     c.part(seat);
     // bonnet and spindle
@@ -265,11 +268,13 @@ void checkBody(Canvas &c, bool oblique)
     if (oblique) {
         c.part(polygon({QPointF(34, 76), QPointF(38, 76), QPointF(64, 36), QPointF(60, 36)}));
         // the disc lifted off the seat along the oblique axis, with its guide
-        c.part(pipe(polar(QPointF(56, 50), 6, 60) , polar(QPointF(56, 50), 10, 60), 22));
+        c.part(pipe(polar(QPointF(56, 50), 6, 60), polar(QPointF(56, 50), 10, 60), 22));
         c.line(polar(QPointF(56, 50), 10, 60), polar(QPointF(56, 50), 26, 60), c.big ? 2 : 5);
     } else {
-        c.part(rect(36, 56, 40, 78).united(rect(36, 54, 43, 58)).united(rect(57, 54, 64, 58)).united(
-            rect(60, 32, 64, 56)));
+        c.part(rect(36, 56, 40, 78)
+                   .united(rect(36, 54, 43, 58))
+                   .united(rect(57, 54, 64, 58))
+                   .united(rect(60, 32, 64, 56)));
         // the disc above the seat opening, a spring above it
         c.part(rect(41, 44, 59, 49));
         if (c.big) {
@@ -291,7 +296,8 @@ void tee(Canvas &c, bool sphere, bool rounded)
 {
     const qreal d = c.big ? 22 : 32;
     const qreal y = 66;
-    QPainterPath path = pipe(QPointF(-5, y), QPointF(105, y), d).united(pipe(QPointF(50, y), QPointF(50, -5), d));
+    QPainterPath path = pipe(QPointF(-5, y), QPointF(105, y), d)
+                            .united(pipe(QPointF(50, y), QPointF(50, -5), d));
     if (sphere)
         path = path.united(ellipse(QPointF(50, y), d * 0.95, d * 0.95));
     if (rounded) {
@@ -329,7 +335,8 @@ void branch(Canvas &c, bool joining)
     const qreal d = c.big ? 20 : 30;
     const qreal y = 68;
     const QPointF start(34, y);
-    QPainterPath path = pipe(QPointF(-5, y), QPointF(105, y), d).united(pipe(start, polar(start, 100, 45), d));
+    QPainterPath path = pipe(QPointF(-5, y), QPointF(105, y), d)
+                            .united(pipe(start, polar(start, 100, 45), d));
     c.fluid(path);
     // the flow in the branch tells separation and junction apart, so even the glyph shows it
     if (joining) {
@@ -393,19 +400,21 @@ std::map<int, Drawing> drawings()
         c.fluid(body.united(ellipse(QPointF(88, 50), d / 5, d / 2)));
         c.fluid(ellipse(QPointF(24, 50), d / 5, d / 2));
         c.arrow(QPointF(44, 50), QPointF(76, 50));
-        c.dimension(QPointF(10, 50 - d / 2), QPointF(10, 50 + d / 2), QStringLiteral("D"), QPointF(10, 50 + d / 2 + 9));
+        c.dimension(QPointF(10, 50 - d / 2), QPointF(10, 50 + d / 2), QStringLiteral("D"),
+                    QPointF(10, 50 + d / 2 + 9));
         c.dimension(QPointF(24, 84), QPointF(88, 84), QStringLiteral("L"), QPointF(56, 92));
     };
     m[1602] = [](Canvas &c) {
         const qreal h = c.big ? 30 : 40, k = c.big ? 12 : 14;
-        c.fluid(polygon({QPointF(18, 35), QPointF(18 + k, 35 - k), QPointF(90, 35 - k), QPointF(90, 35 - k + h),
-                         QPointF(78, 35 + h), QPointF(18, 35 + h)}));
+        c.fluid(polygon({QPointF(18, 35), QPointF(18 + k, 35 - k), QPointF(90, 35 - k),
+                         QPointF(90, 35 - k + h), QPointF(78, 35 + h), QPointF(18, 35 + h)}));
         c.p.setPen(c.wallPen());
         c.p.setBrush(QColor(140, 190, 235));
         c.p.drawRect(QRectF(18, 35, 60, h));
         c.p.drawLine(QPointF(78, 35), QPointF(90, 35 - k));
         c.arrow(QPointF(34, 50), QPointF(66, 50));
-        c.dimension(QPointF(18, 35 + h + 8), QPointF(78, 35 + h + 8), QStringLiteral("B"), QPointF(48, 35 + h + 16));
+        c.dimension(QPointF(18, 35 + h + 8), QPointF(78, 35 + h + 8), QStringLiteral("B"),
+                    QPointF(48, 35 + h + 16));
         c.dimension(QPointF(8, 35), QPointF(8, 35 + h), QStringLiteral("H"), QPointF(8, 26));
     };
     m[1603] = [](Canvas &c) {
@@ -482,7 +491,8 @@ std::map<int, Drawing> drawings()
     m[1703] = [](Canvas &c) {
         const qreal d = c.big ? 24 : 34;
         const qreal w = 40;
-        c.vessel(30, -5, 105, 60 - d / 2 / qCos(qDegreesToRadians(w)) - 2, 60 + d / 2 / qCos(qDegreesToRadians(w)) + 2);
+        c.vessel(30, -5, 105, 60 - d / 2 / qCos(qDegreesToRadians(w)) - 2,
+                 60 + d / 2 / qCos(qDegreesToRadians(w)) + 2);
         c.fluid(pipe(QPointF(30, 60), polar(QPointF(30, 60), 110, w), d));
         c.p.setPen(QPen(Note, 0.8, Qt::DashLine));
         if (c.big)
@@ -512,17 +522,20 @@ std::map<int, Drawing> drawings()
         QPainterPath path = pipe(QPointF(-5, 50), QPointF(x - len / 2 + 0.01, 50), d1)
                                 .united(pipe(QPointF(x + len / 2, 50), QPointF(105, 50), d2));
         if (gradual)
-            path = path.united(polygon({QPointF(x - len / 2, 50 - d1 / 2), QPointF(x + len / 2, 50 - d2 / 2),
-                                        QPointF(x + len / 2, 50 + d2 / 2), QPointF(x - len / 2, 50 + d1 / 2)}));
+            path = path.united(
+                polygon({QPointF(x - len / 2, 50 - d1 / 2), QPointF(x + len / 2, 50 - d2 / 2),
+                         QPointF(x + len / 2, 50 + d2 / 2), QPointF(x - len / 2, 50 + d1 / 2)}));
         c.fluid(path);
         c.arrow(QPointF(6, 50), QPointF(30, 50));
         c.arrow(QPointF(68, 50), QPointF(94, 50));
         c.note(QPointF(16, 50 - d1 / 2 - 8), QStringLiteral("D1"));
         c.note(QPointF(84, 50 - d2 / 2 - 8), QStringLiteral("D2"));
         if (gradual && widening)
-            c.angleArc(QPointF(x - len / 2 - 20, 50), 30, -14, 28, QStringLiteral("w"), QPointF(x + 6, 50 + 14));
+            c.angleArc(QPointF(x - len / 2 - 20, 50), 30, -14, 28, QStringLiteral("w"),
+                       QPointF(x + 6, 50 + 14));
         if (gradual && !widening)
-            c.angleArc(QPointF(x + len / 2 + 20, 50), 30, 166, 28, QStringLiteral("w"), QPointF(x - 6, 50 + 14));
+            c.angleArc(QPointF(x + len / 2 + 20, 50), 30, 166, 28, QStringLiteral("w"),
+                       QPointF(x - 6, 50 + 14));
     };
     m[1801] = [step](Canvas &c) { step(c, true, false); };
     m[1802] = [step](Canvas &c) { step(c, true, true); };
@@ -535,7 +548,9 @@ std::map<int, Drawing> drawings()
         // three mitred segments from the left turning upwards
         const QPointF a(-5, 72), b(36, 72), k(62, 60), e(74, 34), f(74, -5);
         QPainterPath path = pipe(a, b, d).united(pipe(b, k, d)).united(pipe(k, e, d)).united(pipe(e, f, d));
-        path = path.united(ellipse(b, d / 2, d / 2)).united(ellipse(k, d / 2, d / 2)).united(ellipse(e, d / 2, d / 2));
+        path = path.united(ellipse(b, d / 2, d / 2))
+                   .united(ellipse(k, d / 2, d / 2))
+                   .united(ellipse(e, d / 2, d / 2));
         c.fluid(path);
         c.line(b + QPointF(-2, -d / 2 - 2), b + QPointF(2, d / 2 + 2), c.big ? 1 : 2.5);
         c.line(k + QPointF(-6, -d / 2 + 1), k + QPointF(6, d / 2 - 1), c.big ? 1 : 2.5);
@@ -554,7 +569,8 @@ std::map<int, Drawing> drawings()
         f.setBold(true);
         c.p.setFont(f);
         c.p.setPen(Note);
-        c.p.drawText(c.big ? QRectF(4, 2, 50, 40) : QRectF(-4, -4, 60, 52), Qt::AlignCenter, QStringLiteral("GG"));
+        c.p.drawText(c.big ? QRectF(4, 2, 50, 40) : QRectF(-4, -4, 60, 52), Qt::AlignCenter,
+                     QStringLiteral("GG"));
     };
     m[2104] = [](Canvas &c) { circularBend(c, c.big ? 20 : 30, true); };
     m[2105] = [](Canvas &c) { knee(c, false); };
@@ -576,7 +592,8 @@ std::map<int, Drawing> drawings()
                        .united(pipe(QPointF(fork.x() + 40, fork.y() - 39), QPointF(fork.x() + 40, -5), d))
                        .united(pipe(QPointF(fork.x() + 40, fork.y() + 39), QPointF(fork.x() + 40, 105), d));
         } else {
-            path = path.united(pipe(fork, polar(fork, 90, 35), d)).united(pipe(fork, polar(fork, 90, -35), d));
+            path = path.united(pipe(fork, polar(fork, 90, 35), d))
+                       .united(pipe(fork, polar(fork, 90, -35), d));
         }
         c.fluid(path);
         if (!curved)
@@ -594,8 +611,9 @@ std::map<int, Drawing> drawings()
         QPainterPath path = pipe(QPointF(-5, 50), QPointF(105, 50), d);
         for (int i = 0; i < 3; ++i) {
             const qreal x = 30 + i * 20;
-            path = path.united(polygon({QPointF(x, 50 - d / 2), QPointF(x + 10, 50 - d / 2 - a), QPointF(x + 20, 50 - d / 2),
-                                        QPointF(x + 20, 50 + d / 2), QPointF(x + 10, 50 + d / 2 + a), QPointF(x, 50 + d / 2)}));
+            path = path.united(polygon({QPointF(x, 50 - d / 2), QPointF(x + 10, 50 - d / 2 - a),
+                                        QPointF(x + 20, 50 - d / 2), QPointF(x + 20, 50 + d / 2),
+                                        QPointF(x + 10, 50 + d / 2 + a), QPointF(x, 50 + d / 2)}));
         }
         c.fluid(path);
         c.arrow(QPointF(4, 50), QPointF(26, 50));
@@ -633,14 +651,16 @@ std::map<int, Drawing> drawings()
         c.fluid(path);
         c.arrow(QPointF(2, y), QPointF(16, y));
         c.arrow(QPointF(86, y), QPointF(100, y));
-        c.dimension(QPointF(xl + d / 2 + 4, 70), QPointF(xl + d / 2 + 4, top + d / 2 + 2), QStringLiteral("L"), QPointF(50, 50));
+        c.dimension(QPointF(xl + d / 2 + 4, 70), QPointF(xl + d / 2 + 4, top + d / 2 + 2),
+                    QStringLiteral("L"), QPointF(50, 50));
     };
     // shut-off and control valves
     m[2401] = [](Canvas &c) { valveBody(c, false, true); };
     m[2402] = [](Canvas &c) { valveBody(c, true, true); };
     m[2403] = [](Canvas &c) {
         const qreal d = c.big ? 20 : 30;
-        QPainterPath path = pipe(QPointF(50, 105), QPointF(50, 58), d).united(pipe(QPointF(50, 58), QPointF(105, 58), d));
+        QPainterPath path = pipe(QPointF(50, 105), QPointF(50, 58), d)
+                                .united(pipe(QPointF(50, 58), QPointF(105, 58), d));
         path = path.united(ellipse(QPointF(52, 56), 20, 18));
         c.fluid(path);
         c.part(rect(36, 66, 64, 70));
@@ -679,7 +699,8 @@ std::map<int, Drawing> drawings()
     m[2406] = [](Canvas &c) {
         const qreal D = c.big ? 44 : 54;
         c.fluid(pipe(QPointF(-5, 50), QPointF(105, 50), D));
-        c.part(pipe(polar(QPointF(50, 50), D / 2 - 2, 60), polar(QPointF(50, 50), D / 2 - 2, 240), c.big ? 5 : 9));
+        c.part(pipe(polar(QPointF(50, 50), D / 2 - 2, 60), polar(QPointF(50, 50), D / 2 - 2, 240),
+                    c.big ? 5 : 9));
         c.p.setBrush(Wall);
         c.p.drawEllipse(QPointF(50, 50), c.big ? 3 : 5, c.big ? 3 : 5);
         c.arrow(QPointF(2, 50), QPointF(20, 50));

@@ -46,11 +46,13 @@ inline int pixelsWhere(const QImage &image, const std::function<bool(const QColo
 // The system curve's red.
 inline int redPixels(const QImage &image)
 {
-    return pixelsWhere(image, [](const QColor &c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; });
+    return pixelsWhere(image,
+                       [](const QColor &c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; });
 }
 
 // The pump curve's blue.
 inline int bluePixels(const QImage &image)
 {
-    return pixelsWhere(image, [](const QColor &c) { return c.blue() > 180 && c.red() < 60 && c.green() < 120; });
+    return pixelsWhere(image,
+                       [](const QColor &c) { return c.blue() > 180 && c.red() < 60 && c.green() < 120; });
 }

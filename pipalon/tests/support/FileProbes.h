@@ -40,7 +40,8 @@ inline QString pdfText(const QString &file, int page = 0)
 {
     QStringList arguments{QStringLiteral("-layout")};
     if (page > 0)
-        arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
+        arguments << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l")
+                  << QString::number(page);
     arguments << file << QStringLiteral("-");
     return runTool(QStringLiteral("pdftotext"), arguments)
         .replace(QChar(0xFB01), QStringLiteral("fi"))
@@ -50,7 +51,8 @@ inline QString pdfText(const QString &file, int page = 0)
 // A line of pdfinfo ("Pages", "Page size", ...), trimmed; empty when it is missing.
 inline QString pdfInfo(const QString &file, const QString &key)
 {
-    const QRegularExpression line(QStringLiteral("^%1:\\s*(.*)$").arg(key), QRegularExpression::MultilineOption);
+    const QRegularExpression line(QStringLiteral("^%1:\\s*(.*)$").arg(key),
+                                  QRegularExpression::MultilineOption);
     return line.match(runTool(QStringLiteral("pdfinfo"), {file})).captured(1).trimmed();
 }
 

@@ -48,8 +48,8 @@ void ScriptedServices::clearRecord()
     workLabels.clear();
 }
 
-QMessageBox::StandardButton ScriptedServices::message(QWidget *, QMessageBox::Icon icon,
-                                                      const QString &title, const QString &text,
+QMessageBox::StandardButton ScriptedServices::message(QWidget *, QMessageBox::Icon icon, const QString &title,
+                                                      const QString &text,
                                                       QMessageBox::StandardButtons buttons,
                                                       QMessageBox::StandardButton defaultButton)
 {

@@ -50,10 +50,10 @@ public:
 
     // --- record ---
     QList<ShownMessage> messages;
-    QStringList modalDialogs;   // objectNames of the dialogs run modally
-    QStringList unexpected;     // interactions the script did not answer
+    QStringList modalDialogs;      // objectNames of the dialogs run modally
+    QStringList unexpected;        // interactions the script did not answer
     QList<QFont> fontDialogStarts; // the font each font dialog was preset with
-    QStringList helpPages;      // pages asked of the help viewer
+    QStringList helpPages;         // pages asked of the help viewer
     int helpQuits = 0;
     QStringList workLabels; // the label of each long work waited for
     // Rounds of the event loop run while long work was running (all waits together).
