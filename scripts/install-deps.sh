@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev qt6-multimedia-dev qt6-tools-dev-tools libqt6sql6-sqlite
           qt6-translations-l10n
           libgtest-dev libgmock-dev libbenchmark-dev
-          desktop-file-utils appstream shared-mime-info dpkg-dev strace
+          clang-format desktop-file-utils appstream shared-mime-info dpkg-dev strace
           xvfb xauth xdotool imagemagick poppler-utils
           # The calculator's verification against handbook correlations (scripts/verification.py).
           python3-fluids python3-iapws)
