@@ -741,7 +741,10 @@ inline constexpr std::array<ElementSpec, ElementCount> ElementTable = [] {
     }};
 }();
 
-// Every row names its cross-section, its loss and its checks.
+// Every row names its cross-section, its loss and its checks. GCC's sanitizers make a function's
+// address no constant expression, so the checks of the function pointers are left to the normal
+// build there.
+#if !defined(__SANITIZE_ADDRESS__)
 static_assert([] {
     for (const ElementSpec &e : ElementTable) {
         if (e.shape == CrossSection::Unset || !e.loss || !e.check)
@@ -749,6 +752,7 @@ static_assert([] {
     }
     return true;
 }());
+#endif
 
 // Indexed [g][t] with g 1..10 and t 1..9 (index 0 unused), derived from ElementTable.
 using GroupTable = std::array<const char *, ElementGroupCount + 1>;
@@ -846,6 +850,7 @@ inline QString elementText(const char *utf8)
 }
 
 // The named traits agree with the rules the rows name.
+#if !defined(__SANITIZE_ADDRESS__)
 static_assert([] {
     for (const ElementSpec &e : ElementTable) {
         const bool hydraulic = e.shape == CrossSection::Rectangle || e.shape == CrossSection::Channel
@@ -863,3 +868,4 @@ static_assert([] {
     }
     return true;
 }());
+#endif
