@@ -302,7 +302,8 @@ private slots:
     {
         ScriptedTrainerServices services;
         TrainerWindows windows;
-        QByteArray png("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0", 33);
+        static const char header[] = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0";
+        QByteArray png(header, sizeof header - 1);
         for (int i = 0; i < 2000; ++i)
             png += char((i * 131) % 251);
         const QString source = file(QStringLiteral("bild.txt"), png);

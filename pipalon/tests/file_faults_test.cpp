@@ -253,11 +253,18 @@ TEST(HugeFiles, ProjectFilesAreGivenUpAtOnce)
     }
     const QString notProject = QStringLiteral("Die Datei \"%1\" ist keine Projektdatei oder ist "
                                               "beschädigt.\nDas aktuelle Projekt bleibt unverändert.");
-    // A child with 512 MiB of address space at most: reading the whole file would fail there.
+    // A child with 512 MiB of address space at most: reading the whole file would fail there. The
+    // address sanitizer reserves far more for itself, so its build checks the refusals alone.
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr bool limitMemory = false;
+#else
+    constexpr bool limitMemory = true;
+#endif
     const rlimit memory{512u << 20, 512u << 20};
     const auto refusedInChild = [&](const QString &path) {
         return runInChild([&] {
-            setrlimit(RLIMIT_AS, &memory);
+            if (limitMemory)
+                setrlimit(RLIMIT_AS, &memory);
             QString error;
             return !ReadProjectFile(path, error) && error == notProject.arg(path) ? 0 : 1;
         });
