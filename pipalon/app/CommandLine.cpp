@@ -39,7 +39,7 @@ QString inputError(const QString &caption)
 QStringList captionColumn()
 {
     QStringList captions(ResultRow::Count);
-    for (const ResultRowSpec &row : ResultRows)
+    for (const ResultRowInfo &row : ResultRows)
         captions[row.row] = QString::fromUtf8(row.caption);
     return captions;
 }

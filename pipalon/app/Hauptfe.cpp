@@ -672,7 +672,7 @@ void TMyWindow::WriteResultColumn()
     QStringList rows = ResultColumnRows(col, inputs, calc);
     // The user's rows (the pipe tag) keep what was typed there beforehand. Every other row comes
     // from this calculation alone.
-    for (const ResultRowSpec &row : ResultRows) {
+    for (const ResultRowInfo &row : ResultRows) {
         if (row.writer == RowWriter::Calculation)
             table->setCell(col, row.row, rows[row.row]);
     }

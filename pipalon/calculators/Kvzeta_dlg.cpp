@@ -106,9 +106,9 @@ void TKvZeta_Dlg::FormShow()
     // The diameter of the element shown, when it has one in its first field.
     if (Edit_Durchmesser->text().isEmpty() && MainWindowInputs) {
         const ElementInputs element = MainWindowInputs->elementInputs();
-        const ElementSpec *spec = FindElement(element.group, element.type);
-        if (spec
-            && QString::fromUtf8(spec->fields[0].caption)
+        const ElementSpec *shown = FindElement(element.group, element.type);
+        if (shown
+            && QString::fromUtf8(shown->fields[0].caption)
                    .contains(QStringLiteral("durchmesser"), Qt::CaseInsensitive))
             Edit_Durchmesser->setText(element.values[0]);
     }

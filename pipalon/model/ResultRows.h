@@ -45,7 +45,7 @@ enum class RowWriter {
     User,        // typed by the user; a calculation keeps what is there
 };
 
-struct ResultRowSpec
+struct ResultRowInfo
 {
     int row;
     RowCaption captionSource;
@@ -53,7 +53,7 @@ struct ResultRowSpec
     RowWriter writer;
 };
 
-inline constexpr std::array<ResultRowSpec, ResultRow::Count> ResultRows = {{
+inline constexpr std::array<ResultRowInfo, ResultRow::Count> ResultRows = {{
     {ResultRow::Number, RowCaption::Fixed, "Berechnungsnummer:", RowWriter::Calculation},
     {ResultRow::Medium, RowCaption::MainWindowLabel, "Fördermedium:", RowWriter::Calculation},
     {ResultRow::Flow, RowCaption::MainWindowLabel, "Volumenstrom in m³/h:", RowWriter::Calculation},

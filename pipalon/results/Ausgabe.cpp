@@ -39,7 +39,7 @@
 TAusgabe_Fenster *Ausgabe_Fenster = nullptr;
 
 // The commands of the button bar, top to bottom: button, picture, hint, work.
-struct TAusgabe_Fenster::TableCommandSpec
+struct TAusgabe_Fenster::TableCommandRow
 {
     TableCommand command;
     const char *button;
@@ -49,7 +49,7 @@ struct TAusgabe_Fenster::TableCommandSpec
     void (TAusgabe_Fenster::*work)();
 };
 
-const TAusgabe_Fenster::TableCommandSpec TAusgabe_Fenster::TableCommands[] = {
+const TAusgabe_Fenster::TableCommandRow TAusgabe_Fenster::TableCommands[] = {
     {TableCommand::Print, "SpeedButton1", &TAusgabe_Fenster::SpeedButton1, Glyph::Print, "Tabelle drucken",
      &TAusgabe_Fenster::printProjectTable},
     {TableCommand::Font, "SpeedButton2", &TAusgabe_Fenster::SpeedButton2, Glyph::Font, "Schriftart ändern",
@@ -127,7 +127,7 @@ TAusgabe_Fenster::TAusgabe_Fenster(QWidget *parent)
     auto *bar = new QVBoxLayout(Panel1);
     bar->setContentsMargins(2, 2, 2, 2);
     bar->setSpacing(1);
-    for (const TableCommandSpec &command : TableCommands) {
+    for (const TableCommandRow &command : TableCommands) {
         QAction *action = m_actions[std::size_t(command.command)];
         QToolButton *button = makePictureButton(Panel1, command.button, action->icon(), action->toolTip());
         button->setDefaultAction(action);
@@ -205,7 +205,7 @@ void TAusgabe_Fenster::FormCreate()
     for (int row = 0; row < RowCount; ++row)
         setCell(0, row, QString());
     setCell(1, ResultRow::Number, QStringLiteral("1"));
-    for (const ResultRowSpec &row : ResultRows) {
+    for (const ResultRowInfo &row : ResultRows) {
         if (row.captionSource == RowCaption::Fixed)
             setCell(0, row.row, QString::fromUtf8(row.caption));
     }
@@ -633,7 +633,7 @@ void TAusgabe_Fenster::StringGrid1Click()
 
 void TAusgabe_Fenster::createActions()
 {
-    for (const TableCommandSpec &command : TableCommands) {
+    for (const TableCommandRow &command : TableCommands) {
         auto *action = new QAction(glyphIcon(command.glyph), QString::fromUtf8(command.hint), this);
         action->setObjectName(QString::fromLatin1(command.button) + QStringLiteral("Aktion"));
         action->setToolTip(QString::fromUtf8(command.hint));
@@ -649,9 +649,9 @@ QAction *TAusgabe_Fenster::action(TableCommand command) const
 
 void TAusgabe_Fenster::run(TableCommand command)
 {
-    for (const TableCommandSpec &spec : TableCommands) {
-        if (spec.command == command)
-            (this->*spec.work)();
+    for (const TableCommandRow &row : TableCommands) {
+        if (row.command == command)
+            (this->*row.work)();
     }
 }
 
@@ -680,9 +680,9 @@ void TAusgabe_Fenster::setCommandEnabled(TableCommand command, bool enabled)
     QAction *commandAction = action(command);
     commandAction->setEnabled(enabled);
     // A button's state can also have been set on the button alone, which the action does not see.
-    for (const TableCommandSpec &spec : TableCommands) {
-        if (spec.command == command && this->*spec.member)
-            (this->*spec.member)->setEnabled(enabled);
+    for (const TableCommandRow &row : TableCommands) {
+        if (row.command == command && this->*row.member)
+            (this->*row.member)->setEnabled(enabled);
     }
 }
 

@@ -143,8 +143,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    struct TableCommandSpec;
-    static const TableCommandSpec TableCommands[];
+    struct TableCommandRow;
+    static const TableCommandRow TableCommands[];
     std::array<QAction *, std::size_t(TableCommand::Count)> m_actions{};
     void createActions();
     void setCommandEnabled(TableCommand command, bool enabled);

@@ -12,7 +12,7 @@ static_assert(ProjectData::RowsPerColumn == ResultRow::Count);
 
 TEST(ResultRows, OnlyTheSpareRowAndThePipeTagAreTheUsers)
 {
-    for (const ResultRowSpec &row : ResultRows) {
+    for (const ResultRowInfo &row : ResultRows) {
         const bool users = row.row == ResultRow::Spare || row.row == ResultRow::PipeTag;
         EXPECT_EQ(row.writer == RowWriter::User, users) << "row " << row.row;
     }
@@ -30,7 +30,7 @@ TEST(ResultRows, NoCalculationWritesARowOfTheUser)
         in.medium = QStringLiteral("Wasser");
         const QStringList rows = ResultColumnRows(1, in, calc);
         ASSERT_EQ(rows.size(), ResultRow::Count);
-        for (const ResultRowSpec &row : ResultRows) {
+        for (const ResultRowInfo &row : ResultRows) {
             if (row.writer == RowWriter::User) {
                 EXPECT_TRUE(rows[row.row].isEmpty()) << e.name << ", row " << row.row;
             }
@@ -49,7 +49,7 @@ TEST(ResultRows, CaptionsOfTheMediumRowsAreThoseOfTheMainWindowsLabels)
         EXPECT_STREQ(ResultRows[row].caption, caption);
     }
     int fromLabels = 0;
-    for (const ResultRowSpec &row : ResultRows)
+    for (const ResultRowInfo &row : ResultRows)
         fromLabels += row.captionSource == RowCaption::MainWindowLabel;
     EXPECT_EQ(fromLabels, 4);
 }
