@@ -1,4 +1,5 @@
 #include "learning/LearningStore.h"
+#include "library/FileAccess.h"
 
 #include <QDate>
 #include <QDir>
@@ -269,8 +270,9 @@ LearningStore::Opening LearningStore::open()
     m_fault = Fault::None;
     m_movedTo.clear();
     const QFileInfo info(m_path);
-    // A device, a FIFO or a folder under the store's name is never opened, nor replaced.
-    if (info.exists() && !info.isFile()) {
+    // A device, a FIFO or a folder under the store's name is never opened, nor replaced: the
+    // check every writer of the trainer makes.
+    if (const WriteTarget target = CheckWriteTarget(m_path); target.exists && !target) {
         fail(Fault::NotRegular);
         return Opening::Failed;
     }
