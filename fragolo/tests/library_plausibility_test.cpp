@@ -1,6 +1,7 @@
 // What the reader takes a line and a file's bytes for: a line holding a control character that no
 // learner can type is refused by its number; bytes that happen to be valid UTF-8 are taken for
 // UTF-8 only when that reading is plausible, so a Windows-1252 "Fuß²" stays "Fuß²".
+#include "LibraryFileTest.h"
 #include "RecordingFrontend.h"
 #include "library/Codepage1252.h"
 #include "library/LibraryText.h"
@@ -11,26 +12,8 @@
 #include <gtest/gtest.h>
 
 namespace {
-class LibraryPlausibility : public ::testing::Test
+class LibraryPlausibility : public LibraryFileTest
 {
-protected:
-    QTemporaryDir dir;
-
-    QString write(const QByteArray &bytes, const QString &name = QStringLiteral("test.bib"))
-    {
-        const QString path = dir.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
-    }
-
-    QByteArray read(const QString &path)
-    {
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return file.readAll();
-    }
 };
 
 const QString kControlText = QStringLiteral("Eine Zeile enthält ein unzulässiges Steuerzeichen !");

@@ -1,5 +1,6 @@
 // Library files: the reader's checks in their order with their exact boxes, line ends, the code
 // page, and the writer.
+#include "LibraryFileTest.h"
 #include "RecordingFrontend.h"
 #include "library/Codepage1252.h"
 #include "library/LibraryText.h"
@@ -16,26 +17,8 @@ QByteArray repeat(char c, int n)
     return QByteArray(n, c);
 }
 
-class LibraryFiles : public ::testing::Test
+class LibraryFiles : public LibraryFileTest
 {
-protected:
-    QTemporaryDir dir;
-
-    QString write(const QByteArray &bytes, const QString &name = QStringLiteral("test.bib"))
-    {
-        const QString path = dir.filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
-    }
-
-    QByteArray read(const QString &path)
-    {
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
-        return file.readAll();
-    }
 };
 
 QByteArray recordLines(int count)

@@ -1,4 +1,5 @@
 // The results window: its fresh state after start, the sum, and its replacement for a new project.
+#include "ResultsProbe.h"
 #include "TestHelpers.h"
 #include "WindowTest.h"
 
@@ -42,33 +43,8 @@ private slots:
         QCOMPARE(grid->columnWidth(1), 150);
         QCOMPARE(grid->rowHeight(0), 16);
 
-        const QStringList captions = {"Berechnungsnummer:",
-                                      "Fördermedium:",
-                                      "Volumenstrom in m³/h:",
-                                      "Dichte in kg/m³:",
-                                      "Dyn.Viskos.in 10^-6 kg/ms:",
-                                      "",
-                                      "Rohrkennzeichn.(Benutzer):",
-                                      "Rohrleitungselement/Anzahl:",
-                                      "Elementabmessungen:",
-                                      "",
-                                      "",
-                                      "",
-                                      "",
-                                      "Strömungsgeschw.in m/s:",
-                                      "Reynolds-Zahl:",
-                                      "Strömungsgeschw.2 in m/s:",
-                                      "Reynolds-Zahl 2:",
-                                      "Strömungsform:",
-                                      "Rohrrauhigkeit in mm:",
-                                      "Rohrreibungszahl:",
-                                      "Zeta-Wert:",
-                                      "Zeta-Wert abzw.Rohr:",
-                                      "Druckv.abzw.Rohr (mbar):",
-                                      "Druckverlust in mbar:",
-                                      "Druckverlust in bar:"};
         for (int row = 0; row < 25; ++row)
-            QCOMPARE(w->cell(0, row), captions[row]);
+            QCOMPARE(w->cell(0, row), kResultCaptions[row]);
         QCOMPARE(w->cell(1, 0), QStringLiteral("1"));
         for (int row = 1; row < 25; ++row)
             QCOMPARE(w->cell(1, row), QString());

@@ -29,32 +29,6 @@
 
 namespace {
 
-const QStringList kCaptions = {"Berechnungsnummer:",
-                               "Fördermedium:",
-                               "Volumenstrom in m³/h:",
-                               "Dichte in kg/m³:",
-                               "Dyn.Viskos.in 10^-6 kg/ms:",
-                               "",
-                               "Rohrkennzeichn.(Benutzer):",
-                               "Rohrleitungselement/Anzahl:",
-                               "Elementabmessungen:",
-                               "",
-                               "",
-                               "",
-                               "",
-                               "Strömungsgeschw.in m/s:",
-                               "Reynolds-Zahl:",
-                               "Strömungsgeschw.2 in m/s:",
-                               "Reynolds-Zahl 2:",
-                               "Strömungsform:",
-                               "Rohrrauhigkeit in mm:",
-                               "Rohrreibungszahl:",
-                               "Zeta-Wert:",
-                               "Zeta-Wert abzw.Rohr:",
-                               "Druckv.abzw.Rohr (mbar):",
-                               "Druckverlust in mbar:",
-                               "Druckverlust in bar:"};
-
 // Rows 1..24 of an element column, with marks that tell the columns apart.
 QStringList elementRows(const QString &mark, const QString &label, const QString &mbar)
 {
@@ -167,7 +141,7 @@ private slots:
 
         const QString text = pdfText(file, 1);
         QVERIFY2(text.contains("Pipalon Version 3.0 für Windows - UNBENANNT.PIP"), qPrintable(text));
-        for (const QString &caption : kCaptions) {
+        for (const QString &caption : kResultCaptions) {
             if (!caption.isEmpty())
                 QVERIFY2(text.contains(caption), qPrintable(caption));
         }
@@ -277,7 +251,7 @@ private slots:
         const QStringList values = QStringList{"1"} + elementRows("A", "Pumpe 1", "12,5");
         QString expected;
         for (int row = 0; row < 25; ++row)
-            expected += kCaptions[row] + QLatin1Char('\t') + values[row] + QStringLiteral("\r\n");
+            expected += kResultCaptions[row] + QLatin1Char('\t') + values[row] + QStringLiteral("\r\n");
         expected += QStringLiteral("Summe der Druckverluste :12,500 mbar oder 0,013 bar");
         Ausgabe_Fenster->SpeedButton9Click();
         QCOMPARE(services->clipboard, expected);

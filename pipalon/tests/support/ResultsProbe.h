@@ -8,6 +8,33 @@
 #include <QStringList>
 #include <QToolButton>
 
+// The captions of the 25 rows, as the table shows them in its first column.
+inline const QStringList kResultCaptions = {"Berechnungsnummer:",
+                                            "Fördermedium:",
+                                            "Volumenstrom in m³/h:",
+                                            "Dichte in kg/m³:",
+                                            "Dyn.Viskos.in 10^-6 kg/ms:",
+                                            "",
+                                            "Rohrkennzeichn.(Benutzer):",
+                                            "Rohrleitungselement/Anzahl:",
+                                            "Elementabmessungen:",
+                                            "",
+                                            "",
+                                            "",
+                                            "",
+                                            "Strömungsgeschw.in m/s:",
+                                            "Reynolds-Zahl:",
+                                            "Strömungsgeschw.2 in m/s:",
+                                            "Reynolds-Zahl 2:",
+                                            "Strömungsform:",
+                                            "Rohrrauhigkeit in mm:",
+                                            "Rohrreibungszahl:",
+                                            "Zeta-Wert:",
+                                            "Zeta-Wert abzw.Rohr:",
+                                            "Druckv.abzw.Rohr (mbar):",
+                                            "Druckverlust in mbar:",
+                                            "Druckverlust in bar:"};
+
 // Every cell of the table, column by column.
 inline QList<QStringList> tableTexts()
 {
