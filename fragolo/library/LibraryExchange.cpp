@@ -15,17 +15,6 @@ const QChar kSemicolon = QLatin1Char(';');
 const QChar kQuote = QLatin1Char('"');
 const QChar kBlank = QLatin1Char(' ');
 
-QString trimmedBlanks(QStringView text)
-{
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin] == kBlank)
-        ++begin;
-    while (end > begin && text[end - 1] == kBlank)
-        --end;
-    return text.mid(begin, end - begin).toString();
-}
-
 bool needsQuotes(const QString &field)
 {
     return field.contains(kTab) || field.startsWith(kQuote) || field.startsWith(kBlank)
@@ -163,7 +152,7 @@ QList<TextRecord> splitRecords(QStringView text, qsizetype pos, int line, QChar 
                 qsizetype j = i;
                 while (j < n && text[j] != separator && !isLineEnd(text[j]))
                     ++j;
-                record.fields.append(trimmedBlanks(text.mid(i, j - i)));
+                record.fields.append(TrimLibraryBlanks(text.mid(i, j - i).toString()));
                 record.broken.append(false);
                 i = j;
             }
@@ -237,7 +226,7 @@ QChar namedSeparator(const QString &value)
 // A settings line: "#" + key + ":" + value; the key in lower case and the value, or nothing.
 std::optional<std::pair<QString, QString>> settingsLine(const QString &line)
 {
-    const QString trimmed = trimmedBlanks(line);
+    const QString trimmed = TrimLibraryBlanks(line);
     const qsizetype colon = trimmed.indexOf(QLatin1Char(':'));
     if (!trimmed.startsWith(QLatin1Char('#')) || colon < 2)
         return std::nullopt;
@@ -432,16 +421,16 @@ ExchangeImport ParseExchangeText(QByteArrayView bytes, const QString &fallbackGe
     TextSettings settings;
     if (pos < text.size() && opensSettings(peekLine())) {
         result.fromSettings = true;
-        while (pos < text.size() && trimmedBlanks(peekLine()).startsWith(QLatin1Char('#'))) {
+        while (pos < text.size() && TrimLibraryBlanks(peekLine()).startsWith(QLatin1Char('#'))) {
             if (const auto setting = settingsLine(takeLine()))
                 applySetting(settings, setting->first, setting->second);
         }
         settings.notes.prepend(
             QStringLiteral("Die Datei beginnt mit Einstellungen (#separator, #html, ...), nicht "
                            "mit einer allgemeinen Frage: diese ist der Name der Datei."));
-    } else if (pos < text.size() && trimmedBlanks(peekLine()).startsWith(QLatin1Char('#'))) {
+    } else if (pos < text.size() && TrimLibraryBlanks(peekLine()).startsWith(QLatin1Char('#'))) {
         const int headerLine = line;
-        const QString general = trimmedBlanks(takeLine()).mid(1);
+        const QString general = TrimLibraryBlanks(takeLine()).mid(1);
         const QString refusal = GeneralQuestionRefusal(general, TextEncoding::Utf8);
         if (refusal.isEmpty()) {
             result.generalQuestion = general;
@@ -603,9 +592,9 @@ QByteArray FormatExchangeText(const QuestionLibrary &library)
 
 QString GeneralQuestionFromFileName(const QString &path)
 {
-    QString name = trimmedBlanks(QFileInfo(path).completeBaseName());
+    QString name = TrimLibraryBlanks(QFileInfo(path).completeBaseName());
     if (CharacterCount(name) > kMaxPartLength)
-        name = trimmedBlanks(name.left(kMaxPartLength));
+        name = TrimLibraryBlanks(name.left(kMaxPartLength));
     if (!GeneralQuestionRefusal(name).isEmpty())
         return QStringLiteral("Importierte Fragen");
     return name;
